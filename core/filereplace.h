@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vantori {
+
+// Replacing a file so that, at every instant, it is either the old file whole
+// or the new file whole: the new bytes go to a fresh file beside the target,
+// are flushed to disk, and that file is renamed over the target. A killed
+// process can leave only the fresh file behind, never a partial target.
+
+struct ReplaceError
+{
+    enum class Side { None, Source, Target };
+    Side side = Side::None;
+    QString reason; // the operating system's words
+};
+
+// Copies `source` byte for byte over targetFolder + separator + targetName. The fresh file is created
+// exclusively (it never follows a link, never reuses a file left by an
+// earlier run) with the permissions a newly copied file gets. A target that
+// is a symbolic link is replaced as a link: the file it points to is not
+// written. On failure nothing but the fresh file is touched, and it is
+// removed again.
+bool ReplaceFileWithCopy(const QString &source, const QString &targetFolder, const QString &targetName,
+                         ReplaceError *error);
+
+// Replaces targetFolder + separator + targetName with `content`, the same way.
+bool ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName,
+                          ReplaceError *error);
+
+// Prefix of the fresh files, hidden so that file lists do not offer them.
+QString StagingPrefix();
+
+} // namespace vantori

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace vantori {
+
+// Paths are plain text joined with the platform's separator and never
+// normalised: a folder that already ends in a separator gives a doubled one,
+// used as it stands.
+
+// "\" on Windows, "/" elsewhere.
+QString PathSeparator();
+
+// The folder of the running executable, with the platform's separators.
+QString ProgramFolder();
+
+// programFolder + "\ini\"
+QString IniFolder(const QString &programFolder);
+
+// IniFolder(programFolder) + "startup.vtr"
+QString StartupFile(const QString &programFolder);
+
+// baseFolder + "\" + "h_reticle.bmp"
+QString CrosshairFile(const QString &baseFolder);
+
+// folder + "\" + name
+QString JoinPath(const QString &folder, const QString &name);
+
+// The name of the game's crosshair file.
+QString CrosshairFileName();
+
+} // namespace vantori

@@ -1,0 +1,144 @@
+#include "startupfile.h"
+
+#include "filereplace.h"
+#include "programfolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vantori {
+
+namespace {
+
+// The record is one short line; anything past this is never looked at.
+constexpr qint64 kMaxStartupBytes = 1 << 20;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StartupFile", text);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+QString ParseStartupField(const QByteArray &content)
+{
+    const qsizetype size = content.size();
+    qsizetype pos = 0;
+    while (pos < size && isBlank(content.at(pos)))
+        ++pos;
+
+    if (pos < size && content.at(pos) == '"') {
+        const qsizetype start = pos + 1;
+        qsizetype end = content.indexOf('"', start);
+        if (end < 0) {
+            // Never written by the program: take the rest of the line.
+            end = start;
+            while (end < size && !isLineEnd(content.at(end)))
+                ++end;
+        }
+        return QString::fromLocal8Bit(content.mid(start, end - start));
+    }
+
+    qsizetype end = pos;
+    while (end < size && content.at(end) != ',' && !isLineEnd(content.at(end)))
+        ++end;
+    while (end > pos && isBlank(content.at(end - 1)))
+        --end;
+    return QString::fromLocal8Bit(content.mid(pos, end - pos));
+}
+
+QByteArray FormatStartupRecord(const QString &text)
+{
+    return '"' + text.toLocal8Bit() + "\"\r\n";
+}
+
+QString StartupTextProblem(const QString &text)
+{
+    if (text.contains(QLatin1Char('"')))
+        return tr("The base folder cannot be saved: it contains a double quote (\"), "
+                  "which the startup file cannot hold.");
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return tr("The base folder cannot be saved: it contains a line break, "
+                  "which the startup file cannot hold.");
+    if (QString::fromLocal8Bit(text.toLocal8Bit()) != text)
+        return tr("The base folder cannot be saved: it contains characters that "
+                  "the system's encoding cannot store.");
+    return {};
+}
+
+StartupRead ReadStartupFile()
+{
+    return ReadStartupFile(ProgramFolder());
+}
+
+StartupRead ReadStartupFile(const QString &programFolder)
+{
+    const QString path = StartupFile(programFolder);
+    StartupRead read;
+
+    // A first start, before any base folder was chosen, is not a failure.
+    if (!QFileInfo::exists(path))
+        return read;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.status = StartupRead::Status::Failed;
+        read.message = tr("Could not read the saved base folder from %1: %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        return read;
+    }
+    const QByteArray content = file.read(kMaxStartupBytes);
+    if (file.error() != QFileDevice::NoError) {
+        read.status = StartupRead::Status::Failed;
+        read.message = tr("Could not read the saved base folder from %1: %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        return read;
+    }
+    if (content.isEmpty())
+        return read;
+
+    read.status = StartupRead::Status::Saved;
+    read.baseFolder = ParseStartupField(content);
+    return read;
+}
+
+Result WriteStartupFile(const QString &text)
+{
+    return WriteStartupFile(text, ProgramFolder());
+}
+
+Result WriteStartupFile(const QString &text, const QString &programFolder)
+{
+    const QString problem = StartupTextProblem(text);
+    if (!problem.isEmpty())
+        return Result::failure(problem);
+
+    const QString path = StartupFile(programFolder);
+    const QString native = QDir::toNativeSeparators(path);
+    const QString iniFolder = IniFolder(programFolder);
+    if (!QFileInfo(iniFolder).isDir() && !QDir().mkpath(iniFolder))
+        return Result::failure(tr("Could not save the base folder: the folder %1 could not be created.")
+                                   .arg(QDir::toNativeSeparators(iniFolder)));
+
+    // The record goes to a fresh file that is renamed over the old one, so a
+    // failed or interrupted save leaves the previous record whole.
+    ReplaceError error;
+    if (!ReplaceFileWithBytes(FormatStartupRecord(text), iniFolder.chopped(PathSeparator().size()),
+                              QStringLiteral("startup.vtr"), &error))
+        return Result::failure(tr("Could not save the base folder to %1: %2").arg(native, error.reason));
+    return Result::success();
+}
+
+} // namespace vantori

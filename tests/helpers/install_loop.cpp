@@ -1,0 +1,30 @@
+// Installs two bitmaps in turn, for ever, until it is killed; the crash test
+// kills it at varied moments and then inspects the crosshair file.
+#include "crosshair.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5) {
+        std::fprintf(stderr, "usage: install_loop SOURCE_FOLDER FIRST SECOND BASE_FOLDER\n");
+        return 2;
+    }
+    for (unsigned long round = 0;; ++round) {
+        const QString &name = round % 2 == 0 ? args.at(2) : args.at(3);
+        const vantori::Result result = vantori::InstallThisCrosshair(args.at(1), name, args.at(4));
+        if (!result.ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(result.message));
+            return 1;
+        }
+        if (round == 0) {
+            std::printf("installed\n");
+            std::fflush(stdout);
+        }
+    }
+}

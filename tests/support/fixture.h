@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Small file helpers shared by the tests; each aborts the test on failure.
+namespace fixture {
+
+void writeFile(const QString &path, const QByteArray &content);
+QByteArray readFile(const QString &path);
+// Distinct, recognisable content of a given size.
+QByteArray pattern(char tag, qsizetype size);
+// Names in a folder, hidden ones included, sorted.
+QStringList entries(const QString &folder);
+bool isRoot();
+
+} // namespace fixture

@@ -1,0 +1,59 @@
+#include "tempmount.h"
+
+#include <QFile>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#endif
+
+TempMount::TempMount(const QString &folder, qint64 sizeBytes, Mode mode)
+    : m_folder(folder)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray options = "size=" + QByteArray::number(sizeBytes) + ",mode=0755";
+    const unsigned long flags = mode == Mode::ReadOnly ? MS_RDONLY : 0;
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) == 0)
+        m_mounted = true;
+    else
+        m_error = QStringLiteral("cannot mount a tmpfs (needs root): ") + QString::fromLocal8Bit(std::strerror(errno));
+#else
+    Q_UNUSED(sizeBytes);
+    Q_UNUSED(mode);
+    m_error = QStringLiteral("tmpfs mounts are only made on Linux");
+#endif
+}
+
+TempMount::~TempMount()
+{
+#ifdef Q_OS_LINUX
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+#endif
+}
+
+bool TempMount::makeReadOnly()
+{
+#ifdef Q_OS_LINUX
+    return m_mounted
+           && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr)
+                  == 0;
+#else
+    return false;
+#endif
+}
+
+bool TempMount::fill(const QString &fillerName)
+{
+    QFile filler(m_folder + QLatin1Char('/') + fillerName);
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(64 * 1024, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    // Fill the last partial page too.
+    while (filler.write("f", 1) == 1 && filler.flush()) {
+    }
+    return true;
+}

@@ -1,0 +1,306 @@
+#include "crosshair.h"
+#include "filereplace.h"
+#include "fixture.h"
+#include "programfolders.h"
+#include "tempmount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace vantori;
+
+namespace {
+
+enum class After { Old, New, Missing };
+
+const QByteArray kOld = fixture::pattern('o', 3000);
+const QByteArray kNew = fixture::pattern('n', 5000);
+
+} // namespace
+
+Q_DECLARE_METATYPE(After)
+
+class TestCrosshair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void install_data();
+    void install();
+    void installDefault_data();
+    void installDefault();
+    void symlinkedCrosshairIsReplacedAsALink();
+    void installedFileGetsOrdinaryPermissions();
+    void largeFileIsCopiedWhole();
+
+private:
+    // Sets up the case named `how`; returns false (after QSKIP) when the
+    // machine lacks what the case needs.
+    void arrange(const QString &how);
+    void verifyNoStagingLeft() const;
+    QString crosshair() const { return m_base + QStringLiteral("/h_reticle.bmp"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TempMount> m_mount;
+    QString m_source;
+    QString m_fileName;
+    QString m_base;
+    QString m_ini;
+};
+
+void TestCrosshair::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_source = m_dir->path() + QStringLiteral("/bitmaps");
+    m_base = m_dir->path() + QStringLiteral("/Tribes/base");
+    m_ini = m_dir->path() + QStringLiteral("/program/ini");
+    m_fileName = QStringLiteral("pick.bmp");
+    QVERIFY(QDir().mkpath(m_source));
+    QVERIFY(QDir().mkpath(m_base));
+    QVERIFY(QDir().mkpath(m_ini));
+    fixture::writeFile(JoinPath(m_source, m_fileName), kNew);
+}
+
+void TestCrosshair::cleanup()
+{
+#ifdef Q_OS_UNIX
+    if (QFileInfo::exists(crosshair()))
+        ::chmod(QFile::encodeName(crosshair()).constData(), 0644);
+#endif
+    m_mount.reset();
+    m_dir.reset();
+}
+
+void TestCrosshair::arrange(const QString &how)
+{
+    const bool fresh = how == QLatin1String("first install");
+    if (!fresh)
+        fixture::writeFile(crosshair(), kOld);
+
+    if (how == QLatin1String("missing base folder")) {
+        QVERIFY(QDir(m_base).removeRecursively());
+    } else if (how == QLatin1String("base folder is a file")) {
+        QVERIFY(QDir(m_base).removeRecursively());
+        fixture::writeFile(m_base, "x");
+    } else if (how == QLatin1String("empty base folder")) {
+        m_base.clear();
+    } else if (how == QLatin1String("empty file name")) {
+        m_fileName.clear();
+    } else if (how == QLatin1String("vanished source")) {
+        QVERIFY(QFile::remove(JoinPath(m_source, m_fileName)));
+    } else if (how == QLatin1String("source is a folder")) {
+        m_fileName = QStringLiteral("folder.bmp");
+        QVERIFY(QDir().mkpath(JoinPath(m_source, m_fileName)));
+    } else if (how == QLatin1String("stale staging file, vanished source")) {
+        fixture::writeFile(JoinPath(m_base, StagingPrefix() + QStringLiteral("stale.tmp")), kNew);
+        fixture::writeFile(m_ini + QLatin1Char('/') + m_fileName, kNew);
+        QVERIFY(QFile::remove(JoinPath(m_source, m_fileName)));
+    } else if (how == QLatin1String("read-only crosshair")) {
+        QVERIFY(QFile::setPermissions(crosshair(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    } else if (how == QLatin1String("crosshair is a folder")) {
+        QVERIFY(QFile::remove(crosshair()));
+        QVERIFY(QDir().mkpath(crosshair()));
+    } else if (how == QLatin1String("base folder ends in separator")) {
+        m_base += QLatin1Char('/');
+    } else if (how.startsWith(QLatin1String("base on"))) {
+        // The base folder becomes a tmpfs of its own, holding the old crosshair.
+        const qint64 size = how.contains(QLatin1String("full")) ? 16 * 1024 : 1024 * 1024;
+        m_mount = std::make_unique<TempMount>(m_base, size);
+        if (!m_mount->isMounted())
+            QSKIP(qPrintable(m_mount->error()));
+        fixture::writeFile(crosshair(), kOld);
+        if (how.contains(QLatin1String("full")))
+            QVERIFY(m_mount->fill(QStringLiteral("other game files")));
+        if (how.contains(QLatin1String("read-only")))
+            QVERIFY(m_mount->makeReadOnly());
+    }
+}
+
+void TestCrosshair::verifyNoStagingLeft() const
+{
+    const QStringList ini = fixture::entries(m_ini);
+    QVERIFY2(ini.isEmpty() || ini == QStringList{QStringLiteral("pick.bmp")}, qPrintable(ini.join(u',')));
+    for (const QString &name : fixture::entries(m_base)) {
+        const bool staging = name.startsWith(StagingPrefix()) && !name.contains(QLatin1String("stale"));
+        QVERIFY2(!staging, qPrintable(name));
+    }
+}
+
+void TestCrosshair::install_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<After>("after");
+
+    QTest::newRow("first install") << QStringLiteral("first install") << true << QString() << After::New;
+    QTest::newRow("replacement") << QStringLiteral("replacement") << true << QString() << After::New;
+    QTest::newRow("base folder ends in separator")
+        << QStringLiteral("base folder ends in separator") << true << QString() << After::New;
+    QTest::newRow("missing base folder")
+        << QStringLiteral("missing base folder") << false << QStringLiteral("does not exist: choose it in Options")
+        << After::Missing;
+    QTest::newRow("base folder is a file")
+        << QStringLiteral("base folder is a file") << false << QStringLiteral("is not a folder") << After::Missing;
+    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
+                                       << QStringLiteral("No Tribes base folder is set: choose it in Options")
+                                       << After::Old;
+    QTest::newRow("empty file name") << QStringLiteral("empty file name") << false
+                                     << QStringLiteral("No bitmap is selected") << After::Old;
+    QTest::newRow("vanished source") << QStringLiteral("vanished source") << false
+                                     << QStringLiteral("pick.bmp: No such file or directory") << After::Old;
+    QTest::newRow("source is a folder") << QStringLiteral("source is a folder") << false
+                                        << QStringLiteral("folder.bmp: it is a folder") << After::Old;
+    QTest::newRow("stale staging file never installed")
+        << QStringLiteral("stale staging file, vanished source") << false
+        << QStringLiteral("No such file or directory") << After::Old;
+    QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
+                                         << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
+                                         << After::Old;
+    QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
+                                           << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
+    QTest::newRow("base on another file system")
+        << QStringLiteral("base on tmpfs") << true << QString() << After::New;
+    QTest::newRow("base on a full disk") << QStringLiteral("base on full tmpfs") << false
+                                         << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old;
+    QTest::newRow("base on a read-only mount")
+        << QStringLiteral("base on read-only tmpfs") << false
+        << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+}
+
+void TestCrosshair::install()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(After, after);
+    arrange(how);
+
+    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base);
+    QVERIFY2(result.ok == ok, qPrintable(result.message));
+    QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    if (!ok)
+        QVERIFY(!result.message.isEmpty());
+
+    const QFileInfo info(crosshair());
+    switch (after) {
+    case After::Old:
+        if (!m_base.isEmpty())
+            QCOMPARE(fixture::readFile(crosshair()), kOld);
+        break;
+    case After::New:
+        QCOMPARE(fixture::readFile(crosshair()), kNew);
+        QCOMPARE(fixture::readFile(JoinPath(m_source, m_fileName)), kNew);
+        break;
+    case After::Missing:
+        QVERIFY(!info.isFile());
+        break;
+    }
+    if (!m_base.isEmpty() && QFileInfo(m_base).isDir())
+        verifyNoStagingLeft();
+    if (how == QLatin1String("missing base folder"))
+        QVERIFY(!QFileInfo::exists(m_base));
+}
+
+void TestCrosshair::installDefault_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<After>("after");
+
+    QTest::newRow("custom crosshair removed") << QStringLiteral("replacement") << true << QString() << After::Missing;
+    QTest::newRow("none installed") << QStringLiteral("first install") << true << QString() << After::Missing;
+    QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
+                                         << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
+                                         << After::Old;
+    QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
+                                           << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
+    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
+                                       << QStringLiteral("No Tribes base folder is set: choose it in Options")
+                                       << After::Old;
+    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
+                                         << QStringLiteral("does not exist") << After::Missing;
+    QTest::newRow("base on a read-only mount")
+        << QStringLiteral("base on read-only tmpfs") << false
+        << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+}
+
+void TestCrosshair::installDefault()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(After, after);
+    arrange(how);
+
+    const Result result = InstallDefaultCrosshair(m_base);
+    QVERIFY2(result.ok == ok, qPrintable(result.message));
+    QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    if (after == After::Old && !m_base.isEmpty())
+        QCOMPARE(fixture::readFile(crosshair()), kOld);
+    if (after == After::Missing)
+        QVERIFY(!QFileInfo(crosshair()).isFile());
+    if (how == QLatin1String("crosshair is a folder"))
+        QVERIFY(QFileInfo(crosshair()).isDir());
+}
+
+void TestCrosshair::symlinkedCrosshairIsReplacedAsALink()
+{
+    // Some players keep their crosshair elsewhere and link it in.
+    const QString kept = m_dir->path() + QStringLiteral("/kept.bmp");
+    fixture::writeFile(kept, kOld);
+    QVERIFY(QFile::link(kept, crosshair()));
+
+    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base).ok);
+    QVERIFY(!QFileInfo(crosshair()).isSymLink());
+    QCOMPARE(fixture::readFile(crosshair()), kNew);
+    QCOMPARE(fixture::readFile(kept), kOld);
+
+    QVERIFY(QFile::remove(crosshair()));
+    QVERIFY(QFile::link(kept, crosshair()));
+    QVERIFY(InstallDefaultCrosshair(m_base).ok);
+    QVERIFY(!QFileInfo(crosshair()).isSymLink());
+    QVERIFY(!QFileInfo::exists(crosshair()));
+    QCOMPARE(fixture::readFile(kept), kOld);
+}
+
+void TestCrosshair::installedFileGetsOrdinaryPermissions()
+{
+#ifdef Q_OS_UNIX
+    const mode_t previous = ::umask(022);
+    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base);
+    ::umask(previous);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(crosshair()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0644));
+#else
+    QSKIP("permission bits are a Unix matter");
+#endif
+}
+
+void TestCrosshair::largeFileIsCopiedWhole()
+{
+    // Larger than one copy chunk, and not a multiple of it.
+    const QByteArray big = fixture::pattern('b', 3 * 1024 * 1024 + 17);
+    fixture::writeFile(JoinPath(m_source, m_fileName), big);
+    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base).ok);
+    QCOMPARE(fixture::readFile(crosshair()), big);
+}
+
+QTEST_GUILESS_MAIN(TestCrosshair)
+#include "tst_crosshair.moc"

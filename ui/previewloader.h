@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QIODevice;
+
+namespace vantori {
+
+// Loading the picture the main window previews. A file that is no picture,
+// is cut short, has vanished, or would decode to more memory than the
+// limit below gives an error message and no picture; nothing here throws
+// or ends the program.
+
+// Largest decoded picture the preview accepts, in megabytes.
+constexpr int kPreviewAllocationLimitMb = 256;
+
+struct PreviewImage
+{
+    QImage image;
+    QString error; // empty when the picture loaded
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+PreviewImage LoadPreviewImage(const QString &path);
+
+// The same from an open device; `name` is what messages call it.
+PreviewImage LoadPreviewImage(QIODevice *device, const QString &name);
+
+} // namespace vantori

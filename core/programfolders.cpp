@@ -29,6 +29,16 @@ QString StartupFile(const QString &programFolder)
     return IniFolder(programFolder) + QStringLiteral("startup.vtr");
 }
 
+QString SuggestedBaseFolder(const QString &homeFolder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(homeFolder);
+    return QStringLiteral("C:\\Dynamix\\Tribes\\base");
+#else
+    return homeFolder + QStringLiteral("/.wine/drive_c/Dynamix/Tribes/base");
+#endif
+}
+
 QString CrosshairFileName()
 {
     return QStringLiteral("h_reticle.bmp");

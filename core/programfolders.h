@@ -26,6 +26,11 @@ QString CrosshairFile(const QString &baseFolder);
 // folder + "\" + name
 QString JoinPath(const QString &folder, const QString &name);
 
+// Where the game's base folder usually is, offered in the options window:
+// "C:\Dynamix\Tribes\base" on Windows; the same folder inside the default
+// Wine prefix under `homeFolder` elsewhere.
+QString SuggestedBaseFolder(const QString &homeFolder);
+
 // The name of the game's crosshair file.
 QString CrosshairFileName();
 

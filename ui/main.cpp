@@ -1,7 +1,28 @@
+// Vantori: installs a bitmap as the crosshair of the game Tribes.
+//
+// core/ holds everything that needs no window (program folders, the startup
+// file, crosshair installation); ui/ holds the three windows and the flow
+// between them, which call the core and show what it reports through one
+// message sink.
+#include "artwork.h"
+#include "messagesink.h"
+#include "programfolders.h"
+#include "windowflow.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Vantori"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTORI_VERSION));
+    QApplication::setWindowIcon(vantori::ProgramIcon());
+    // Hiding the last window does not end the program; only "Exit" does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    vantori::DialogMessageSink messages;
+    vantori::WindowFlow flow(vantori::ProgramFolder(), &messages);
+    QObject::connect(&flow, &vantori::WindowFlow::ended, &app, [] { QCoreApplication::exit(0); });
+    flow.start();
+    return QApplication::exec();
 }

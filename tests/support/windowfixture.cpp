@@ -1,0 +1,90 @@
+#include "windowfixture.h"
+
+#include "fixture.h"
+#include "form1.h"
+#include "form2.h"
+#include "frmsplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+WindowFixture::WindowFixture()
+    : m_previousCurrent(QDir::currentPath())
+{
+    root = m_dir.path();
+    programFolder = root + QStringLiteral("/program");
+    bitmaps = root + QStringLiteral("/bitmaps");
+    base = root + QStringLiteral("/Tribes/base");
+    QDir().mkpath(programFolder + QStringLiteral("/ini"));
+    QDir().mkpath(bitmaps);
+    QDir().mkpath(base);
+    QDir::setCurrent(bitmaps);
+}
+
+WindowFixture::~WindowFixture()
+{
+    m_flow.reset();
+    QDir::setCurrent(m_previousCurrent);
+}
+
+void WindowFixture::start()
+{
+    m_flow = std::make_unique<vantori::WindowFlow>(programFolder, &sink);
+    m_flow->start();
+}
+
+QWidget *WindowFixture::form1()
+{
+    return m_flow->mainWindow();
+}
+
+QWidget *WindowFixture::form2()
+{
+    return m_flow->optionsWindow();
+}
+
+QWidget *WindowFixture::splash()
+{
+    return m_flow->splashWindow();
+}
+
+QList<QWidget *> WindowFixture::visibleWindows() const
+{
+    QList<QWidget *> visible;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            visible.append(widget);
+    }
+    return visible;
+}
+
+void WindowFixture::click(QWidget *window, const char *button)
+{
+    auto *target = control<QPushButton>(window, button);
+    QVERIFY2(target, button);
+    QVERIFY2(target->isVisible(), button);
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void WindowFixture::writeStartupFile(const QByteArray &content) const
+{
+    fixture::writeFile(programFolder + QStringLiteral("/ini/startup.vtr"), content);
+}
+
+QByteArray WindowFixture::startupFile() const
+{
+    return fixture::readFile(programFolder + QStringLiteral("/ini/startup.vtr"));
+}
+
+QString WindowFixture::saveBitmap(const QString &name, int width, int height, Qt::GlobalColor colour) const
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(colour);
+    const QString path = bitmaps + QLatin1Char('/') + name;
+    if (!image.save(path, "BMP"))
+        qFatal("cannot save %s", qPrintable(path));
+    return path;
+}

@@ -1,0 +1,313 @@
+#include "dirlistbox.h"
+#include "filelistbox.h"
+#include "fixture.h"
+#include "form1.h"
+#include "twips.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using vantori::DirListBox;
+using vantori::FileListBox;
+
+// The main window: its layout, the preview, the file list and the two
+// install buttons, driven as a player drives them.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void captionsAndToolTips();
+    void focusOrder();
+    void fileListShowsBitmapsOnly();
+    void previewIsCentred_data();
+    void previewIsCentred();
+    void previewOfABadFile_data();
+    void previewOfABadFile();
+    void installButtons_data();
+    void installButtons();
+    void unreadableFolderKeepsTheLists();
+
+private:
+    void showMainWindow();
+    bool selectFile(const QString &name);
+    QWidget *main() { return m_fixture->form1(); }
+    FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
+    QLabel *picture1() { return WindowFixture::control<QLabel>(main(), "Picture1"); }
+
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestMainWindow::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_fixture->writeStartupFile('"' + m_fixture->base.toUtf8() + "\"\r\n");
+}
+
+void TestMainWindow::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestMainWindow::showMainWindow()
+{
+    m_fixture->start();
+    WindowFixture::click(m_fixture->splash(), "Command1");
+    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    QTRY_VERIFY(!file1()->isLoading());
+}
+
+bool TestMainWindow::selectFile(const QString &name)
+{
+    // The list fills off the user-interface thread; wait for the name.
+    if (!QTest::qWaitFor([&] { return file1()->fileNames().contains(name); }))
+        return false;
+    return file1()->selectFileName(name);
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height
+    QTest::newRow("Command4") << QStringLiteral("Command4") << QRect(6240, 4200, 1935, 735);
+    QTest::newRow("Picture2") << QStringLiteral("Picture2") << QRect(120, 4200, 6015, 735);
+    QTest::newRow("Command3") << QStringLiteral("Command3") << QRect(2400, 3240, 2175, 855);
+    QTest::newRow("Command2") << QStringLiteral("Command2") << QRect(120, 3240, 2175, 855);
+    QTest::newRow("Command1") << QStringLiteral("Command1") << QRect(8400, 4200, 1935, 735);
+    QTest::newRow("Frame2") << QStringLiteral("Frame2") << QRect(120, 120, 4455, 3015);
+    QTest::newRow("Frame1") << QStringLiteral("Frame1") << QRect(4680, 120, 5655, 3975);
+    QTest::newRow("Drive1 in Frame1") << QStringLiteral("Drive1") << QRect(120, 240, 2655, 315);
+    QTest::newRow("Dir1 in Frame1") << QStringLiteral("Dir1") << QRect(120, 600, 2655, 3240);
+    QTest::newRow("File1 in Frame1") << QStringLiteral("File1") << QRect(2880, 240, 2655, 3600);
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    showMainWindow();
+    QCOMPARE(main()->size(), QSize(695, 336));
+    auto *widget = main()->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), vantori::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(main()->minimumSize(), main()->maximumSize());
+    QVERIFY(!(main()->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint
+                                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)));
+}
+
+void TestMainWindow::captionsAndToolTips()
+{
+    showMainWindow();
+    QCOMPARE(main()->windowTitle(), QStringLiteral("Vantori"));
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        const char *tip;
+    } buttons[] = {
+        {"Command1", "Exit", "Quits the program."},
+        {"Command2", "Install This Crosshair", "Sets the selected image as the crosshair for use in Tribes"},
+        {"Command3", "Install Default Crosshair", "Installs the default Tribes crosshair."},
+        {"Command4", "Options", ""},
+    };
+    for (const auto &b : buttons) {
+        auto *button = WindowFixture::control<QPushButton>(main(), b.name);
+        QCOMPARE(button->text(), QString::fromLatin1(b.caption));
+        QCOMPARE(button->toolTip(), QString::fromLatin1(b.tip));
+        // Long captions wrap inside the button rather than being cut off.
+        const QRect room = button->rect().adjusted(4, 4, -4, -4);
+        const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        QVERIFY2(room.contains(needed), b.name);
+    }
+    QCOMPARE(WindowFixture::control<QGroupBox>(main(), "Frame1")->title(), QStringLiteral("File Selection"));
+    QCOMPARE(WindowFixture::control<QGroupBox>(main(), "Frame2")->title(), QStringLiteral("Preview"));
+    QVERIFY(WindowFixture::control<QWidget>(main(), "Text1")->isHidden());
+    QVERIFY(!WindowFixture::control<QLabel>(main(), "Picture2")->pixmap().isNull());
+}
+
+void TestMainWindow::focusOrder()
+{
+    showMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 QStringLiteral("Dir1"));
+    const QStringList expected{QStringLiteral("File1"),    QStringLiteral("Drive1"),   QStringLiteral("Picture1"),
+                               QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command3"),
+                               QStringLiteral("Picture2"), QStringLiteral("Command4"), QStringLiteral("Dir1")};
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestMainWindow::fileListShowsBitmapsOnly()
+{
+    m_fixture->saveBitmap(QStringLiteral("b.bmp"), 4, 4);
+    m_fixture->saveBitmap(QStringLiteral("A.BMP"), 4, 4);
+    fixture::writeFile(m_fixture->bitmaps + QStringLiteral("/notes.txt"), "x");
+    QVERIFY(QDir().mkpath(m_fixture->bitmaps + QStringLiteral("/folder.bmp")));
+    showMainWindow();
+    QTRY_COMPARE(file1()->fileNames(), (QStringList{QStringLiteral("A.BMP"), QStringLiteral("b.bmp")}));
+    QCOMPARE(file1()->fileName(), QString());
+}
+
+void TestMainWindow::previewIsCentred_data()
+{
+    QTest::addColumn<QSize>("picture"); // pixels; the box adds a 2-pixel border all round
+    QTest::addColumn<QPoint>("twips");
+    QTest::newRow("1215 x 975 twips box") << QSize(77, 61) << QPoint(1620, 1020);
+    QTest::newRow("615 twips wide box") << QSize(37, 61) << QPoint(1920, 1020);
+    QTest::newRow("larger than the frame") << QSize(400, 300) << QPoint(2227 - 3030, 1507 - 2280);
+}
+
+void TestMainWindow::previewIsCentred()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QPoint, twips);
+    m_fixture->saveBitmap(QStringLiteral("pick.bmp"), picture.width(), picture.height());
+    showMainWindow();
+    QVERIFY(selectFile(QStringLiteral("pick.bmp")));
+
+    QLabel *box = picture1();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->size(), picture + QSize(4, 4));
+    QCOMPARE(box->pos(), QPoint(vantori::TwipsToPixels(twips.x()), vantori::TwipsToPixels(twips.y())));
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestMainWindow::previewOfABadFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("vanishes");
+    QTest::addColumn<QString>("reason");
+    // A file header pointing at pixels right after the headers.
+    const unsigned char file[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
+    QByteArray huge(reinterpret_cast<const char *>(file), sizeof file);
+    // An info header claiming 9000 x 9000 pixels at 24 bits, with no pixels.
+    const unsigned char info[] = {40, 0, 0, 0, 0x28, 0x23, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 24, 0};
+    huge += QByteArray(reinterpret_cast<const char *>(info), sizeof info) + QByteArray(24, '\0');
+    QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for") << false
+                                   << QStringLiteral("bad.bmp");
+    QTest::newRow("cut short") << QByteArray("BM\x10\x00") << false << QStringLiteral("bad.bmp");
+    QTest::newRow("empty") << QByteArray() << false << QStringLiteral("bad.bmp");
+    QTest::newRow("over the memory limit") << huge << false << QStringLiteral("too large");
+    QTest::newRow("vanished after listing") << QByteArray("x") << true << QStringLiteral("No such file");
+}
+
+void TestMainWindow::previewOfABadFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, vanishes);
+    QFETCH(QString, reason);
+    m_fixture->saveBitmap(QStringLiteral("good.bmp"), 20, 20);
+    fixture::writeFile(m_fixture->bitmaps + QStringLiteral("/bad.bmp"), content);
+    showMainWindow();
+    QVERIFY(selectFile(QStringLiteral("good.bmp")));
+    QVERIFY(picture1()->isVisible());
+    if (vanishes)
+        QVERIFY(QFile::remove(m_fixture->bitmaps + QStringLiteral("/bad.bmp")));
+
+    QVERIFY(file1()->selectFileName(QStringLiteral("bad.bmp")));
+    QCOMPARE(m_fixture->sink.warnings.size(), 1);
+    QVERIFY2(m_fixture->sink.warnings.first().contains(reason), qPrintable(m_fixture->sink.warnings.first()));
+    QVERIFY(!picture1()->isVisible());
+    QVERIFY(main()->isVisible());
+
+    // The next good file shows again.
+    QVERIFY(file1()->selectFileName(QStringLiteral("good.bmp")));
+    QVERIFY(picture1()->isVisible());
+}
+
+void TestMainWindow::installButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("warning"); // empty: success stays quiet
+    QTest::addColumn<QString>("after");   // "new", "old" or "none"
+    QTest::newRow("install") << QStringLiteral("Command2") << true << false << QString() << QStringLiteral("new");
+    QTest::newRow("install with nothing selected")
+        << QStringLiteral("Command2") << false << false << QStringLiteral("No bitmap is selected")
+        << QStringLiteral("old");
+    QTest::newRow("install over a read-only crosshair")
+        << QStringLiteral("Command2") << true << true << QStringLiteral("read-only") << QStringLiteral("old");
+    QTest::newRow("default") << QStringLiteral("Command3") << false << false << QString() << QStringLiteral("none");
+    QTest::newRow("default over a read-only crosshair")
+        << QStringLiteral("Command3") << false << true << QStringLiteral("read-only") << QStringLiteral("old");
+}
+
+void TestMainWindow::installButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, select);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, warning);
+    QFETCH(QString, after);
+    const QString crosshair = m_fixture->base + QStringLiteral("/h_reticle.bmp");
+    const QByteArray old("old crosshair");
+    fixture::writeFile(crosshair, old);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(crosshair, QFileDevice::ReadOwner));
+    const QString source = m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
+    showMainWindow();
+    if (select)
+        QVERIFY(selectFile(QStringLiteral("pick.bmp")));
+
+    WindowFixture::click(main(), button.toLatin1().constData());
+    if (warning.isEmpty()) {
+        QVERIFY(m_fixture->sink.warnings.isEmpty());
+    } else {
+        QCOMPARE(m_fixture->sink.warnings.size(), 1);
+        QVERIFY2(m_fixture->sink.warnings.first().contains(warning), qPrintable(m_fixture->sink.warnings.first()));
+    }
+    if (after == QLatin1String("new"))
+        QCOMPARE(fixture::readFile(crosshair), fixture::readFile(source));
+    else if (after == QLatin1String("old"))
+        QCOMPARE(fixture::readFile(crosshair), old);
+    else
+        QVERIFY(!QFile::exists(crosshair));
+    QFile::setPermissions(crosshair, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestMainWindow::unreadableFolderKeepsTheLists()
+{
+    const QString doomed = m_fixture->bitmaps + QStringLiteral("/doomed");
+    QVERIFY(QDir().mkpath(doomed));
+    m_fixture->saveBitmap(QStringLiteral("here.bmp"), 4, 4);
+    showMainWindow();
+    auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
+    QTRY_VERIFY(dir1->subfolders().contains(QStringLiteral("doomed")));
+    const QString before = dir1->path();
+
+    // The folder goes away after it was listed; opening it must not move on.
+    const QList<QListWidgetItem *> found = dir1->findItems(QStringLiteral("doomed"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    dir1->setCurrentItem(found.first());
+    QVERIFY(QDir(doomed).removeRecursively());
+    QTest::keyClick(dir1, Qt::Key_Return);
+    QCOMPARE(m_fixture->sink.warnings.size(), 1);
+    QVERIFY2(m_fixture->sink.warnings.first().contains(QDir::toNativeSeparators(doomed)),
+             qPrintable(m_fixture->sink.warnings.first()));
+    QCOMPARE(dir1->path(), before);
+    QCOMPARE(file1()->path(), before);
+    QTRY_COMPARE(file1()->fileNames(), QStringList{QStringLiteral("here.bmp")});
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

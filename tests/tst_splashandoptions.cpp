@@ -1,0 +1,198 @@
+#include "dirlistbox.h"
+#include "twips.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using vantori::DirListBox;
+
+// The splash and options windows: layout, captions, focus, and how the
+// options window's text follows the folder list.
+class TestSplashAndOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void splashWindow();
+    void splashFocusStaysOnItsButtons();
+    void optionsWindow();
+    void optionsFocusOrder();
+    void folderListOverwritesTypedText();
+
+private:
+    QWidget *showOptions();
+    QWidget *window(const QString &name);
+
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestSplashAndOptions::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_fixture->writeStartupFile("\"/saved\"\r\n");
+    m_fixture->start();
+}
+
+void TestSplashAndOptions::cleanup()
+{
+    m_fixture.reset();
+}
+
+QWidget *TestSplashAndOptions::showOptions()
+{
+    WindowFixture::click(m_fixture->splash(), "Command1");
+    WindowFixture::click(m_fixture->form1(), "Command4");
+    QWidget *options = m_fixture->form2();
+    if (!QTest::qWaitForWindowActive(options))
+        qWarning("options window not active");
+    return options;
+}
+
+QWidget *TestSplashAndOptions::window(const QString &name)
+{
+    return name == QLatin1String("frmSplash") ? m_fixture->splash() : m_fixture->form2();
+}
+
+void TestSplashAndOptions::layout_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    const QString splash = QStringLiteral("frmSplash");
+    const QString options = QStringLiteral("Form2");
+    QTest::newRow("splash Command2") << splash << QStringLiteral("Command2") << QRect(5400, 2520, 1215, 495);
+    QTest::newRow("splash Command1") << splash << QStringLiteral("Command1") << QRect(5400, 1440, 1215, 495);
+    QTest::newRow("splash Frame1") << splash << QStringLiteral("Frame1") << QRect(150, 60, 7080, 4050);
+    QTest::newRow("splash Label2") << splash << QStringLiteral("Label2") << QRect(4560, 3720, 2415, 255);
+    QTest::newRow("splash Label1") << splash << QStringLiteral("Label1") << QRect(4560, 3480, 2295, 255);
+    QTest::newRow("splash imgLogo") << splash << QStringLiteral("imgLogo") << QRect(120, 240, 4335, 3705);
+    QTest::newRow("options Picture1") << options << QStringLiteral("Picture1") << QRect(3840, 1200, 3810, 3810);
+    QTest::newRow("options Command2") << options << QStringLiteral("Command2") << QRect(5760, 600, 2055, 495);
+    QTest::newRow("options Command1") << options << QStringLiteral("Command1") << QRect(3600, 600, 2055, 495);
+    QTest::newRow("options Text1") << options << QStringLiteral("Text1") << QRect(3600, 120, 4215, 375);
+    QTest::newRow("options Frame1") << options << QStringLiteral("Frame1") << QRect(0, 0, 3495, 5055);
+    QTest::newRow("options Dir1") << options << QStringLiteral("Dir1") << QRect(120, 600, 3255, 4140);
+    QTest::newRow("options Drive1") << options << QStringLiteral("Drive1") << QRect(120, 240, 3255, 315);
+}
+
+void TestSplashAndOptions::layout()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    auto *widget = this->window(window)->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), vantori::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void TestSplashAndOptions::splashWindow()
+{
+    QWidget *splash = m_fixture->splash();
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    // A tool window stays out of the task bar.
+    QCOMPARE(splash->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    auto *client = splash->findChild<QWidget *>(QStringLiteral("client"));
+    QCOMPARE(client->size(), QSize(492, 283));
+    QCOMPARE(WindowFixture::control<QPushButton>(splash, "Command1")->text(), QStringLiteral("Proceed"));
+    QCOMPARE(WindowFixture::control<QPushButton>(splash, "Command2")->text(), QStringLiteral("Exit"));
+    QCOMPARE(WindowFixture::control<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Beta Test Version"));
+    QCOMPARE(WindowFixture::control<QLabel>(splash, "lblPlatform")->text(), QStringLiteral("Windows 9x"));
+    QVERIFY(WindowFixture::control<QLabel>(splash, "Label1")->text().startsWith(QStringLiteral("Contact: ")));
+    QVERIFY(WindowFixture::control<QGroupBox>(splash, "Frame1")->title().isEmpty());
+    auto *logo = WindowFixture::control<QLabel>(splash, "imgLogo");
+    QVERIFY(logo->hasScaledContents());
+    QCOMPARE(logo->pixmap().size(), QSize(250, 250));
+    // The contact lines are read whole, not cut off at the label's edge.
+    for (const char *name : {"Label1", "Label2"}) {
+        auto *label = WindowFixture::control<QLabel>(splash, name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
+    for (const char *name : {"lblVersion", "lblPlatform"}) {
+        auto *label = WindowFixture::control<QLabel>(splash, name);
+        QVERIFY(label->alignment() & Qt::AlignRight);
+        QCOMPARE(label->size(), label->sizeHint());
+        QCOMPARE(label->font().bold(), true);
+    }
+}
+
+void TestSplashAndOptions::splashFocusStaysOnItsButtons()
+{
+    QWidget *splash = m_fixture->splash();
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    QTRY_COMPARE(QApplication::focusWidget(), WindowFixture::control<QWidget>(splash, "Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), WindowFixture::control<QWidget>(splash, "Command2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), WindowFixture::control<QWidget>(splash, "Command1"));
+}
+
+void TestSplashAndOptions::optionsWindow()
+{
+    QWidget *options = showOptions();
+    QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(options->size(), QSize(529, 342));
+    QCOMPARE(options->minimumSize(), options->maximumSize());
+    QVERIFY(!(options->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    QCOMPARE(WindowFixture::control<QPushButton>(options, "Command1")->text(), QStringLiteral("Use this Location"));
+    QCOMPARE(WindowFixture::control<QPushButton>(options, "Command2")->text(), QStringLiteral("Close"));
+    QCOMPARE(WindowFixture::control<QGroupBox>(options, "Frame1")->title(),
+             QStringLiteral("Tribes Base Folder Location"));
+    auto *logo = WindowFixture::control<QLabel>(options, "Picture1");
+    QCOMPARE(logo->pixmap().size(), QSize(250, 250));
+    QVERIFY(!logo->hasScaledContents());
+}
+
+void TestSplashAndOptions::optionsFocusOrder()
+{
+    QWidget *options = showOptions();
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 QStringLiteral("Drive1"));
+    const QStringList expected{QStringLiteral("Dir1"),     QStringLiteral("Text1"),    QStringLiteral("Command1"),
+                               QStringLiteral("Command2"), QStringLiteral("Picture1"), QStringLiteral("Drive1")};
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(seen, expected);
+    QVERIFY(options->isVisible());
+}
+
+void TestSplashAndOptions::folderListOverwritesTypedText()
+{
+    const QString folder = m_fixture->root + QStringLiteral("/Tribes");
+    QWidget *options = showOptions();
+    auto *text = WindowFixture::control<QLineEdit>(options, "Text1");
+    auto *dir1 = WindowFixture::control<DirListBox>(options, "Dir1");
+    const QString before = dir1->path();
+
+    // Typing does not move the list ...
+    text->clear();
+    QTest::keyClicks(text, QStringLiteral("/typed"));
+    QCOMPARE(dir1->path(), before);
+    // ... and moving the list replaces the typing.
+    QVERIFY(dir1->setPath(folder));
+    QCOMPARE(text->text(), QDir::toNativeSeparators(folder));
+    // Editing after browsing is what gets saved.
+    text->setText(folder + QStringLiteral("/base"));
+    WindowFixture::click(options, "Command1");
+    QCOMPARE(m_fixture->startupFile(), '"' + (folder + QStringLiteral("/base")).toUtf8() + "\"\r\n");
+}
+
+QTEST_MAIN(TestSplashAndOptions)
+#include "tst_splashandoptions.moc"

@@ -1,0 +1,316 @@
+#include "fixture.h"
+#include "form1.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// Start-up, the moves between the three windows, and the options window's
+// save sequence.
+class TestWindowFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void transitions_data();
+    void transitions();
+    void exitOnSplashNeverShowsMainWindow();
+    void stateSurvivesHideAndShow();
+    void save_data();
+    void save();
+    void closeKeepsEverything();
+    void failedSave_data();
+    void failedSave();
+    void startWithoutSavedBaseFolder_data();
+    void startWithoutSavedBaseFolder();
+    void enterAndEscapeOnlyReachAFocusedButton();
+
+private:
+    void act(const QString &step);
+    QString mainBaseFolder() { return static_cast<vantori::Form1 *>(m_fixture->form1())->BaseFolder(); }
+
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestWindowFlow::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_fixture->writeStartupFile("\"/saved/base\"\r\n");
+}
+
+void TestWindowFlow::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestWindowFlow::act(const QString &step)
+{
+    WindowFixture &f = *m_fixture;
+    if (step == QLatin1String("proceed"))
+        WindowFixture::click(f.splash(), "Command1");
+    else if (step == QLatin1String("exit on splash"))
+        WindowFixture::click(f.splash(), "Command2");
+    else if (step == QLatin1String("exit"))
+        WindowFixture::click(f.form1(), "Command1");
+    else if (step == QLatin1String("options"))
+        WindowFixture::click(f.form1(), "Command4");
+    else if (step == QLatin1String("use"))
+        WindowFixture::click(f.form2(), "Command1");
+    else if (step == QLatin1String("close"))
+        WindowFixture::click(f.form2(), "Command2");
+    else if (step.startsWith(QLatin1String("close request on ")))
+        (step.endsWith(QLatin1String("splash")) ? f.splash()
+         : step.endsWith(QLatin1String("main")) ? f.form1()
+                                                : f.form2())
+            ->close();
+    else
+        QFAIL(qPrintable(step));
+}
+
+void TestWindowFlow::transitions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("visible"); // object name of the one visible window, or empty
+    QTest::addColumn<bool>("ended");
+
+    QTest::newRow("start-up") << QStringList{} << QStringLiteral("frmSplash") << false;
+    QTest::newRow("proceed") << QStringList{QStringLiteral("proceed")} << QStringLiteral("Form1") << false;
+    QTest::newRow("exit on splash") << QStringList{QStringLiteral("exit on splash")} << QString() << true;
+    QTest::newRow("exit on main") << QStringList{QStringLiteral("proceed"), QStringLiteral("exit")} << QString()
+                                  << true;
+    QTest::newRow("options") << QStringList{QStringLiteral("proceed"), QStringLiteral("options")}
+                             << QStringLiteral("Form2") << false;
+    QTest::newRow("options, close")
+        << QStringList{QStringLiteral("proceed"), QStringLiteral("options"), QStringLiteral("close")}
+        << QStringLiteral("Form1") << false;
+    QTest::newRow("options, use this location")
+        << QStringList{QStringLiteral("proceed"), QStringLiteral("options"), QStringLiteral("use")}
+        << QStringLiteral("Form1") << false;
+    QTest::newRow("options twice")
+        << QStringList{QStringLiteral("proceed"), QStringLiteral("options"), QStringLiteral("close"),
+                       QStringLiteral("options")}
+        << QStringLiteral("Form2") << false;
+    QTest::newRow("close request on splash acts as Exit")
+        << QStringList{QStringLiteral("close request on splash")} << QString() << true;
+    QTest::newRow("close request on main acts as Exit")
+        << QStringList{QStringLiteral("proceed"), QStringLiteral("close request on main")} << QString() << true;
+    QTest::newRow("close request on options acts as Close")
+        << QStringList{QStringLiteral("proceed"), QStringLiteral("options"), QStringLiteral("close request on options")}
+        << QStringLiteral("Form1") << false;
+}
+
+void TestWindowFlow::transitions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, visible);
+    QFETCH(bool, ended);
+
+    m_fixture->start();
+    QSignalSpy endedSpy(&m_fixture->flow(), &vantori::WindowFlow::ended);
+    for (const QString &step : steps) {
+        act(step);
+        if (QTest::currentTestFailed())
+            return;
+        // Between any two steps exactly one window is up, until the end.
+        if (!m_fixture->flow().hasEnded())
+            QCOMPARE(m_fixture->visibleWindows().size(), 1);
+    }
+
+    const QList<QWidget *> shown = m_fixture->visibleWindows();
+    if (visible.isEmpty()) {
+        QVERIFY(shown.isEmpty());
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->objectName(), visible);
+    }
+    QCOMPARE(endedSpy.size(), ended ? 1 : 0);
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestWindowFlow::exitOnSplashNeverShowsMainWindow()
+{
+    m_fixture->start();
+    bool mainShown = false;
+    struct ShowWatcher : QObject
+    {
+        bool *shown;
+        explicit ShowWatcher(bool *s) : shown(s) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                *shown = true;
+            return false;
+        }
+    } watcher(&mainShown);
+    m_fixture->form1()->installEventFilter(&watcher);
+    act(QStringLiteral("exit on splash"));
+    QVERIFY(m_fixture->flow().hasEnded());
+    QVERIFY(!mainShown);
+    QVERIFY(!m_fixture->form1()->isVisible());
+}
+
+void TestWindowFlow::stateSurvivesHideAndShow()
+{
+    m_fixture->start();
+    act(QStringLiteral("proceed"));
+    act(QStringLiteral("options"));
+    auto *text = WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1");
+    text->setText(QStringLiteral("/typed but not saved"));
+    QWidget *options = m_fixture->form2();
+    act(QStringLiteral("close"));
+    act(QStringLiteral("options"));
+    // The same window, not a new one, with what it held.
+    QCOMPARE(m_fixture->form2(), options);
+    QCOMPARE(text->text(), QStringLiteral("/typed but not saved"));
+}
+
+void TestWindowFlow::save_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a path") << QStringLiteral("/games/Tribes/base");
+    QTest::newRow("the untouched suggestion") << QString();
+    QTest::newRow("empty") << QStringLiteral("");
+    QTest::newRow("comma and blanks") << QStringLiteral("  /games/Tribes, 1.11/base ");
+}
+
+void TestWindowFlow::save()
+{
+    QFETCH(QString, typed);
+    m_fixture->start();
+    act(QStringLiteral("proceed"));
+    act(QStringLiteral("options"));
+    auto *text = WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1");
+    const bool untouched = QTest::currentDataTag() == QLatin1String("the untouched suggestion");
+    if (untouched)
+        QCOMPARE(text->text(), QDir::homePath() + QStringLiteral("/.wine/drive_c/Dynamix/Tribes/base"));
+    else
+        text->setText(typed);
+    const QString expected = text->text();
+
+    act(QStringLiteral("use"));
+    QCOMPARE(m_fixture->startupFile(), '"' + expected.toUtf8() + "\"\r\n");
+    QCOMPARE(mainBaseFolder(), expected);
+    QVERIFY(m_fixture->form1()->isVisible());
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestWindowFlow::closeKeepsEverything()
+{
+    m_fixture->start();
+    act(QStringLiteral("proceed"));
+    act(QStringLiteral("options"));
+    auto *text = WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1");
+    text->setText(QStringLiteral("/somewhere else"));
+    act(QStringLiteral("close"));
+    QCOMPARE(m_fixture->startupFile(), QByteArray("\"/saved/base\"\r\n"));
+    QCOMPARE(mainBaseFolder(), QStringLiteral("/saved/base"));
+    act(QStringLiteral("options"));
+    QCOMPARE(text->text(), QStringLiteral("/somewhere else"));
+}
+
+void TestWindowFlow::failedSave_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("iniIsAFile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a double quote") << QStringLiteral("/games/\"base\"") << false << QStringLiteral("double quote");
+    QTest::newRow("unwritable ini folder") << QStringLiteral("/games/base") << true
+                                           << QStringLiteral("Could not save the base folder");
+}
+
+void TestWindowFlow::failedSave()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, iniIsAFile);
+    QFETCH(QString, reason);
+    m_fixture->start();
+    act(QStringLiteral("proceed"));
+    act(QStringLiteral("options"));
+    if (iniIsAFile) {
+        const QString ini = m_fixture->programFolder + QStringLiteral("/ini");
+        QVERIFY(QDir(ini).removeRecursively());
+        fixture::writeFile(ini, "in the way");
+    }
+    auto *text = WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1");
+    text->setText(typed);
+
+    act(QStringLiteral("use"));
+    QCOMPARE(m_fixture->sink.warnings.size(), 1);
+    QVERIFY2(m_fixture->sink.warnings.first().contains(reason), qPrintable(m_fixture->sink.warnings.first()));
+    QVERIFY(m_fixture->form2()->isVisible());
+    QVERIFY(!m_fixture->form1()->isVisible());
+    QCOMPARE(text->text(), typed);
+    QCOMPARE(mainBaseFolder(), QStringLiteral("/saved/base"));
+}
+
+void TestWindowFlow::startWithoutSavedBaseFolder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("no ini folder") << QStringLiteral("no ini folder") << false;
+    QTest::newRow("no startup file") << QStringLiteral("no startup file") << false;
+    QTest::newRow("empty startup file") << QStringLiteral("empty startup file") << false;
+    QTest::newRow("unreadable startup file") << QStringLiteral("unreadable startup file") << true;
+}
+
+void TestWindowFlow::startWithoutSavedBaseFolder()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, warned);
+    const QString ini = m_fixture->programFolder + QStringLiteral("/ini");
+    const QString file = ini + QStringLiteral("/startup.vtr");
+    QVERIFY(QFile::remove(file));
+    if (how == QLatin1String("no ini folder"))
+        QVERIFY(QDir(ini).removeRecursively());
+    else if (how == QLatin1String("empty startup file"))
+        fixture::writeFile(file, {});
+    else if (how == QLatin1String("unreadable startup file"))
+        QVERIFY(QDir().mkpath(file));
+
+    m_fixture->start();
+    QVERIFY(m_fixture->splash()->isVisible());
+    QCOMPARE(mainBaseFolder(), QString());
+    if (warned)
+        QTRY_COMPARE(m_fixture->sink.warnings.size(), 1);
+    else
+        QVERIFY(m_fixture->sink.warnings.isEmpty());
+
+    // An install then asks for the base folder.
+    m_fixture->sink.warnings.clear();
+    act(QStringLiteral("proceed"));
+    WindowFixture::click(m_fixture->form1(), "Command2");
+    QCOMPARE(m_fixture->sink.warnings,
+             QStringList{QStringLiteral("No Tribes base folder is set: choose it in Options")});
+}
+
+void TestWindowFlow::enterAndEscapeOnlyReachAFocusedButton()
+{
+    m_fixture->start();
+    act(QStringLiteral("proceed"));
+    QWidget *main = m_fixture->form1();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QSignalSpy endedSpy(&m_fixture->flow(), &vantori::WindowFlow::ended);
+
+    // Dir1 has the focus: neither key reaches a button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(main->isVisible());
+    QCOMPARE(endedSpy.size(), 0);
+
+    auto *options = WindowFixture::control<QWidget>(main, "Command4");
+    options->setFocus();
+    QTest::keyClick(options, Qt::Key_Return);
+    QVERIFY(m_fixture->form2()->isVisible());
+}
+
+QTEST_MAIN(TestWindowFlow)
+#include "tst_windowflow.moc"

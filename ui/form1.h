@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vantori {
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class WindowFlow;
+
+// The main window: browse to a bitmap, preview it, install it as the game's
+// crosshair or go back to the game's own. It owns the base folder in effect,
+// kept in the hidden Text1.
+//
+// Controls carry the names of the window's layout (Command1, Frame2, ...)
+// as member and object names; handlers are named control_event.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(WindowFlow *flow);
+
+    QString BaseFolder() const;
+    void setBaseFolder(const QString &baseFolder);
+
+    // Start-up: reads the saved base folder, then hands over to the splash.
+    void Form_Load();
+
+public slots:
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void buildFileSelection();
+    void connectEvents();
+    void setFocusOrder();
+    void CentrePreview();
+    void clearPreview();
+    void warn(const QString &message);
+
+    WindowFlow *m_flow;
+    bool m_shownBefore = false;
+
+    QLineEdit *Text1 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QLabel *Picture2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Picture1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    DriveListBox *Drive1 = nullptr;
+    DirListBox *Dir1 = nullptr;
+    FileListBox *File1 = nullptr;
+};
+
+} // namespace vantori

@@ -1,0 +1,161 @@
+#include "form2.h"
+
+#include "artwork.h"
+#include "dirlistbox.h"
+#include "drivelistbox.h"
+#include "form1.h"
+#include "messagesink.h"
+#include "programfolders.h"
+#include "startupfile.h"
+#include "twipslayout.h"
+#include "windowflow.h"
+#include "windowsetup.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace vantori {
+
+Form2::Form2(WindowFlow *flow)
+    : QWidget(nullptr)
+    , m_flow(flow)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(tr("Options"));
+    // This window has no icon of its own.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
+    UseTitleOnlyFrame(this);
+    SetClientSizeInTwips(this, 7935, 5130);
+
+    buildControls();
+    connectEvents();
+    setFocusOrder();
+}
+
+void Form2::buildControls()
+{
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setPixmap(LogoPicture());
+    PlaceInTwips(Picture1, 3840, 1200, 3810, 3810);
+
+    Command2 = MakeButton(this, QStringLiteral("Command2"), tr("Close"), 5760, 600, 2055, 495);
+    Command1 = MakeButton(this, QStringLiteral("Command1"), tr("Use this Location"), 3600, 600, 2055, 495);
+
+    Text1 = new QLineEdit(SuggestedBaseFolder(QDir::homePath()), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    PlaceInTwips(Text1, 3600, 120, 4215, 375);
+
+    Frame1 = new QGroupBox(tr("Tribes Base Folder Location"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(NamedFont(QStringLiteral("Geodet Display SSi"), 8.25));
+    PlaceInTwips(Frame1, 0, 0, 3495, 5055);
+
+    Dir1 = new DirListBox(Frame1);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    PlaceInTwips(Dir1, 120, 600, 3255, 4140);
+    Drive1 = new DriveListBox(Frame1);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    PlaceInTwips(Drive1, 120, 240, 3255, 315);
+    // Only the frame uses the named font; the lists keep the default one.
+    Dir1->setFont(font());
+    Drive1->setFont(font());
+}
+
+void Form2::connectEvents()
+{
+    connect(Drive1, &DriveListBox::Change, this, &Form2::Drive1_Change);
+    connect(Dir1, &DirListBox::Change, this, &Form2::Dir1_Change);
+    connect(Dir1, &DirListBox::OpenFailed, this, &Form2::warn);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+}
+
+void Form2::setFocusOrder()
+{
+    const QList<QWidget *> order{Drive1, Dir1, Text1, Command1, Command2, Picture1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    Frame1->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form2::setSuggestedText(const QString &text)
+{
+    if (!m_shownBefore)
+        Text1->setText(text);
+}
+
+void Form2::Drive1_Change()
+{
+    QString error;
+    if (Dir1->setDrive(Drive1->drive(), &error))
+        return;
+    warn(error);
+    Drive1->setDriveQuietly(DriveListBox::driveOf(Dir1->path()));
+}
+
+void Form2::Dir1_Change()
+{
+    Text1->setText(Dir1->path());
+}
+
+void Form2::Command1_Click()
+{
+    const Result written = WriteStartupFile(Text1->text(), m_flow->programFolder());
+    if (!written.ok) {
+        warn(written.message);
+        return;
+    }
+    // The value in effect is the one read back from the file.
+    const StartupRead read = ReadStartupFile(m_flow->programFolder());
+    if (read.failed()) {
+        warn(read.message);
+        return;
+    }
+    m_flow->mainWindow()->setBaseFolder(read.baseFolder);
+    backToMainWindow();
+}
+
+void Form2::Command2_Click()
+{
+    backToMainWindow();
+}
+
+void Form2::backToMainWindow()
+{
+    m_flow->hide(this);
+    m_flow->show(m_flow->mainWindow());
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Command2_Click();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        Drive1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form2::warn(const QString &message)
+{
+    m_flow->messages()->show(this, MessageSink::Kind::Warning, message);
+}
+
+} // namespace vantori

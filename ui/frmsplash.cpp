@@ -1,0 +1,107 @@
+#include "frmsplash.h"
+
+#include "appinfo.h"
+#include "artwork.h"
+#include "form1.h"
+#include "twips.h"
+#include "twipslayout.h"
+#include "windowflow.h"
+#include "windowsetup.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vantori {
+
+frmSplash::frmSplash(WindowFlow *flow)
+    : QFrame(nullptr)
+    , m_flow(flow)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowIcon(ProgramIcon());
+    setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    setLineWidth(2);
+
+    // The layout's positions are in the client area, inside the border.
+    const int border = frameWidth();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(border, border, TwipsToPixels(7380), TwipsToPixels(4245));
+    setFixedSize(client->width() + 2 * border, client->height() + 2 * border);
+
+    buildFrame(client);
+    Command2 = MakeButton(client, QStringLiteral("Command2"), tr("Exit"), 5400, 2520, 1215, 495);
+    Command1 = MakeButton(client, QStringLiteral("Command1"), tr("Proceed"), 5400, 1440, 1215, 495);
+    // The buttons lie on the window, drawn above the frame.
+    Command2->raise();
+    Command1->raise();
+    setTabOrder(Command1, Command2);
+
+    connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmSplash::Command2_Click);
+}
+
+void frmSplash::buildFrame(QWidget *client)
+{
+    Frame1 = new QGroupBox(client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceInTwips(Frame1, 150, 60, 7080, 4050);
+
+    Label2 = makeLabel(Frame1, QStringLiteral("Label2"), WebAddress(), 4560, 3720, 2415, 255);
+    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), tr("Contact: %1").arg(ContactAddress()), 4560, 3480,
+                       2295, 255);
+
+    imgLogo = makeLabel(Frame1, QStringLiteral("imgLogo"), QString(), 120, 240, 4335, 3705);
+    imgLogo->setPixmap(LogoPicture());
+    imgLogo->setScaledContents(true);
+
+    lblVersion = makeLabel(Frame1, QStringLiteral("lblVersion"), tr("Beta Test Version"), 4560, 600, 2025, 285);
+    lblVersion->setFont(NamedFont(QStringLiteral("News Gothic MT"), 12, true));
+    lblPlatform = makeLabel(Frame1, QStringLiteral("lblPlatform"), tr("Windows 9x"), 4560, 240, 1830, 360);
+    lblPlatform->setFont(NamedFont(QStringLiteral("News Gothic MT"), 15.75, true));
+    // Right-aligned labels that size themselves to their text from where
+    // they stand.
+    for (QLabel *label : {lblVersion, lblPlatform}) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->adjustSize();
+    }
+}
+
+QLabel *frmSplash::makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                             int width, int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    PlaceInTwips(label, left, top, width, height);
+    return label;
+}
+
+void frmSplash::Command1_Click()
+{
+    m_flow->show(m_flow->mainWindow());
+    m_flow->hide(this);
+}
+
+void frmSplash::Command2_Click()
+{
+    m_flow->endProgram();
+}
+
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Command2_Click();
+}
+
+void frmSplash::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace vantori

@@ -1,0 +1,23 @@
+#include "messagesink.h"
+
+#include <QMessageBox>
+
+namespace vantori {
+
+void DialogMessageSink::show(QWidget *parent, Kind kind, const QString &text)
+{
+    const QString title = QStringLiteral("Vantori");
+    if (kind == Kind::Warning)
+        QMessageBox::warning(parent, title, text);
+    else
+        QMessageBox::information(parent, title, text);
+}
+
+bool DialogMessageSink::ask(QWidget *parent, const QString &text)
+{
+    return QMessageBox::question(parent, QStringLiteral("Vantori"), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+} // namespace vantori

@@ -1,0 +1,82 @@
+#include "windowflow.h"
+
+#include "form1.h"
+#include "form2.h"
+#include "frmsplash.h"
+#include "windowsetup.h"
+
+namespace vantori {
+
+namespace {
+
+const char kShownBefore[] = "vantoriShownBefore";
+
+} // namespace
+
+WindowFlow::WindowFlow(const QString &programFolder, MessageSink *messages, QObject *parent)
+    : QObject(parent)
+    , m_programFolder(programFolder)
+    , m_messages(messages)
+{
+}
+
+WindowFlow::~WindowFlow() = default;
+
+void WindowFlow::start()
+{
+    mainWindow()->Form_Load();
+}
+
+Form1 *WindowFlow::mainWindow()
+{
+    if (!m_form1)
+        m_form1 = std::make_unique<Form1>(this);
+    return m_form1.get();
+}
+
+Form2 *WindowFlow::optionsWindow()
+{
+    if (!m_form2)
+        m_form2 = std::make_unique<Form2>(this);
+    return m_form2.get();
+}
+
+frmSplash *WindowFlow::splashWindow()
+{
+    if (!m_splash)
+        m_splash = std::make_unique<frmSplash>(this);
+    return m_splash.get();
+}
+
+void WindowFlow::show(QWidget *window)
+{
+    if (m_ended)
+        return;
+    if (!window->property(kShownBefore).toBool()) {
+        window->setProperty(kShownBefore, true);
+        window->ensurePolished();
+        CentreOnScreen(window);
+    }
+    window->show();
+    window->activateWindow();
+}
+
+void WindowFlow::hide(QWidget *window)
+{
+    window->hide();
+}
+
+void WindowFlow::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (QWidget *window : {static_cast<QWidget *>(m_splash.get()), static_cast<QWidget *>(m_form2.get()),
+                            static_cast<QWidget *>(m_form1.get())}) {
+        if (window)
+            window->hide();
+    }
+    emit ended();
+}
+
+} // namespace vantori

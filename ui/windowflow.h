@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace vantori {
+
+class Form1;
+class Form2;
+class frmSplash;
+class MessageSink;
+
+// The program is three windows and an event loop. The flow creates each
+// window on first use, shows and hides them as the windows' buttons ask,
+// and never destroys one before the program ends, so whatever a hidden
+// window holds is there again when it is shown. After start-up exactly one
+// window is visible.
+class WindowFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowFlow(const QString &programFolder, MessageSink *messages, QObject *parent = nullptr);
+    ~WindowFlow() override;
+
+    // Creates the main window and raises its Form_Load, which hands over to
+    // the splash window.
+    void start();
+
+    Form1 *mainWindow();
+    Form2 *optionsWindow();
+    frmSplash *splashWindow();
+
+    // Shows a window, centred the first time it is shown.
+    void show(QWidget *window);
+    void hide(QWidget *window);
+
+    // Hides every window and ends the program: no confirmation.
+    void endProgram();
+    bool hasEnded() const { return m_ended; }
+
+    QString programFolder() const { return m_programFolder; }
+    MessageSink *messages() const { return m_messages; }
+
+signals:
+    void ended();
+
+private:
+    QString m_programFolder;
+    MessageSink *m_messages;
+    std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<Form2> m_form2;
+    std::unique_ptr<frmSplash> m_splash;
+    bool m_ended = false;
+};
+
+} // namespace vantori

@@ -1,0 +1,814 @@
+#include "dirlistbox.h"
+#include "drivelistbox.h"
+#include "filelistbox.h"
+#include "twipslayout.h"
+
+#include "fixture.h"
+#include "tempmount.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QSignalSpy>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace vantori;
+
+Q_DECLARE_METATYPE(QList<vantori::DriveListBox::Volume>)
+
+namespace {
+
+// Makes the entries under `folder`: "name/" a folder, "name->target" a
+// symbolic link, anything else an empty file.
+void makeEntries(const QString &folder, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const qsizetype arrow = entry.indexOf(QLatin1String("->"));
+        if (arrow >= 0) {
+            const QString target = entry.mid(arrow + 2).chopped(entry.endsWith(QLatin1Char('/')) ? 1 : 0);
+            QVERIFY(QFile::link(target, folder + QLatin1Char('/') + entry.left(arrow)));
+        } else if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(folder).mkpath(entry));
+        } else {
+            fixture::writeFile(folder + QLatin1Char('/') + entry, {});
+        }
+    }
+}
+
+// What a folder list shows, row by row: label, level, sub-folder or not.
+QStringList rowsOf(const DirListBox &box)
+{
+    QStringList rows;
+    for (int row = 0; row < box.count(); ++row) {
+        const QListWidgetItem *item = box.item(row);
+        rows.append(QStringLiteral("%1|%2|%3|%4")
+                        .arg(item->text())
+                        .arg(item->data(DirListBox::LevelRole).toInt())
+                        .arg(item->data(DirListBox::SubfolderRole).toBool() ? QStringLiteral("sub") : QStringLiteral("chain"))
+                        .arg(item->data(DirListBox::PathRole).toString()));
+    }
+    return rows;
+}
+
+// The leftmost column in the row's rectangle whose colour differs from the
+// list's background, i.e. where the row's drawing starts.
+int firstDrawnColumn(const QImage &image, const QRect &rect, QRgb background)
+{
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            if (image.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// A double click as the system delivers it: press, release, then the
+// double-click press and its release.
+void doubleClick(QWidget *viewport, const QPoint &at)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+}
+
+int rowOf(const DirListBox &box, const QString &label)
+{
+    for (int row = 0; row < box.count(); ++row) {
+        if (box.item(row)->text() == label)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void placeInTwips_data();
+    void placeInTwips();
+    void clientSizeInTwips();
+    void namedFont_data();
+    void namedFont();
+
+    void startAtCurrentFolder();
+
+    void realDrives_data();
+    void realDrives();
+    void availableDrivesOnThisMachine();
+    void driveOfAmong_data();
+    void driveOfAmong();
+    void driveChangeSignals();
+
+    void folderChainAndSubfolders();
+    void folderLevelsAreIndented();
+    void folderSetPathChange();
+    void folderRefused_data();
+    void folderRefused();
+    void folderOpens_data();
+    void folderOpens();
+    void folderHighlightOnly();
+    void folderOpenVanished();
+    void folderSetDrive();
+
+    void fileFilter_data();
+    void fileFilter();
+    void fileClick();
+    void fileSuperseded();
+    void fileLoadFailed_data();
+    void fileLoadFailed();
+    void fileHugeFolderKeepsWindowLive();
+
+private:
+    QString tempPath(const QString &name = {}) const;
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QString m_previousFolder;
+};
+
+void TestToolkit::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_temp->isValid());
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_temp->path()));
+}
+
+void TestToolkit::cleanup()
+{
+    QDir::setCurrent(m_previousFolder);
+    m_temp.reset();
+}
+
+QString TestToolkit::tempPath(const QString &name) const
+{
+    // The lists work on cleaned absolute paths; so do the expectations.
+    const QString root = QDir(m_temp->path()).canonicalPath();
+    return name.isEmpty() ? root : root + QLatin1Char('/') + name;
+}
+
+// --- Twips layout ---------------------------------------------------------
+
+void TestToolkit::placeInTwips_data()
+{
+    QTest::addColumn<QList<int>>("twips");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("whole pixels") << QList<int>{120, 240, 10425, 4455} << QRect(8, 16, 695, 297);
+    QTest::newRow("just under half a pixel rounds down") << QList<int>{7, 7, 22, 22} << QRect(0, 0, 1, 1);
+    QTest::newRow("just over half a pixel rounds up") << QList<int>{8, 8, 23, 23} << QRect(1, 1, 2, 2);
+    QTest::newRow("zero size") << QList<int>{1500, 30, 0, 0} << QRect(100, 2, 0, 0);
+}
+
+void TestToolkit::placeInTwips()
+{
+    QFETCH(QList<int>, twips);
+    QFETCH(QRect, pixels);
+    QWidget parent;
+    parent.resize(1000, 1000);
+    auto *child = new QWidget(&parent);
+    child->setMinimumSize(0, 0);
+    PlaceInTwips(child, twips[0], twips[1], twips[2], twips[3]);
+    QCOMPARE(child->geometry(), pixels);
+}
+
+void TestToolkit::clientSizeInTwips()
+{
+    QWidget window;
+    SetClientSizeInTwips(&window, 10425, 4455);
+    QCOMPARE(window.size(), QSize(695, 297));
+    QCOMPARE(window.minimumSize(), QSize(695, 297));
+    QCOMPARE(window.maximumSize(), QSize(695, 297));
+}
+
+void TestToolkit::namedFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("expectedFamily");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+
+    const QString fallback = QApplication::font().family();
+    QTest::newRow("missing family, bold") << "Vantori No Such Font" << fallback << 9.75 << true;
+    QTest::newRow("missing family, regular") << "Vantori No Such Font" << fallback << 24.0 << false;
+    QTest::newRow("empty family") << "" << fallback << 8.25 << false;
+
+    // An installed family other than the fallback, so keeping it is seen.
+    QString installed;
+    for (const QString &family : QFontDatabase::families()) {
+        if (family != fallback) {
+            installed = family;
+            break;
+        }
+    }
+    if (installed.isEmpty())
+        return;
+    QTest::newRow("installed family") << installed << installed << 12.0 << true;
+    QTest::newRow("installed family, other case") << installed.toUpper() << installed << 12.0 << false;
+}
+
+void TestToolkit::namedFont()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, expectedFamily);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    const QFont font = NamedFont(family, points, bold);
+    QCOMPARE(font.family(), expectedFamily);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+}
+
+void TestToolkit::startAtCurrentFolder()
+{
+    makeEntries(tempPath(), {QStringLiteral("sub/"), QStringLiteral("here.bmp")});
+    DriveListBox drives;
+    DirListBox folders;
+    FileListBox files;
+    QCOMPARE(drives.drive(), DriveListBox::driveOf(tempPath()));
+    QCOMPARE(folders.path(), QDir::toNativeSeparators(tempPath()));
+    QCOMPARE(folders.subfolders(), QStringList{"sub"});
+    QCOMPARE(files.path(), QDir::toNativeSeparators(tempPath()));
+    QSignalSpy loaded(&files, &FileListBox::Loaded);
+    QVERIFY(loaded.wait());
+    QCOMPARE(files.fileNames(), QStringList{"here.bmp"});
+}
+
+// --- Drive list -----------------------------------------------------------
+
+void TestToolkit::realDrives_data()
+{
+    using Volume = DriveListBox::Volume;
+    QTest::addColumn<QList<Volume>>("volumes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("nothing mounted still lists the root") << QList<Volume>{} << QStringList{"/"};
+    QTest::newRow("root on an overlay") << QList<Volume>{{"/", "overlay", true}} << QStringList{"/"};
+    QTest::newRow("pseudo file systems left out")
+        << QList<Volume>{{"/", "ext4", true},           {"/proc", "proc", true},
+                         {"/run", "tmpfs", true},       {"/sys/fs/cgroup", "cgroup2", true},
+                         {"/sys/fs/cgroup/cpu", "cgroup", true}, {"/snap/core/1", "squashfs", true},
+                         {"/proc/sys/fs/binfmt_misc", "binfmt_misc", true}, {"/mnt/data", "ext4", true}}
+        << QStringList{"/", "/mnt/data"};
+    QTest::newRow("sorted after the root, once each")
+        << QList<Volume>{{"/mnt/z", "ext4", true}, {"/media/usb", "vfat", true}, {"/mnt/z", "ext4", true},
+                         {"/", "btrfs", true}, {"/boot/efi", "vfat", true}}
+        << QStringList{"/", "/boot/efi", "/media/usb", "/mnt/z"};
+    QTest::newRow("unusable volume left out")
+        << QList<Volume>{{"/mnt/gone", "nfs", false}, {"/mnt/here", "nfs", true}} << QStringList{"/", "/mnt/here"};
+    QTest::newRow("volume without a type left out") << QList<Volume>{{"/mnt/odd", "", true}} << QStringList{"/"};
+    QTest::newRow("trailing separator cleaned")
+        << QList<Volume>{{"/mnt/usb/", "vfat", true}, {"/mnt/usb", "vfat", true}} << QStringList{"/", "/mnt/usb"};
+}
+
+void TestToolkit::realDrives()
+{
+    QFETCH(QList<DriveListBox::Volume>, volumes);
+    QFETCH(QStringList, expected);
+    QCOMPARE(DriveListBox::realDrives(volumes), expected);
+}
+
+void TestToolkit::availableDrivesOnThisMachine()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("drives are mount points only on Linux");
+#endif
+    // A tmpfs of our own must not show up as a drive.
+    QVERIFY(QDir(tempPath()).mkdir("ram"));
+    const TempMount mount(tempPath("ram"), 1024 * 1024);
+
+    const QStringList drives = DriveListBox::availableDrives();
+    QVERIFY(!drives.isEmpty());
+    QCOMPARE(drives.first(), QStringLiteral("/"));
+    QCOMPARE(QSet<QString>(drives.cbegin(), drives.cend()).size(), drives.size());
+    for (const QString &drive : drives.mid(1)) {
+        QVERIFY2(!DriveListBox::isPseudoFileSystem(QStorageInfo(drive).fileSystemType()), qPrintable(drive));
+        QVERIFY(QFileInfo(drive).isDir());
+    }
+    if (mount.isMounted())
+        QVERIFY(!drives.contains(tempPath("ram")));
+
+    const QString drive = DriveListBox::driveOf(tempPath());
+    QVERIFY(drives.contains(drive));
+    QVERIFY(drive == QLatin1String("/") || tempPath().startsWith(drive + QLatin1Char('/')));
+}
+
+void TestToolkit::driveOfAmong_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("drives");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList usb{"/", "/mnt/usb"};
+    QTest::newRow("on the root") << "/home/player/tribes" << usb << "/";
+    QTest::newRow("the root itself") << "/" << usb << "/";
+    QTest::newRow("below a mount point") << "/mnt/usb/games/tribes/base" << usb << "/mnt/usb";
+    QTest::newRow("the mount point itself") << "/mnt/usb" << usb << "/mnt/usb";
+    QTest::newRow("trailing separator") << "/mnt/usb/" << usb << "/mnt/usb";
+    QTest::newRow("name sharing the prefix") << "/mnt/usb2/base" << usb << "/";
+    QTest::newRow("parent of the mount point") << "/mnt" << usb << "/";
+    QTest::newRow("dot-dot climbs out") << "/mnt/usb/../disk/base" << usb << "/";
+    QTest::newRow("nested mounts, deepest wins")
+        << "/mnt/usb/inner/base" << QStringList{"/", "/mnt/usb/inner", "/mnt/usb"} << "/mnt/usb/inner";
+    QTest::newRow("nested mounts, outer one") << "/mnt/usb/outer" << QStringList{"/", "/mnt/usb", "/mnt/usb/inner"}
+                                              << "/mnt/usb";
+}
+
+void TestToolkit::driveOfAmong()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, drives);
+    QFETCH(QString, expected);
+    QCOMPARE(DriveListBox::driveOfAmong(path, drives), expected);
+}
+
+void TestToolkit::driveChangeSignals()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("drive names below are Linux mount points");
+#endif
+    DriveListBox box;
+    QSignalSpy change(&box, &DriveListBox::Change);
+    const QString other = tempPath("elsewhere");
+
+    box.setDriveQuietly(other);
+    QCOMPARE(box.drive(), other);
+    QCOMPARE(box.currentText(), other);
+    QCOMPARE(change.count(), 0);
+
+    box.setDrive(QStringLiteral("/"));
+    QCOMPARE(box.drive(), QStringLiteral("/"));
+    QCOMPARE(change.count(), 1);
+
+    box.setDrive(QStringLiteral("/"));
+    QCOMPARE(change.count(), 1);
+
+    box.setDrive(other + QLatin1Char('/'));
+    QCOMPARE(box.drive(), other);
+    QCOMPARE(change.count(), 2);
+    QCOMPARE(box.findText(other), box.currentIndex());
+    QCOMPARE(box.itemText(0), QStringLiteral("/"));
+
+    // A pick in the list, as the user makes it.
+    box.setCurrentIndex(0);
+    QCOMPARE(box.drive(), QStringLiteral("/"));
+    QCOMPARE(change.count(), 3);
+
+    box.refresh();
+    QCOMPARE(box.drive(), QStringLiteral("/"));
+    QCOMPARE(change.count(), 3);
+}
+
+// --- Folder list ----------------------------------------------------------
+
+void TestToolkit::folderChainAndSubfolders()
+{
+    makeEntries(tempPath(), {"b/", "A/", "c/", "A/deep/", ".hidden/", "file.txt", "folderlink->A/"});
+    DirListBox box;
+    QVERIFY(box.setPath(tempPath()));
+
+    const QString root = DriveListBox::driveOf(tempPath());
+    QStringList expected{QStringLiteral("%1|0|chain|%1").arg(root)};
+    QString walked = root;
+    const QStringList parts = tempPath().mid(root.size()).split('/', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        walked = walked.endsWith('/') ? walked + part : walked + '/' + part;
+        expected.append(QStringLiteral("%1|%2|chain|%3").arg(part).arg(expected.size()).arg(walked));
+    }
+    const int level = expected.size();
+    for (const QString &sub : QStringList{"A", "b", "c", "folderlink"})
+        expected.append(QStringLiteral("%1|%2|sub|%3").arg(sub).arg(level).arg(tempPath(sub)));
+
+    QCOMPARE(rowsOf(box), expected);
+    QCOMPARE(box.subfolders(), (QStringList{"A", "b", "c", "folderlink"}));
+    QCOMPARE(box.currentRow(), level - 1);
+    QVERIFY(box.currentItem()->isSelected());
+}
+
+void TestToolkit::folderLevelsAreIndented()
+{
+    makeEntries(tempPath(), {"one/", "one/two/", "one/two/x/", "one/two/y/"});
+    DirListBox box;
+    box.resize(400, 600);
+    QVERIFY(box.setPath(tempPath("one/two")));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.clearSelection();
+
+    const QImage image = box.viewport()->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 2, image.height() - 2);
+    QList<int> starts;
+    for (int row = 0; row < box.count(); ++row) {
+        starts.append(firstDrawnColumn(image, box.visualItemRect(box.item(row)), background));
+        QVERIFY2(starts.last() >= 0, qPrintable(box.item(row)->text()));
+    }
+    const int chain = box.count() - 2;
+    for (int row = 1; row < chain; ++row)
+        QVERIFY2(starts[row] > starts[row - 1], qPrintable(box.item(row)->text()));
+    // Both sub-folders start one step right of the current folder.
+    QCOMPARE(starts[chain], starts[chain + 1]);
+    QVERIFY(starts[chain] > starts[chain - 1]);
+}
+
+void TestToolkit::folderSetPathChange()
+{
+    makeEntries(tempPath(), {"A/", "A/inner/"});
+    DirListBox box;
+    QSignalSpy change(&box, &DirListBox::Change);
+
+    QVERIFY(box.setPath(tempPath()));
+    QCOMPARE(change.count(), 0);
+
+    QVERIFY(box.setPath(tempPath("A")));
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("A")));
+    QCOMPARE(box.subfolders(), QStringList{"inner"});
+
+    QVERIFY(box.setPath(tempPath("A") + "/"));
+    QVERIFY(box.setPath(tempPath("A/inner/..")));
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("A")));
+
+    // The same folder read again shows what changed in it.
+    makeEntries(tempPath("A"), {"new/"});
+    QVERIFY(box.setPath(tempPath("A")));
+    QCOMPARE(box.subfolders(), (QStringList{"inner", "new"}));
+    QCOMPARE(change.count(), 1);
+}
+
+void TestToolkit::folderRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "nowhere" << "it does not exist";
+    QTest::newRow("a file") << "file.txt" << "it is not a folder";
+    QTest::newRow("below a file") << "file.txt/sub" << "it does not exist";
+    QTest::newRow("vanished") << "gone" << "it does not exist";
+}
+
+void TestToolkit::folderRefused()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    makeEntries(tempPath(), {"keep/", "gone/", "file.txt"});
+    DirListBox box;
+    QVERIFY(box.setPath(tempPath()));
+    box.setCurrentRow(box.count() - 1);
+    QVERIFY(QDir(tempPath()).rmdir("gone"));
+    const QStringList before = rowsOf(box);
+    QSignalSpy change(&box, &DirListBox::Change);
+
+    QString error;
+    QVERIFY(!box.setPath(tempPath(target), &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(tempPath(target))), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(rowsOf(box), before);
+    QCOMPARE(box.currentRow(), box.count() - 1);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath()));
+    QCOMPARE(change.count(), 0);
+    QVERIFY(!box.setPath(tempPath(target)));
+}
+
+void TestToolkit::folderOpens_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("double click on a sub-folder") << "deep" << "dclick" << "A/deep";
+    QTest::newRow("Enter on a sub-folder") << "deep" << "enter" << "A/deep";
+    QTest::newRow("Return on a sub-folder") << "deep" << "return" << "A/deep";
+    QTest::newRow("double click on an ancestor") << "parent" << "dclick" << "";
+    QTest::newRow("Return on an ancestor") << "parent" << "return" << "";
+}
+
+void TestToolkit::folderOpens()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    makeEntries(tempPath(), {"A/deep/", "A/other/"});
+    DirListBox box;
+    box.resize(400, 600);
+    QVERIFY(box.setPath(tempPath("A")));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy change(&box, &DirListBox::Change);
+
+    const QString name = label == QLatin1String("parent") ? QFileInfo(tempPath()).fileName() : label;
+    const int row = rowOf(box, name);
+    QVERIFY(row >= 0);
+    if (how == QLatin1String("dclick")) {
+        doubleClick(box.viewport(), box.visualItemRect(box.item(row)).center());
+    } else {
+        box.setCurrentRow(row);
+        QCOMPARE(change.count(), 0);
+        QTest::keyClick(&box, how == QLatin1String("enter") ? Qt::Key_Enter : Qt::Key_Return);
+    }
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(expected)));
+    QCOMPARE(box.currentItem()->text(), QFileInfo(tempPath(expected)).fileName());
+    QVERIFY(!box.currentItem()->data(DirListBox::SubfolderRole).toBool());
+}
+
+void TestToolkit::folderHighlightOnly()
+{
+    makeEntries(tempPath(), {"a/", "b/", "c/"});
+    DirListBox box;
+    box.resize(400, 600);
+    QVERIFY(box.setPath(tempPath()));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy change(&box, &DirListBox::Change);
+    const QStringList before = rowsOf(box);
+
+    const int row = rowOf(box, "b");
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualItemRect(box.item(row)).center());
+    QCOMPARE(box.currentRow(), row);
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(box.currentRow(), row + 1);
+    QTest::keyClick(&box, Qt::Key_Up);
+    QTest::keyClick(&box, Qt::Key_Up);
+    QCOMPARE(box.currentRow(), row - 1);
+
+    QCOMPARE(change.count(), 0);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath()));
+    QCOMPARE(rowsOf(box), before);
+}
+
+void TestToolkit::folderOpenVanished()
+{
+    makeEntries(tempPath(), {"stays/", "gone/"});
+    DirListBox box;
+    box.resize(400, 600);
+    QVERIFY(box.setPath(tempPath()));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy change(&box, &DirListBox::Change);
+    QSignalSpy failed(&box, &DirListBox::OpenFailed);
+    QVERIFY(QDir(tempPath()).rmdir("gone"));
+    const QStringList before = rowsOf(box);
+
+    const int row = rowOf(box, "gone");
+    doubleClick(box.viewport(), box.visualItemRect(box.item(row)).center());
+    QCOMPARE(failed.count(), 1);
+    const QString message = failed.first().first().toString();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(tempPath("gone"))), qPrintable(message));
+    QVERIFY2(message.contains("does not exist"), qPrintable(message));
+    QCOMPARE(rowsOf(box), before);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath()));
+    QCOMPARE(change.count(), 0);
+
+    box.setCurrentRow(row);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(rowsOf(box), before);
+}
+
+void TestToolkit::folderSetDrive()
+{
+    makeEntries(tempPath(), {"elsewhere/", "elsewhere/inner/", "here/"});
+    QVERIFY(QDir::setCurrent(tempPath("here")));
+    DirListBox box;
+    QVERIFY(box.setPath(tempPath("elsewhere/inner")));
+
+    // The drive holding the current folder goes back to it.
+    QVERIFY(box.setDrive(DriveListBox::driveOf(tempPath())));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("here")));
+
+    // Any other drive opens at its root.
+    QVERIFY(box.setDrive(tempPath("elsewhere")));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("elsewhere")));
+    QCOMPARE(box.subfolders(), QStringList{"inner"});
+
+    QString error;
+    QVERIFY(!box.setDrive(tempPath("missing"), &error));
+    QVERIFY(error.contains(QDir::toNativeSeparators(tempPath("missing"))));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("elsewhere")));
+}
+
+// --- File list ------------------------------------------------------------
+
+void TestToolkit::fileFilter_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString bmp = QStringLiteral("*.bmp");
+    QTest::newRow("extension in any case") << bmp << QStringList{"a.bmp", "B.BMP", "c.Bmp", "d.txt", "e.bmP"}
+                                           << QStringList{"a.bmp", "B.BMP", "c.Bmp", "e.bmP"};
+    QTest::newRow("pattern in capitals") << "*.BMP" << QStringList{"a.bmp", "b.Bmp", "c.png"}
+                                         << QStringList{"a.bmp", "b.Bmp"};
+    QTest::newRow("folder named like a picture") << bmp << QStringList{"x.bmp/", "y.bmp"} << QStringList{"y.bmp"};
+    QTest::newRow("longer or later extensions") << bmp << QStringList{"x.bmpx", "x.bmp.txt", "xbmp", "x.bmp", "x.bm"}
+                                                << QStringList{"x.bmp"};
+    QTest::newRow("names without extension") << bmp << QStringList{"README", "bmp", "pic.bmp"}
+                                             << QStringList{"pic.bmp"};
+    QTest::newRow("hidden files left out") << bmp << QStringList{".hidden.bmp", ".bmp", "shown.bmp"}
+                                           << QStringList{"shown.bmp"};
+    QTest::newRow("links to files, not to folders or nothing")
+        << bmp << QStringList{"real.bmp", "link.bmp->real.bmp", "dangling.bmp->missing.bmp", "sub/", "dir.bmp->sub/"}
+        << QStringList{"link.bmp", "real.bmp"};
+    QTest::newRow("several patterns") << "*.bmp; *.PNG;;" << QStringList{"a.bmp", "b.png", "c.jpg", "d.Png"}
+                                      << QStringList{"a.bmp", "b.png", "d.Png"};
+    QTest::newRow("question mark") << "h_?.bmp" << QStringList{"h_1.bmp", "h_12.bmp", "h_.bmp"}
+                                   << QStringList{"h_1.bmp"};
+    QTest::newRow("empty pattern lists all files") << "" << QStringList{"a.bmp", "b", "sub/"}
+                                                   << QStringList{"a.bmp", "b"};
+    QTest::newRow("empty folder") << bmp << QStringList{"sub/"} << QStringList{};
+    QTest::newRow("sorted without regard to case")
+        << bmp << QStringList{"b.bmp", "a.bmp", "C.bmp", "A.bmp", "_x.bmp", "9.bmp", "10.bmp", "B.bmp"}
+        << QStringList{"10.bmp", "9.bmp", "_x.bmp", "A.bmp", "a.bmp", "B.bmp", "b.bmp", "C.bmp"};
+}
+
+void TestToolkit::fileFilter()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, expected);
+    QVERIFY(QDir(tempPath()).mkdir("pics"));
+    makeEntries(tempPath("pics"), entries);
+
+    FileListBox box;
+    box.setPattern(pattern);
+    QCOMPARE(box.pattern(), pattern);
+    QSignalSpy loaded(&box, &FileListBox::Loaded);
+    box.setPath(tempPath("pics"));
+    QVERIFY(box.isLoading());
+    QVERIFY(loaded.wait());
+    QVERIFY(!box.isLoading());
+    QCOMPARE(box.fileNames(), expected);
+    QCOMPARE(box.model()->rowCount(), expected.size());
+}
+
+void TestToolkit::fileClick()
+{
+    makeEntries(tempPath(), {"a.bmp", "b.bmp", "c.bmp", "d.txt"});
+    FileListBox box;
+    QSignalSpy loaded(&box, &FileListBox::Loaded);
+    QSignalSpy click(&box, &FileListBox::Click);
+    box.setPattern(QStringLiteral("*.bmp"));
+    box.resize(300, 400);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(!box.isLoading());
+    QCOMPARE(box.fileNames(), (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    QCOMPARE(box.fileName(), QString());
+
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(box.fileName(), QStringLiteral("a.bmp"));
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(box.fileName(), QStringLiteral("b.bmp"));
+
+    const QRect third = box.visualRect(box.model()->index(2, 0));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(click.count(), 3);
+    QCOMPARE(box.fileName(), QStringLiteral("c.bmp"));
+
+    QVERIFY(box.selectFileName(QStringLiteral("a.bmp")));
+    QCOMPARE(click.count(), 4);
+    QCOMPARE(box.fileName(), QStringLiteral("a.bmp"));
+    QVERIFY(!box.selectFileName(QStringLiteral("d.txt")));
+    QCOMPARE(click.count(), 4);
+    QCOMPARE(box.fileName(), QStringLiteral("a.bmp"));
+
+    // A refill clears the selection without a Click.
+    loaded.clear();
+    box.refresh();
+    QCOMPARE(box.fileName(), QString());
+    QVERIFY(loaded.wait());
+    QCOMPARE(box.fileName(), QString());
+    QCOMPARE(box.fileNames(), (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    box.setPattern(QStringLiteral("*.txt"));
+    QVERIFY(loaded.wait());
+    QCOMPARE(box.fileNames(), QStringList{"d.txt"});
+    QCOMPARE(click.count(), 4);
+}
+
+void TestToolkit::fileSuperseded()
+{
+    makeEntries(tempPath(), {"old/", "old/stale.bmp", "new/", "new/fresh.bmp"});
+    FileListBox box;
+    QTRY_VERIFY(!box.isLoading());
+    QSignalSpy failed(&box, &FileListBox::LoadFailed);
+    QStringList shownWhenLoaded;
+    connect(&box, &FileListBox::Loaded, this, [&] { shownWhenLoaded.append(box.fileNames().join(',')); });
+
+    // Each read is queued before the first is back; only the last counts.
+    box.setPath(tempPath("old"));
+    box.setPath(tempPath("missing"));
+    box.setPath(tempPath("new"));
+    QTRY_VERIFY(!shownWhenLoaded.isEmpty());
+    QCOMPARE(shownWhenLoaded, QStringList{"fresh.bmp"});
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("new")));
+    QVERIFY(!box.isLoading());
+
+    // Anything still on its way for the older folders is dropped.
+    box.setPath(tempPath("new"));
+    QTRY_COMPARE(shownWhenLoaded.size(), 2);
+    QCOMPARE(shownWhenLoaded.last(), QStringLiteral("fresh.bmp"));
+    QCOMPARE(failed.count(), 0);
+}
+
+void TestToolkit::fileLoadFailed_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "nowhere" << "it does not exist";
+    QTest::newRow("a file") << "pics/a.bmp" << "it is not a folder";
+    QTest::newRow("vanished after listing") << "pics" << "it does not exist";
+}
+
+void TestToolkit::fileLoadFailed()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    makeEntries(tempPath(), {"pics/", "pics/a.bmp"});
+    FileListBox box;
+    QSignalSpy loaded(&box, &FileListBox::Loaded);
+    box.setPath(tempPath("pics"));
+    QVERIFY(loaded.wait());
+    QCOMPARE(box.fileNames(), QStringList{"a.bmp"});
+    QVERIFY(box.selectFileName("a.bmp"));
+    if (QTest::currentDataTag() == QByteArray("vanished after listing"))
+        QVERIFY(QDir(tempPath("pics")).removeRecursively());
+
+    QSignalSpy failed(&box, &FileListBox::LoadFailed);
+    QSignalSpy click(&box, &FileListBox::Click);
+    loaded.clear();
+    box.setPath(tempPath(target));
+    QVERIFY(failed.wait());
+    const QString message = failed.first().first().toString();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(tempPath(target))), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(box.fileNames(), QStringList());
+    QCOMPARE(box.fileName(), QString());
+    QVERIFY(!box.isLoading());
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(click.count(), 0);
+}
+
+void TestToolkit::fileHugeFolderKeepsWindowLive()
+{
+    constexpr int kFiles = 100000;
+    QVERIFY(QDir(tempPath()).mkdir("huge"));
+    for (int i = 0; i < kFiles; ++i) {
+        QFile file(tempPath("huge/") + QStringLiteral("pic%1.%2").arg(i, 6, 10, QLatin1Char('0')).arg(i % 2 ? "BMP" : "bmp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    fixture::writeFile(tempPath("huge/notes.txt"), {});
+
+    FileListBox box;
+    box.setPattern(QStringLiteral("*.bmp"));
+    box.resize(300, 400);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(!box.isLoading());
+
+    // The largest gap between ticks of a 5 ms timer is how long the
+    // window's thread was held up.
+    QTimer ticker;
+    ticker.setInterval(5);
+    QElapsedTimer sinceTick;
+    qint64 largestGap = 0;
+    int ticks = 0;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        largestGap = std::max(largestGap, sinceTick.restart());
+        ++ticks;
+    });
+    QSignalSpy loaded(&box, &FileListBox::Loaded);
+    QElapsedTimer total;
+    total.start();
+    sinceTick.start();
+    ticker.start();
+    box.setPath(tempPath("huge"));
+    QVERIFY(loaded.wait(60000));
+    // A few more ticks take in the view's layout and painting of the list.
+    ticks = 0;
+    QTRY_VERIFY(ticks >= 5);
+    ticker.stop();
+
+    QCOMPARE(box.fileNames().size(), kFiles);
+    QCOMPARE(box.fileNames().first(), QStringLiteral("pic000000.bmp"));
+    QCOMPARE(box.fileNames().last(), QStringLiteral("pic099999.BMP"));
+    qInfo("%d files listed in %lld ms; the window's thread was held up %lld ms at most", kFiles, total.elapsed(),
+          largestGap);
+    QVERIFY2(largestGap < 250, qPrintable(QString::number(largestGap)));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"

@@ -1,0 +1,157 @@
+#include "filelistbox.h"
+
+#include "folderaccess.h"
+#include "folderreader.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStringListModel>
+
+#include <limits>
+
+namespace vantori {
+
+FileListBox::FileListBox(QWidget *parent)
+    : QListView(parent)
+    , m_model(new QStringListModel(this))
+    , m_latest(std::make_shared<std::atomic<quint64>>(0))
+    , m_reader(new FolderReader(m_latest))
+{
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of text; without this the view measures each
+    // of a huge folder's names on the window's thread.
+    setUniformItemSizes(true);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::onSelectionChanged);
+
+    m_thread.setObjectName(QStringLiteral("FileListBox reader"));
+    m_reader->moveToThread(&m_thread);
+    connect(m_reader, &FolderReader::finished, this, &FileListBox::onRead);
+    m_thread.start();
+    setPath(QDir::currentPath());
+}
+
+FileListBox::~FileListBox()
+{
+    // Stops a read in progress at its next entry.
+    m_latest->store(std::numeric_limits<quint64>::max());
+    m_thread.quit();
+    m_thread.wait();
+    delete m_reader;
+}
+
+QStringList FileListBox::splitPattern(const QString &pattern)
+{
+    QStringList patterns;
+    for (const QString &part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            patterns.append(trimmed);
+    }
+    if (patterns.isEmpty())
+        patterns.append(QStringLiteral("*"));
+    return patterns;
+}
+
+void FileListBox::setPattern(const QString &pattern)
+{
+    if (pattern == m_pattern)
+        return;
+    m_pattern = pattern;
+    refresh();
+}
+
+QString FileListBox::pattern() const
+{
+    return m_pattern;
+}
+
+void FileListBox::setPath(const QString &folder)
+{
+    m_path = CleanFolder(folder);
+    m_loading = true;
+    replaceNames({});
+    const quint64 generation = ++m_generation;
+    m_latest->store(generation);
+    const QString path = m_path;
+    const QStringList patterns = splitPattern(m_pattern);
+    QMetaObject::invokeMethod(m_reader, [reader = m_reader, generation, path, patterns] {
+        reader->read(generation, path, patterns);
+    });
+}
+
+QString FileListBox::path() const
+{
+    return QDir::toNativeSeparators(m_path);
+}
+
+void FileListBox::refresh()
+{
+    setPath(m_path);
+}
+
+void FileListBox::onRead(quint64 generation, const QStringList &names, const QString &reason)
+{
+    if (generation != m_generation)
+        return;
+    m_loading = false;
+    if (!reason.isEmpty()) {
+        emit LoadFailed(FolderErrorMessage(m_path, reason));
+        return;
+    }
+    replaceNames(names);
+    emit Loaded();
+}
+
+void FileListBox::replaceNames(const QStringList &names)
+{
+    m_quietSelection = true;
+    clearSelection();
+    m_model->setStringList(names);
+    m_quietSelection = false;
+}
+
+void FileListBox::onSelectionChanged()
+{
+    if (!m_quietSelection)
+        emit Click();
+}
+
+QString FileListBox::fileName() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+bool FileListBox::selectFileName(const QString &name)
+{
+    const QStringList names = m_model->stringList();
+    qsizetype row = names.indexOf(name);
+#ifdef Q_OS_WIN
+    if (row < 0)
+        row = names.indexOf(QRegularExpression(QRegularExpression::escape(name), QRegularExpression::CaseInsensitiveOption));
+#endif
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_model->index(static_cast<int>(row));
+    m_quietSelection = true;
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    m_quietSelection = false;
+    scrollTo(index);
+    emit Click();
+    return true;
+}
+
+QStringList FileListBox::fileNames() const
+{
+    return m_model->stringList();
+}
+
+bool FileListBox::isLoading() const
+{
+    return m_loading;
+}
+
+} // namespace vantori

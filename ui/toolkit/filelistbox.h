@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QListView>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class QStringListModel;
+
+namespace vantori {
+
+class FolderReader;
+
+// A classic file list: the names of one folder's files matching a pattern
+// such as "*.bmp". The folder is read in a thread of its own, so a huge or
+// slow folder never stops the window; the newest setPath wins.
+class FileListBox : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit FileListBox(QWidget *parent = nullptr);
+    ~FileListBox() override;
+
+    // Wildcards matched without regard to case, several separated by ';'.
+    // A change reads the folder again.
+    void setPattern(const QString &pattern);
+    QString pattern() const;
+
+    // Empties the list and starts reading the folder; Loaded() or
+    // LoadFailed() follows. Never emits Click().
+    void setPath(const QString &folder);
+    QString path() const;
+    void refresh();
+
+    // The selected name alone, empty while nothing is selected.
+    QString fileName() const;
+    // Selects the name as a click would, emitting Click(); false when the
+    // list does not show it.
+    bool selectFileName(const QString &name);
+    QStringList fileNames() const;
+    bool isLoading() const;
+
+    static QStringList splitPattern(const QString &pattern);
+
+signals:
+    void Click();
+    void Loaded();
+    void LoadFailed(const QString &message);
+
+private:
+    void onRead(quint64 generation, const QStringList &names, const QString &reason);
+    void onSelectionChanged();
+    void replaceNames(const QStringList &names);
+
+    QStringListModel *m_model;
+    QString m_pattern = QStringLiteral("*");
+    QString m_path; // Qt's form
+    bool m_loading = false;
+    bool m_quietSelection = false;
+    quint64 m_generation = 0;
+    std::shared_ptr<std::atomic<quint64>> m_latest;
+    QThread m_thread;
+    FolderReader *m_reader;
+};
+
+} // namespace vantori

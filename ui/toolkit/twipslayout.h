@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace vantori {
+
+// Window layouts are written in twips; these place widgets through
+// TwipsToPixels so every window rounds the same way.
+
+// Sets the widget's geometry inside its parent, all four values in twips.
+void PlaceInTwips(QWidget *widget, int left, int top, int width, int height);
+
+// Fixes the window's client area (not its frame) at the size in twips.
+void SetClientSizeInTwips(QWidget *window, int width, int height);
+
+// A font of the family, size in points and weight; when the family is not
+// installed, the application's default family at the same size and weight.
+QFont NamedFont(const QString &family, qreal points, bool bold = false);
+
+} // namespace vantori

@@ -2,6 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
+#endif
 
 namespace vantori {
 
@@ -27,6 +36,71 @@ QString IniFolder(const QString &programFolder)
 QString StartupFile(const QString &programFolder)
 {
     return IniFolder(programFolder) + QStringLiteral("startup.vtr");
+}
+
+namespace {
+
+QString &fallbackFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString UserConfigFolder()
+{
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+QString ConfigStartupFile(const QString &configFolder)
+{
+    return JoinPath(configFolder, QStringLiteral("startup.vtr"));
+}
+
+bool IniFolderWritable(const QString &programFolder)
+{
+    // Without this, Windows answers from the read-only attribute alone and a
+    // copy under Program Files would look writable.
+#ifdef Q_OS_WIN
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QNtfsPermissionCheckGuard ntfsPermissions;
+#else
+    ++qt_ntfs_permission_lookup;
+#endif
+#endif
+    const QFileInfo ini(IniFolder(programFolder));
+    const bool writable = ini.isDir() && ini.isWritable();
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    --qt_ntfs_permission_lookup;
+#endif
+    return writable;
+}
+
+QString StartupFileForWriting(const QString &programFolder, const QString &configFolder)
+{
+    if (configFolder.isEmpty() || IniFolderWritable(programFolder))
+        return StartupFile(programFolder);
+    return ConfigStartupFile(configFolder);
+}
+
+QString StartupFileForReading(const QString &programFolder, const QString &configFolder)
+{
+    const QString chosen = StartupFileForWriting(programFolder, configFolder);
+    const QString shipped = StartupFile(programFolder);
+    if (chosen != shipped && !QFileInfo::exists(chosen) && QFileInfo::exists(shipped))
+        return shipped;
+    return chosen;
+}
+
+void SetStartupFallbackFolder(const QString &configFolder)
+{
+    fallbackFolder() = configFolder;
+}
+
+QString StartupFallbackFolder()
+{
+    return fallbackFolder();
 }
 
 QString SuggestedBaseFolder(const QString &homeFolder)

@@ -20,6 +20,39 @@ QString IniFolder(const QString &programFolder);
 // IniFolder(programFolder) + "startup.vtr"
 QString StartupFile(const QString &programFolder);
 
+// Where the startup file lives. A portable copy keeps it in the ini folder
+// beside the executable. When that folder is missing or the program may not
+// write in it (a system-wide install under /usr/bin, a read-only medium), it
+// lives in `configFolder` instead, under the same name and in the same form.
+// An empty `configFolder` always means the ini folder beside the executable.
+
+// The user's own configuration folder for the program, from the application
+// name: ~/.config/Vantori on Linux, %LOCALAPPDATA%\Vantori on Windows.
+QString UserConfigFolder();
+
+// configFolder + "\" + "startup.vtr"
+QString ConfigStartupFile(const QString &configFolder);
+
+// Whether the ini folder beside the executable exists and the program may
+// write in it, by the file system's own answer for this process (a read-only
+// mount or an immutable folder says no even to root).
+bool IniFolderWritable(const QString &programFolder);
+
+// The file a save writes: StartupFile(programFolder) when its ini folder is
+// writable or there is no configFolder, else ConfigStartupFile(configFolder).
+QString StartupFileForWriting(const QString &programFolder, const QString &configFolder);
+
+// The file a read looks at: the one a save would write, except that until
+// the player has saved into configFolder, a startup file shipped read-only
+// beside the executable is read instead.
+QString StartupFileForReading(const QString &programFolder, const QString &configFolder);
+
+// The configuration folder the calls that take only a program folder use;
+// empty (the ini folder beside the executable, whatever happens) until set.
+// The program sets it to UserConfigFolder() once at start.
+void SetStartupFallbackFolder(const QString &configFolder);
+QString StartupFallbackFolder();
+
 // baseFolder + "\" + "h_reticle.bmp"
 QString CrosshairFile(const QString &baseFolder);
 

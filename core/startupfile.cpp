@@ -85,7 +85,12 @@ StartupRead ReadStartupFile()
 
 StartupRead ReadStartupFile(const QString &programFolder)
 {
-    const QString path = StartupFile(programFolder);
+    return ReadStartupFile(programFolder, StartupFallbackFolder());
+}
+
+StartupRead ReadStartupFile(const QString &programFolder, const QString &configFolder)
+{
+    const QString path = StartupFileForReading(programFolder, configFolder);
     StartupRead read;
 
     // A first start, before any base folder was chosen, is not a failure.
@@ -121,22 +126,29 @@ Result WriteStartupFile(const QString &text)
 
 Result WriteStartupFile(const QString &text, const QString &programFolder)
 {
+    return WriteStartupFile(text, programFolder, StartupFallbackFolder());
+}
+
+Result WriteStartupFile(const QString &text, const QString &programFolder, const QString &configFolder)
+{
     const QString problem = StartupTextProblem(text);
     if (!problem.isEmpty())
         return Result::failure(problem);
 
-    const QString path = StartupFile(programFolder);
+    const QString path = StartupFileForWriting(programFolder, configFolder);
     const QString native = QDir::toNativeSeparators(path);
-    const QString iniFolder = IniFolder(programFolder);
-    if (!QFileInfo(iniFolder).isDir() && !QDir().mkpath(iniFolder))
+    // The folder exactly as the path was built, so that a doubled separator
+    // stays where the caller put it.
+    const QString folder = path == StartupFile(programFolder) ? IniFolder(programFolder).chopped(PathSeparator().size())
+                                                              : configFolder;
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return Result::failure(tr("Could not save the base folder: the folder %1 could not be created.")
-                                   .arg(QDir::toNativeSeparators(iniFolder)));
+                                   .arg(QDir::toNativeSeparators(folder + PathSeparator())));
 
     // The record goes to a fresh file that is renamed over the old one, so a
     // failed or interrupted save leaves the previous record whole.
     ReplaceError error;
-    if (!ReplaceFileWithBytes(FormatStartupRecord(text), iniFolder.chopped(PathSeparator().size()),
-                              QStringLiteral("startup.vtr"), &error))
+    if (!ReplaceFileWithBytes(FormatStartupRecord(text), folder, QStringLiteral("startup.vtr"), &error))
         return Result::failure(tr("Could not save the base folder to %1: %2").arg(native, error.reason));
     return Result::success();
 }

@@ -27,17 +27,21 @@ struct StartupRead
     bool failed() const { return status == Status::Failed; }
 };
 
-// Reads the record from the startup file beside the running executable, or
-// beside the given program folder.
+// Reads the record from the startup file of the running executable, or of
+// the given program folder: the file StartupFileForReading() names, with
+// StartupFallbackFolder() as the configuration folder unless one is given.
 StartupRead ReadStartupFile();
 StartupRead ReadStartupFile(const QString &programFolder);
+StartupRead ReadStartupFile(const QString &programFolder, const QString &configFolder);
 
-// Replaces the startup file's record with `text`. The old file stays whole
-// if the write fails; a missing ini folder is created. Text that the record
-// cannot give back unchanged (a double quote, CR, LF, or characters outside
-// the system's 8-bit encoding) is refused.
+// Replaces the record in the file StartupFileForWriting() names (with the
+// configuration folder chosen as for reading) with `text`. The old file
+// stays whole if the write fails; a missing ini or configuration folder is
+// created. Text that the record cannot give back unchanged (a double quote,
+// CR, LF, or characters outside the system's 8-bit encoding) is refused.
 Result WriteStartupFile(const QString &text);
 Result WriteStartupFile(const QString &text, const QString &programFolder);
+Result WriteStartupFile(const QString &text, const QString &programFolder, const QString &configFolder);
 
 // The first field of a startup file's content: blanks before it skipped; a
 // quoted field runs to the next quote (or, unclosed, to the end of its line); an

@@ -17,6 +17,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantori"));
     QApplication::setApplicationVersion(QStringLiteral(VANTORI_VERSION));
     QApplication::setWindowIcon(vantori::ProgramIcon());
+    // An installed copy has no writable ini folder beside it; its setting
+    // then lives in the player's configuration folder, named after the program.
+    vantori::SetStartupFallbackFolder(vantori::UserConfigFolder());
     // Hiding the last window does not end the program; only "Exit" does.
     QApplication::setQuitOnLastWindowClosed(false);
 

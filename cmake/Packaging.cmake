@@ -1,0 +1,142 @@
+# What an install puts where, and the packages CPack makes of it. Included
+# last from the top CMakeLists.txt, so that every target already exists.
+#
+# Two layouts, as install components:
+#  - Runtime, the default install: a system-wide layout under the prefix,
+#    bin/vantori and, on Linux, the desktop entry, the icons, the AppStream
+#    metadata, the man page and the Debian documents under share/. There is
+#    no ini/ folder beside bin/vantori, so the program keeps its setting in
+#    the user's configuration folder. `cpack -G DEB` packages this one.
+#  - Portable, only when asked for: the executable with its ini/ folder
+#    beside it, README and LICENSE, as the build folder has them. The program
+#    keeps its setting in that ini/ folder. `cpack -G TGZ` (ZIP on Windows)
+#    packages this one; `cmake --install <build> --component Portable` lays
+#    it out by hand.
+
+include(GNUInstallDirs)
+
+set(VANTORI_APP_ID "test.vantori.Vantori")
+set(VANTORI_RELEASE_DATE "2026-12-22")
+set(VANTORI_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")
+set(VANTORI_CONTACT "The Vantori developers <hi@vantori.test>")
+
+set(vantori_programs vantori)
+if(TARGET vantori-cli)
+    list(APPEND vantori_programs vantori-cli)
+endif()
+if(UNIX AND NOT APPLE)
+    # Full RELRO: the dynamic linker resolves every symbol at start and then
+    # makes the offset table read-only.
+    foreach(program IN LISTS vantori_programs)
+        target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
+    endforeach()
+endif()
+
+# Folders made by an install do not depend on the umask of whoever runs it.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS ${vantori_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+if(UNIX AND NOT APPLE AND CMAKE_OBJCOPY)
+    # A stripped install drops the compilers' version notes as well, as
+    # Debian's own packaging does.
+    foreach(program IN LISTS vantori_programs)
+        install(CODE "
+            if(CMAKE_INSTALL_DO_STRIP)
+                execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endif()" COMPONENT Runtime)
+    endforeach()
+endif()
+
+install(TARGETS ${vantori_programs} RUNTIME DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/ini/startup.vtr DESTINATION ini COMPONENT Portable EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)
+
+if(UNIX AND NOT APPLE)
+    set(generated "${CMAKE_BINARY_DIR}/packaging")
+    set(docdir "${CMAKE_INSTALL_DATADIR}/doc/vantori")
+
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/vantori.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${VANTORI_APP_ID}.desktop COMPONENT Runtime)
+    foreach(size 16 32 48 64 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/apps/vantori.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT Runtime)
+    endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/scalable/apps/vantori.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT Runtime)
+
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/vantori.metainfo.xml.in
+                   ${generated}/${VANTORI_APP_ID}.metainfo.xml @ONLY)
+    install(FILES ${generated}/${VANTORI_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
+
+    # Debian wants the man page and the changelog compressed with gzip -9n:
+    # no name or time in the header, so the same input gives the same bytes.
+    find_program(VANTORI_GZIP gzip REQUIRED)
+    # A native package: it is built by the program's own developers from
+    # their tree, so the version is the project's, with no Debian revision,
+    # and the Debian changelog is installed as changelog.gz.
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}")
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/vantori.1.in ${generated}/vantori.1 @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in ${generated}/changelog.Debian @ONLY)
+    foreach(name vantori.1 changelog.Debian)
+        execute_process(COMMAND ${VANTORI_GZIP} -9 -n -c ${generated}/${name}
+                        OUTPUT_FILE ${generated}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    install(FILES ${generated}/vantori.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+    if(TARGET vantori-cli AND EXISTS ${PROJECT_SOURCE_DIR}/packaging/vantori-cli.1)
+        execute_process(COMMAND ${VANTORI_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/vantori-cli.1
+                        OUTPUT_FILE ${generated}/vantori-cli.1.gz COMMAND_ERROR_IS_FATAL ANY)
+        install(FILES ${generated}/vantori-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+    endif()
+
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_SOURCE_DIR}/README.md
+            DESTINATION ${docdir} COMPONENT Runtime)
+    install(FILES ${generated}/changelog.Debian.gz DESTINATION ${docdir} RENAME changelog.gz COMPONENT Runtime)
+endif()
+
+set(CPACK_PACKAGE_NAME vantori)
+set(CPACK_PACKAGE_VENDOR "The Vantori developers")
+set(CPACK_PACKAGE_CONTACT "${VANTORI_CONTACT}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.vantori.test/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crosshair installer for the game Tribes")
+# Lines of at most 80 characters; an empty line separates paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "The PC game Tribes draws its aiming crosshair from h_reticle.bmp in its"
+    "base folder. Vantori lets you browse your disks for bitmaps, preview one,"
+    "and install it as the game's crosshair, or remove it to get the game's own"
+    "crosshair back."
+    ""
+    "The crosshair file is replaced in one step, so it is always either the old"
+    "bitmap whole or the new one whole. The game's base folder is remembered"
+    "between runs, in the user's configuration folder.")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_STRIP_FILES ON)
+string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" CPACK_SYSTEM_NAME)
+set(CPACK_PACKAGE_FILE_NAME "vantori-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}")
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/packages")
+# Which layout each generator packages (see the top of this file).
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/CPackGenerators.cmake")
+
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR TGZ)
+endif()
+if(UNIX AND NOT APPLE)
+    list(APPEND CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_PACKAGE_NAME vantori)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    # A tool for a game rather than a game: it lives in /usr/bin, not /usr/games.
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # dpkg-shlibdeps finds the Qt, C++ and C libraries the programs link.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+endif()
+
+include(CPack)

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Makes the portable archive and the Debian package from a build folder and
+# checks them: lintian on the package, desktop-file-validate and appstreamcli
+# on the metadata, the program started from the unpacked archive, and the
+# program started from an install into a temporary prefix, where it must keep
+# its setting in the user's configuration folder. Fails on the first error.
+#
+# Usage: scripts/check-package.sh [BUILD_DIR]   (default: the build folder
+# test.sh uses; configured and built first when needed)
+source "$(dirname "$0")/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-utils appstream
+BUILD_DIR="$(realpath -m "${1:-$BUILD_DIR}")"
+configure_and_build "$BUILD_DIR"
+
+WORK="$(mktemp -d)"
+PIDS=()
+cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "check-package: FAIL: $*" >&2
+    exit 1
+}
+
+step() {
+    echo "== $*"
+}
+
+APP_ID=test.vantori.Vantori
+PROGRAMS=(vantori)
+[ -x "$BUILD_DIR/vantori-cli" ] && PROGRAMS+=(vantori-cli)
+
+# start_and_watch EXE STARTUP_FILE NAME [VAR=value...]
+# Starts EXE offscreen with the given environment and waits until it opens
+# STARTUP_FILE, the file it reads its setting from while its first window
+# loads; that file is made a FIFO, so opening it to write blocks until the
+# program opens it to read. The program runs until Exit, so it must then
+# still be running a second later; then it is ended.
+start_and_watch() {
+    local exe="$1" startup="$2" name="$3"
+    shift 3
+    local log="$WORK/$name.log"
+    mkdir -p "$(dirname "$startup")"
+    rm -f "$startup"
+    mkfifo "$startup"
+    mkdir -p -m 0700 "$WORK/runtime"
+    env "$@" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" "$exe" >"$log" 2>&1 &
+    local pid=$!
+    PIDS+=("$pid")
+    timeout 30 sh -c 'printf "\"/games/Tribes/base\"\r\n" >"$1"' sh "$startup" &
+    local writer=$!
+    while kill -0 "$writer" 2>/dev/null; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            kill "$writer" 2>/dev/null || true
+            wait "$pid" && status=0 || status=$?
+            cat "$log" >&2
+            fail "$name: $exe ended (status $status) before it read $startup"
+        fi
+        sleep 0.1
+    done
+    wait "$writer" || { cat "$log" >&2; fail "$name: $exe did not read $startup within 30 s"; }
+    sleep 1
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" && status=0 || status=$?
+        cat "$log" >&2
+        fail "$name: $exe ended (status $status) within a second of reading its setting"
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$name: $exe started and read $startup"
+}
+
+# Every library the program needs is found on this machine.
+check_libraries() {
+    local missing
+    missing="$(ldd "$1" | grep 'not found' || true)"
+    [ -z "$missing" ] || fail "$1 needs libraries that are not installed: $missing"
+}
+
+step "cpack: portable archive and Debian package"
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -G "TGZ;DEB" -B "$WORK/packages" >"$WORK/cpack.log" 2>&1 \
+    || { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
+shopt -s nullglob
+archives=("$WORK"/packages/vantori-*-portable-*.tar.gz)
+debs=("$WORK"/packages/vantori_*.deb)
+shopt -u nullglob
+[ ${#archives[@]} -eq 1 ] || fail "expected one portable archive in $WORK/packages"
+[ ${#debs[@]} -eq 1 ] || fail "expected one Debian package in $WORK/packages"
+ARCHIVE="${archives[0]}"
+DEB="${debs[0]}"
+echo "$(basename "$ARCHIVE") $(basename "$DEB")"
+
+step "lintian $(basename "$DEB")"
+# Pedantic tags are shown but do not fail the check.
+lintian --fail-on error,warning,info --display-info --pedantic "$DEB" >"$WORK/lintian.log" 2>&1 && status=0 || status=$?
+grep -v 'running with root privileges is not recommended' "$WORK/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reported the tags above (status $status)"
+
+step "Debian package contents and dependencies"
+contents="$(dpkg-deb -c "$DEB" | awk '{print $6}')"
+for file in ${PROGRAMS[@]/#/./usr/bin/} ./usr/share/applications/$APP_ID.desktop \
+    ./usr/share/metainfo/$APP_ID.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/vantori.svg \
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/vantori.png \
+    ./usr/share/doc/vantori/copyright ./usr/share/man/man1/vantori.1.gz; do
+    grep -qxF "$file" <<<"$contents" || fail "$(basename "$DEB") lacks $file"
+done
+! grep -q '/ini/' <<<"$contents" || fail "$(basename "$DEB") ships an ini folder"
+depends="$(dpkg-deb -f "$DEB" Depends)"
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+echo "Depends: $depends"
+
+step "install into a temporary prefix"
+PREFIX="$WORK/prefix"
+cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 \
+    || { cat "$WORK/install.log" >&2; fail "cmake --install failed"; }
+for program in "${PROGRAMS[@]}"; do
+    [ -x "$PREFIX/bin/$program" ] || fail "the install lacks bin/$program"
+done
+[ ! -e "$PREFIX/bin/ini" ] || fail "the install put an ini folder beside bin/vantori"
+
+step "desktop-file-validate and appstreamcli"
+desktop-file-validate "$PREFIX/share/applications/$APP_ID.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$PREFIX/share/metainfo/$APP_ID.metainfo.xml" || fail "appstreamcli validate"
+# The metadata, the desktop entry and the icon it names, checked together.
+DESTDIR="$WORK/root" cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
+appstreamcli validate-tree --no-net "$WORK/root" || fail "appstreamcli validate-tree"
+
+step "start the installed program"
+check_libraries "$PREFIX/bin/vantori"
+# No ini folder beside bin/vantori: the setting lives in the config folder.
+start_and_watch "$PREFIX/bin/vantori" "$WORK/config/Vantori/startup.vtr" installed \
+    HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config"
+[ ! -e "$PREFIX/bin/ini" ] || fail "the installed program made an ini folder beside itself"
+
+step "unpack the portable archive and start it"
+mkdir "$WORK/portable"
+tar -xzf "$ARCHIVE" -C "$WORK/portable"
+top="$WORK/portable/$(basename "$ARCHIVE" .tar.gz)"
+for file in "${PROGRAMS[@]}" ini/startup.vtr README.md LICENSE; do
+    [ -f "$top/$file" ] || fail "$(basename "$ARCHIVE") lacks $file"
+done
+[ "$(od -An -tx1 "$top/ini/startup.vtr" | tr -d ' \n')" = "22220d0a" ] \
+    || fail "the archive's ini/startup.vtr is not the shipped empty record"
+check_libraries "$top/vantori"
+# Its own ini folder is writable: the setting stays there, not in the config folder.
+start_and_watch "$top/vantori" "$top/ini/startup.vtr" portable \
+    HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/portable-config"
+[ ! -e "$WORK/portable-config/Vantori" ] || fail "the portable program used the config folder"
+
+echo "check-package: all checks passed"

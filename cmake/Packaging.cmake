@@ -15,7 +15,6 @@
 
 include(GNUInstallDirs)
 
-set(VANTORI_APP_ID "test.vantori.Vantori")
 set(VANTORI_RELEASE_DATE "2026-12-22")
 set(VANTORI_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")
 set(VANTORI_CONTACT "The Vantori developers <hi@vantori.test>")

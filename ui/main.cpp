@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantori"));
     QApplication::setApplicationVersion(QStringLiteral(VANTORI_VERSION));
+    // Lets a Wayland desktop match the windows to the installed desktop entry.
+    QApplication::setDesktopFileName(QStringLiteral(VANTORI_APP_ID));
     QApplication::setWindowIcon(vantori::ProgramIcon());
     // An installed copy has no writable ini folder beside it; its setting
     // then lives in the player's configuration folder, named after the program.

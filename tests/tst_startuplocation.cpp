@@ -24,32 +24,34 @@ using Status = StartupRead::Status;
 
 namespace {
 
-// Sets the immutable attribute (chattr +i) on a folder for the life of the
-// object: nothing can be created in it, not even by root.
+#ifdef Q_OS_LINUX
+// Sets or clears the immutable attribute (chattr +i) of a folder; on
+// failure errno says why.
+bool setImmutable(const QString &folder, bool on)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return done;
+}
+#endif
+
+// A folder made immutable for the life of the object: nothing can be
+// created in it, not even by root.
 class ImmutableFolder
 {
 public:
-    explicit ImmutableFolder(const QString &folder)
-        : m_folder(folder)
-    {
-#ifdef Q_OS_LINUX
-        m_set = setFlag(true);
-        if (!m_set)
-            m_error = QStringLiteral("cannot set the immutable attribute (needs root and a file system that has it): ")
-                      + QString::fromLocal8Bit(std::strerror(errno));
-#else
-        m_error = QStringLiteral("the immutable attribute is only set on Linux");
-#endif
-    }
-
-    ~ImmutableFolder()
-    {
-#ifdef Q_OS_LINUX
-        if (m_set)
-            setFlag(false);
-#endif
-    }
-
+    explicit ImmutableFolder(const QString &folder);
+    ~ImmutableFolder();
     ImmutableFolder(const ImmutableFolder &) = delete;
     ImmutableFolder &operator=(const ImmutableFolder &) = delete;
 
@@ -57,29 +59,31 @@ public:
     QString error() const { return m_error; }
 
 private:
-#ifdef Q_OS_LINUX
-    bool setFlag(bool on)
-    {
-        const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        const int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return done;
-    }
-#endif
-
     QString m_folder;
     bool m_set = false;
     QString m_error;
 };
+
+ImmutableFolder::ImmutableFolder(const QString &folder)
+    : m_folder(folder)
+{
+#ifdef Q_OS_LINUX
+    m_set = setImmutable(m_folder, true);
+    if (!m_set)
+        m_error = QStringLiteral("cannot set the immutable attribute (needs root and a file system that has it): ")
+                  + QString::fromLocal8Bit(std::strerror(errno));
+#else
+    m_error = QStringLiteral("the immutable attribute is only set on Linux");
+#endif
+}
+
+ImmutableFolder::~ImmutableFolder()
+{
+#ifdef Q_OS_LINUX
+    if (m_set)
+        setImmutable(m_folder, false);
+#endif
+}
 
 } // namespace
 
@@ -237,10 +241,10 @@ void TestStartupLocation::readChoosesFile_data()
         << QStringLiteral("read-only mount") << none << none << notSaved << QString();
     QTest::newRow("immutable ini, config file") << QStringLiteral("immutable folder") << QByteArray("\"/shipped\"\r\n")
                                                 << QByteArray("\"/config\"\r\n") << saved << QStringLiteral("/config");
-    QTest::newRow("no ini folder, config file")
-        << QStringLiteral("no ini folder") << none << QByteArray("\"/config\"\r\n") << saved << QStringLiteral("/config");
-    QTest::newRow("no ini folder, nothing saved") << QStringLiteral("no ini folder") << none << none << notSaved
-                                                  << QString();
+    QTest::newRow("no ini folder, config file") << QStringLiteral("no ini folder") << none
+                                                << QByteArray("\"/config\"\r\n") << saved << QStringLiteral("/config");
+    QTest::newRow("no ini folder, nothing saved")
+        << QStringLiteral("no ini folder") << none << none << notSaved << QString();
 }
 
 void TestStartupLocation::readChoosesFile()

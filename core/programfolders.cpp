@@ -77,11 +77,16 @@ bool IniFolderWritable(const QString &programFolder)
     return writable;
 }
 
-QString StartupFileForWriting(const QString &programFolder, const QString &configFolder)
+QString WritableIniFolder(const QString &programFolder, const QString &configFolder)
 {
     if (configFolder.isEmpty() || IniFolderWritable(programFolder))
-        return StartupFile(programFolder);
-    return ConfigStartupFile(configFolder);
+        return IniFolder(programFolder);
+    return configFolder + PathSeparator();
+}
+
+QString StartupFileForWriting(const QString &programFolder, const QString &configFolder)
+{
+    return WritableIniFolder(programFolder, configFolder) + QStringLiteral("startup.vtr");
 }
 
 QString StartupFileForReading(const QString &programFolder, const QString &configFolder)

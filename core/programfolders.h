@@ -38,8 +38,12 @@ QString ConfigStartupFile(const QString &configFolder);
 // mount or an immutable folder says no even to root).
 bool IniFolderWritable(const QString &programFolder);
 
-// The file a save writes: StartupFile(programFolder) when its ini folder is
-// writable or there is no configFolder, else ConfigStartupFile(configFolder).
+// The folder for what the program writes: IniFolder(programFolder) when it
+// is writable or there is no configFolder, else configFolder + "\".
+QString WritableIniFolder(const QString &programFolder, const QString &configFolder);
+
+// WritableIniFolder(programFolder, configFolder) + "startup.vtr": the file a
+// save writes.
 QString StartupFileForWriting(const QString &programFolder, const QString &configFolder);
 
 // The file a read looks at: the one a save would write, except that until

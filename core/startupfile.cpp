@@ -135,20 +135,17 @@ Result WriteStartupFile(const QString &text, const QString &programFolder, const
     if (!problem.isEmpty())
         return Result::failure(problem);
 
-    const QString path = StartupFileForWriting(programFolder, configFolder);
-    const QString native = QDir::toNativeSeparators(path);
-    // The folder exactly as the path was built, so that a doubled separator
-    // stays where the caller put it.
-    const QString folder = path == StartupFile(programFolder) ? IniFolder(programFolder).chopped(PathSeparator().size())
-                                                              : configFolder;
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+    const QString iniFolder = WritableIniFolder(programFolder, configFolder);
+    const QString native = QDir::toNativeSeparators(iniFolder + QStringLiteral("startup.vtr"));
+    if (!QFileInfo(iniFolder).isDir() && !QDir().mkpath(iniFolder))
         return Result::failure(tr("Could not save the base folder: the folder %1 could not be created.")
-                                   .arg(QDir::toNativeSeparators(folder + PathSeparator())));
+                                   .arg(QDir::toNativeSeparators(iniFolder)));
 
     // The record goes to a fresh file that is renamed over the old one, so a
     // failed or interrupted save leaves the previous record whole.
     ReplaceError error;
-    if (!ReplaceFileWithBytes(FormatStartupRecord(text), folder, QStringLiteral("startup.vtr"), &error))
+    if (!ReplaceFileWithBytes(FormatStartupRecord(text), iniFolder.chopped(PathSeparator().size()),
+                              QStringLiteral("startup.vtr"), &error))
         return Result::failure(tr("Could not save the base folder to %1: %2").arg(native, error.reason));
     return Result::success();
 }

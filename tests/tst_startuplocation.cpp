@@ -167,6 +167,7 @@ bool TestStartupLocation::lockIni(const QString &how, const QByteArray &shipped,
 void TestStartupLocation::writablePortableIniIsUsed()
 {
     QVERIFY(IniFolderWritable(m_program));
+    QCOMPARE(WritableIniFolder(m_program, m_config), IniFolder(m_program));
     QCOMPARE(StartupFileForWriting(m_program, m_config), StartupFile(m_program));
 
     const Result written = WriteStartupFile(QStringLiteral("/games/base"), m_program, m_config);
@@ -193,6 +194,7 @@ void TestStartupLocation::unwritableIniMovesToConfigFolder()
         QSKIP(qPrintable(why));
 
     QVERIFY(!IniFolderWritable(m_program));
+    QCOMPARE(WritableIniFolder(m_program, m_config), m_config + QLatin1Char('/'));
     QCOMPARE(StartupFileForWriting(m_program, m_config), ConfigStartupFile(m_config));
 
     // The configuration folder does not exist yet on a first save.

@@ -47,6 +47,21 @@ Form1::Form1(WindowFlow *flow)
     buildFileSelection();
     connectEvents();
     setFocusOrder();
+    nameForScreenReaders();
+}
+
+void Form1::nameForScreenReaders()
+{
+    Text1->setAccessibleName(tr("Tribes base folder"));
+    Picture2->setAccessibleName(tr("Vantori banner"));
+    Picture1->setAccessibleName(tr("Preview of the selected bitmap"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folders"));
+    File1->setAccessibleName(tr("Bitmaps in the folder"));
+    for (QPushButton *button : {Command1, Command2, Command3, Command4}) {
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(button->toolTip());
+    }
 }
 
 void Form1::buildControls()

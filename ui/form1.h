@@ -51,6 +51,7 @@ private:
     void buildFileSelection();
     void connectEvents();
     void setFocusOrder();
+    void nameForScreenReaders();
     void CentrePreview();
     void clearPreview();
     void warn(const QString &message);

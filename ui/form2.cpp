@@ -37,6 +37,17 @@ Form2::Form2(WindowFlow *flow)
     buildControls();
     connectEvents();
     setFocusOrder();
+    nameForScreenReaders();
+}
+
+void Form2::nameForScreenReaders()
+{
+    Picture1->setAccessibleName(tr("Vantori logo"));
+    Text1->setAccessibleName(tr("Tribes base folder location"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folders"));
+    for (QPushButton *button : {Command1, Command2})
+        button->setAccessibleName(button->text());
 }
 
 void Form2::buildControls()

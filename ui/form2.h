@@ -40,6 +40,7 @@ private:
     void buildControls();
     void connectEvents();
     void setFocusOrder();
+    void nameForScreenReaders();
     void backToMainWindow();
     void warn(const QString &message);
 

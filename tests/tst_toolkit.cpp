@@ -796,7 +796,7 @@ void TestToolkit::fileHugeFolderKeepsWindowLive()
     sinceTick.start();
     ticker.start();
     box.setPath(tempPath("huge"));
-    QVERIFY(loaded.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
     // A few more ticks take in the view's layout and painting of the list.
     ticks = 0;
     QTRY_VERIFY(ticks >= 5);

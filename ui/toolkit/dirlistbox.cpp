@@ -56,7 +56,7 @@ bool DirListBox::setPath(const QString &path, QString *error)
     }
     QList<QListWidgetItem *> items = chainItems(folder);
     const int current = items.size() - 1;
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = SubfolderNames(folder);
     SortNames(names);
     for (const QString &name : names)
         items.append(newItem(name, childOf(folder, name), current + 1, true));

@@ -395,6 +395,13 @@ void TestToolkit::folderChainAndSubfolders()
     QCOMPARE(box.subfolders(), (QStringList{"A", "b", "c", "folderlink"}));
     QCOMPARE(box.currentRow(), level - 1);
     QVERIFY(box.currentItem()->isSelected());
+
+    // Open folders down the chain, closed ones below it.
+    const auto picture = [&box](int row) { return box.item(row)->icon().pixmap(16, 16).toImage(); };
+    for (int row = 1; row < box.count(); ++row) {
+        const bool sameKind = (row < level) == (row - 1 < level);
+        QCOMPARE(picture(row) == picture(row - 1), sameKind);
+    }
 }
 
 void TestToolkit::folderLevelsAreIndented()

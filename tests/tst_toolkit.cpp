@@ -395,6 +395,13 @@ void TestToolkit::folderChainAndSubfolders()
     QCOMPARE(box.subfolders(), (QStringList{"A", "b", "c", "folderlink"}));
     QCOMPARE(box.currentRow(), level - 1);
     QVERIFY(box.currentItem()->isSelected());
+
+    // Open folders down the chain, closed ones below it.
+    const auto picture = [&box](int row) { return box.item(row)->icon().pixmap(16, 16).toImage(); };
+    for (int row = 1; row < box.count(); ++row) {
+        const bool sameKind = (row < level) == (row - 1 < level);
+        QCOMPARE(picture(row) == picture(row - 1), sameKind);
+    }
 }
 
 void TestToolkit::folderLevelsAreIndented()
@@ -796,7 +803,7 @@ void TestToolkit::fileHugeFolderKeepsWindowLive()
     sinceTick.start();
     ticker.start();
     box.setPath(tempPath("huge"));
-    QVERIFY(loaded.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
     // A few more ticks take in the view's layout and painting of the list.
     ticks = 0;
     QTRY_VERIFY(ticks >= 5);

@@ -20,7 +20,7 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
 {
     const int kills = qEnvironmentVariableIsSet("VANTORI_CRASH_KILLS")
                           ? qEnvironmentVariableIntValue("VANTORI_CRASH_KILLS")
-                          : 40;
+                          : 300;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = dir.path() + QStringLiteral("/bitmaps");

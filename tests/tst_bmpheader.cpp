@@ -1,0 +1,193 @@
+#include "bmpheader.h"
+#include "fixture.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace vantori;
+
+namespace {
+
+// The fields of a bitmap to build; pixel bytes follow the headers, as many
+// as the picture needs unless `pixelBytes` says otherwise.
+struct Spec
+{
+    qint32 width = 8;
+    qint32 height = 8;
+    quint16 bits = 24;
+    quint32 compression = 0;
+    quint32 infoSize = 40;
+    qint64 pixelBytes = -1;
+    qint64 pixelOffset = -1;
+};
+
+qint64 paletteBytes(const Spec &spec)
+{
+    if (spec.bits > 8)
+        return 0;
+    return (qint64(1) << spec.bits) * (spec.infoSize == 12 ? 3 : 4);
+}
+
+qint64 imageBytes(const Spec &spec)
+{
+    const qint64 row = (qint64(spec.width) * spec.bits + 31) / 32 * 4;
+    return row * qAbs(qint64(spec.height));
+}
+
+QByteArray bmp(const Spec &spec)
+{
+    const qint64 pixels = spec.pixelBytes >= 0 ? spec.pixelBytes : imageBytes(spec);
+    const qint64 offset = spec.pixelOffset >= 0 ? spec.pixelOffset : 14 + spec.infoSize + paletteBytes(spec);
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(offset + pixels) << quint16(0) << quint16(0) << quint32(offset);
+    out << spec.infoSize;
+    if (spec.infoSize == 12) {
+        out << quint16(spec.width) << quint16(spec.height) << quint16(1) << spec.bits;
+    } else {
+        out << spec.width << spec.height << quint16(1) << spec.bits << spec.compression << quint32(pixels)
+            << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+        bytes.append(QByteArray(qMax<qint64>(0, 14 + spec.infoSize - bytes.size()), '\0'));
+    }
+    bytes.append(QByteArray(qMax<qint64>(0, offset - bytes.size()), '\x7f'));
+    bytes.append(fixture::pattern('p', pixels));
+    return bytes;
+}
+
+Spec spec(qint32 width, qint32 height, quint16 bits)
+{
+    Spec s;
+    s.width = width;
+    s.height = height;
+    s.bits = bits;
+    return s;
+}
+
+} // namespace
+
+class TestBmpHeader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void missingFileNamesTheReason();
+};
+
+void TestBmpHeader::read_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // empty when the header is good
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<uint>("compression");
+
+    QTest::newRow("1-bit") << bmp(spec(32, 32, 1)) << QString() << 32 << 32 << false << 1 << 0u;
+    QTest::newRow("4-bit") << bmp(spec(16, 8, 4)) << QString() << 16 << 8 << false << 4 << 0u;
+    QTest::newRow("8-bit") << bmp(spec(32, 30, 8)) << QString() << 32 << 30 << false << 8 << 0u;
+    QTest::newRow("24-bit, rows padded") << bmp(spec(33, 7, 24)) << QString() << 33 << 7 << false << 24 << 0u;
+    QTest::newRow("32-bit") << bmp(spec(8, 8, 32)) << QString() << 8 << 8 << false << 32 << 0u;
+    Spec fields = spec(10, 3, 16);
+    fields.compression = 3;
+    QTest::newRow("16-bit bit fields") << bmp(fields) << QString() << 10 << 3 << false << 16 << 3u;
+    QTest::newRow("top-down") << bmp(spec(12, -5, 24)) << QString() << 12 << 5 << true << 24 << 0u;
+    Spec core = spec(4, 6, 8);
+    core.infoSize = 12;
+    QTest::newRow("OS/2 header") << bmp(core) << QString() << 4 << 6 << false << 8 << 0u;
+    Spec v5 = spec(16, 16, 32);
+    v5.infoSize = 124;
+    QTest::newRow("version 5 header") << bmp(v5) << QString() << 16 << 16 << false << 32 << 0u;
+    Spec rle = spec(64, 64, 8);
+    rle.compression = 1;
+    rle.pixelBytes = 40;
+    QTest::newRow("RLE8, smaller than its picture") << bmp(rle) << QString() << 64 << 64 << false << 8 << 1u;
+
+    const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
+        QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u;
+    };
+    bad("zero bytes", QByteArray(), "is empty, not a bitmap");
+    bad("not a bitmap", QByteArray("\x89PNG\r\n\x1a\n rest of a picture"), "is not a bitmap");
+    bad("one byte", QByteArray("B"), "is not a bitmap");
+    bad("file header cut short", bmp(spec(8, 8, 24)).left(16), "is cut short: its header ends after 16 bytes");
+    bad("information header cut short", bmp(spec(8, 8, 24)).left(30),
+        "is cut short: its header ends after 30 bytes");
+    Spec shortPixels = spec(32, 32, 24);
+    shortPixels.pixelBytes = 100;
+    bad("pixels cut short", bmp(shortPixels), "is cut short: its pixels need 3126 bytes but the file holds 154");
+    Spec unpadded = spec(33, 7, 24);
+    unpadded.pixelBytes = 33 * 3 * 7;
+    bad("rows without their padding", bmp(unpadded), "its pixels need 754 bytes but the file holds 747");
+    bad("absurd width", bmp([] { Spec s = spec(std::numeric_limits<qint32>::max(), 1, 1); s.pixelBytes = 4; return s; }()),
+        "claims a size of 2147483647 x 1 pixels");
+    bad("absurd height", bmp([] { Spec s = spec(1, std::numeric_limits<qint32>::min(), 1); s.pixelBytes = 4; return s; }()),
+        "claims a size of 1 x -2147483648 pixels");
+    bad("zero width", bmp(spec(0, 8, 24)), "claims a size of 0 x 8 pixels");
+    bad("zero height", bmp(spec(8, 0, 24)), "claims a size of 8 x 0 pixels");
+    bad("absurd width, compressed", bmp([] { Spec s = spec(100000, 1, 8); s.compression = 1; s.pixelBytes = 4; return s; }()),
+        "claims a size of 100000 x 1 pixels");
+    bad("unknown header", bmp([] { Spec s = spec(8, 8, 24); s.infoSize = 20; return s; }()),
+        "has a header of an unknown kind (20 bytes)");
+    bad("no such depth", bmp(spec(8, 8, 7)), "has 7 bits per pixel");
+    bad("unknown compression", bmp([] { Spec s = spec(8, 8, 24); s.compression = 9; return s; }()),
+        "uses an unknown compression (9)");
+    bad("RLE8 on 24 bits", bmp([] { Spec s = spec(8, 8, 24); s.compression = 1; return s; }()),
+        "RLE8 compression does not go with");
+    bad("top-down RLE", bmp([] { Spec s = spec(8, -8, 8); s.compression = 1; return s; }()),
+        "RLE8 compression does not go with");
+    bad("pixels inside the header", bmp([] { Spec s = spec(8, 8, 24); s.pixelOffset = 20; return s; }()),
+        "its pixels are said to start inside its header");
+}
+
+void TestBmpHeader::read()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, topDown);
+    QFETCH(int, bits);
+    QFETCH(uint, compression);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.path() + QStringLiteral("/pick.bmp");
+    fixture::writeFile(path, bytes);
+
+    const BmpHeader header = ReadBmpHeader(path);
+    if (!message.isEmpty()) {
+        QVERIFY(!header.ok);
+        QVERIFY2(header.message.contains(message), qPrintable(header.message));
+        QVERIFY2(header.message.contains(QDir::toNativeSeparators(path)), qPrintable(header.message));
+        return;
+    }
+    QVERIFY2(header.ok, qPrintable(header.message));
+    QVERIFY(header.message.isEmpty());
+    QCOMPARE(header.width, width);
+    QCOMPARE(header.height, height);
+    QCOMPARE(header.topDown, topDown);
+    QCOMPARE(header.bitDepth, bits);
+    QCOMPARE(header.compression, compression);
+}
+
+void TestBmpHeader::missingFileNamesTheReason()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const BmpHeader header = ReadBmpHeader(dir.path() + QStringLiteral("/gone.bmp"));
+    QVERIFY(!header.ok);
+    QVERIFY2(header.message.contains(QStringLiteral("gone.bmp: No such file or directory")), qPrintable(header.message));
+}
+
+QTEST_GUILESS_MAIN(TestBmpHeader)
+#include "tst_bmpheader.moc"

@@ -165,9 +165,9 @@ TribesSearchPlaces DefaultTribesSearchPlaces()
         places.drives << root;
     }
     for (const char *name : {"ProgramFiles(x86)", "ProgramFiles", "ProgramW6432"}) {
-        const QString folder = qEnvironmentVariable(name);
-        if (!folder.isEmpty() && !places.programFilesFolders.contains(folder))
-            places.programFilesFolders << QDir::toNativeSeparators(folder);
+        const QString folder = QDir::toNativeSeparators(qEnvironmentVariable(name));
+        if (!folder.isEmpty() && !places.programFilesFolders.contains(folder, Qt::CaseInsensitive))
+            places.programFilesFolders << folder;
     }
 #else
     const QString prefix = qEnvironmentVariable("WINEPREFIX");

@@ -62,12 +62,21 @@ QByteArray bmp(const Spec &spec)
     return bytes;
 }
 
-Spec spec(qint32 width, qint32 height, quint16 bits)
+Spec spec(qint32 width, qint32 height, quint16 bits, quint32 compression = 0, qint64 pixelBytes = -1)
 {
     Spec s;
     s.width = width;
     s.height = height;
     s.bits = bits;
+    s.compression = compression;
+    s.pixelBytes = pixelBytes;
+    return s;
+}
+
+Spec withHeader(Spec s, quint32 infoSize, qint64 pixelOffset = -1)
+{
+    s.infoSize = infoSize;
+    s.pixelOffset = pixelOffset;
     return s;
 }
 
@@ -93,25 +102,20 @@ void TestBmpHeader::read_data()
     QTest::addColumn<int>("bits");
     QTest::addColumn<uint>("compression");
 
-    QTest::newRow("1-bit") << bmp(spec(32, 32, 1)) << QString() << 32 << 32 << false << 1 << 0u;
-    QTest::newRow("4-bit") << bmp(spec(16, 8, 4)) << QString() << 16 << 8 << false << 4 << 0u;
-    QTest::newRow("8-bit") << bmp(spec(32, 30, 8)) << QString() << 32 << 30 << false << 8 << 0u;
-    QTest::newRow("24-bit, rows padded") << bmp(spec(33, 7, 24)) << QString() << 33 << 7 << false << 24 << 0u;
-    QTest::newRow("32-bit") << bmp(spec(8, 8, 32)) << QString() << 8 << 8 << false << 32 << 0u;
-    Spec fields = spec(10, 3, 16);
-    fields.compression = 3;
-    QTest::newRow("16-bit bit fields") << bmp(fields) << QString() << 10 << 3 << false << 16 << 3u;
-    QTest::newRow("top-down") << bmp(spec(12, -5, 24)) << QString() << 12 << 5 << true << 24 << 0u;
-    Spec core = spec(4, 6, 8);
-    core.infoSize = 12;
-    QTest::newRow("OS/2 header") << bmp(core) << QString() << 4 << 6 << false << 8 << 0u;
-    Spec v5 = spec(16, 16, 32);
-    v5.infoSize = 124;
-    QTest::newRow("version 5 header") << bmp(v5) << QString() << 16 << 16 << false << 32 << 0u;
-    Spec rle = spec(64, 64, 8);
-    rle.compression = 1;
-    rle.pixelBytes = 40;
-    QTest::newRow("RLE8, smaller than its picture") << bmp(rle) << QString() << 64 << 64 << false << 8 << 1u;
+    const auto good = [](const char *name, const QByteArray &bytes, int width, int height, int bits,
+                         uint compression = 0, bool topDown = false) {
+        QTest::newRow(name) << bytes << QString() << width << height << topDown << bits << compression;
+    };
+    good("1-bit", bmp(spec(32, 32, 1)), 32, 32, 1);
+    good("4-bit", bmp(spec(16, 8, 4)), 16, 8, 4);
+    good("8-bit", bmp(spec(32, 30, 8)), 32, 30, 8);
+    good("24-bit, rows padded", bmp(spec(33, 7, 24)), 33, 7, 24);
+    good("32-bit", bmp(spec(8, 8, 32)), 8, 8, 32);
+    good("16-bit bit fields", bmp(spec(10, 3, 16, 3)), 10, 3, 16, 3);
+    good("top-down", bmp(spec(12, -5, 24)), 12, 5, 24, 0, true);
+    good("OS/2 header", bmp(withHeader(spec(4, 6, 8), 12)), 4, 6, 8);
+    good("version 5 header", bmp(withHeader(spec(16, 16, 32), 124)), 16, 16, 32);
+    good("RLE8, smaller than its picture", bmp(spec(64, 64, 8, 1, 40)), 64, 64, 8, 1);
 
     const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
         QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u;
@@ -122,30 +126,23 @@ void TestBmpHeader::read_data()
     bad("file header cut short", bmp(spec(8, 8, 24)).left(16), "is cut short: its header ends after 16 bytes");
     bad("information header cut short", bmp(spec(8, 8, 24)).left(30),
         "is cut short: its header ends after 30 bytes");
-    Spec shortPixels = spec(32, 32, 24);
-    shortPixels.pixelBytes = 100;
-    bad("pixels cut short", bmp(shortPixels), "is cut short: its pixels need 3126 bytes but the file holds 154");
-    Spec unpadded = spec(33, 7, 24);
-    unpadded.pixelBytes = 33 * 3 * 7;
-    bad("rows without their padding", bmp(unpadded), "its pixels need 754 bytes but the file holds 747");
-    bad("absurd width", bmp([] { Spec s = spec(std::numeric_limits<qint32>::max(), 1, 1); s.pixelBytes = 4; return s; }()),
-        "claims a size of 2147483647 x 1 pixels");
-    bad("absurd height", bmp([] { Spec s = spec(1, std::numeric_limits<qint32>::min(), 1); s.pixelBytes = 4; return s; }()),
-        "claims a size of 1 x -2147483648 pixels");
+    bad("pixels cut short", bmp(spec(32, 32, 24, 0, 100)),
+        "is cut short: its pixels need 3126 bytes but the file holds 154");
+    bad("rows without their padding", bmp(spec(33, 7, 24, 0, 33 * 3 * 7)),
+        "its pixels need 754 bytes but the file holds 747");
+    constexpr qint32 most = std::numeric_limits<qint32>::max();
+    constexpr qint32 least = std::numeric_limits<qint32>::min();
+    bad("absurd width", bmp(spec(most, 1, 1, 0, 4)), "claims a size of 2147483647 x 1 pixels");
+    bad("absurd height", bmp(spec(1, least, 1, 0, 4)), "claims a size of 1 x -2147483648 pixels");
     bad("zero width", bmp(spec(0, 8, 24)), "claims a size of 0 x 8 pixels");
     bad("zero height", bmp(spec(8, 0, 24)), "claims a size of 8 x 0 pixels");
-    bad("absurd width, compressed", bmp([] { Spec s = spec(100000, 1, 8); s.compression = 1; s.pixelBytes = 4; return s; }()),
-        "claims a size of 100000 x 1 pixels");
-    bad("unknown header", bmp([] { Spec s = spec(8, 8, 24); s.infoSize = 20; return s; }()),
-        "has a header of an unknown kind (20 bytes)");
+    bad("absurd width, compressed", bmp(spec(100000, 1, 8, 1, 4)), "claims a size of 100000 x 1 pixels");
+    bad("unknown header", bmp(withHeader(spec(8, 8, 24), 20)), "has a header of an unknown kind (20 bytes)");
     bad("no such depth", bmp(spec(8, 8, 7)), "has 7 bits per pixel");
-    bad("unknown compression", bmp([] { Spec s = spec(8, 8, 24); s.compression = 9; return s; }()),
-        "uses an unknown compression (9)");
-    bad("RLE8 on 24 bits", bmp([] { Spec s = spec(8, 8, 24); s.compression = 1; return s; }()),
-        "RLE8 compression does not go with");
-    bad("top-down RLE", bmp([] { Spec s = spec(8, -8, 8); s.compression = 1; return s; }()),
-        "RLE8 compression does not go with");
-    bad("pixels inside the header", bmp([] { Spec s = spec(8, 8, 24); s.pixelOffset = 20; return s; }()),
+    bad("unknown compression", bmp(spec(8, 8, 24, 9)), "uses an unknown compression (9)");
+    bad("RLE8 on 24 bits", bmp(spec(8, 8, 24, 1)), "RLE8 compression does not go with");
+    bad("top-down RLE", bmp(spec(8, -8, 8, 1)), "RLE8 compression does not go with");
+    bad("pixels inside the header", bmp(withHeader(spec(8, 8, 24), 40, 20)),
         "its pixels are said to start inside its header");
 }
 
@@ -186,7 +183,8 @@ void TestBmpHeader::missingFileNamesTheReason()
     QVERIFY(dir.isValid());
     const BmpHeader header = ReadBmpHeader(dir.path() + QStringLiteral("/gone.bmp"));
     QVERIFY(!header.ok);
-    QVERIFY2(header.message.contains(QStringLiteral("gone.bmp: No such file or directory")), qPrintable(header.message));
+    QVERIFY2(header.message.contains(QStringLiteral("gone.bmp: No such file or directory")),
+             qPrintable(header.message));
 }
 
 QTEST_GUILESS_MAIN(TestBmpHeader)

@@ -193,10 +193,12 @@ void TestCli::command_data()
                                              << QStringList{QStringLiteral("Installed bitmaps/pick.bmp as")}
                                              << QString() << "pick" << "none" << 0;
     QTest::newRow("--base in place of the saved folder")
-        << none << saved << QStringList{QStringLiteral("install"), pick, QStringLiteral("--base"), QStringLiteral("{other}")}
+        << none << saved
+        << QStringList{QStringLiteral("install"), pick, QStringLiteral("--base"), QStringLiteral("{other}")}
         << 0 << QStringList{QStringLiteral("as {other}/h_reticle.bmp.")} << QString() << "none" << "pick" << 0;
     QTest::newRow("--base with nothing saved")
-        << none << QString() << QStringList{QStringLiteral("--base"), QStringLiteral("{other}"), QStringLiteral("install"), pick}
+        << none << QString()
+        << QStringList{QStringLiteral("--base"), QStringLiteral("{other}"), QStringLiteral("install"), pick}
         << 0 << QStringList{QStringLiteral("Installed")} << QString() << "none" << "pick" << 0;
     QTest::newRow("install a missing file")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "bitmaps/gone.bmp"}) << 1 << none
@@ -237,8 +239,10 @@ void TestCli::command_data()
         << QStringLiteral("No earlier crosshair has been kept in ") << "old" << "none" << 0;
     QTest::newRow("status of a bitmap")
         << QStringList{QStringLiteral("pick.bmp")} << saved << args({"status"}) << 0
-        << QStringList{QStringLiteral("Base folder: {base}\n"), QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"),
-                       QStringLiteral("Size: 150 bytes\n"), QStringLiteral("Picture: 8 x 4 pixels, 24 bits per pixel\n"),
+        << QStringList{QStringLiteral("Base folder: {base}\n"),
+                       QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"),
+                       QStringLiteral("Size: 150 bytes\n"),
+                       QStringLiteral("Picture: 8 x 4 pixels, 24 bits per pixel\n"),
                        QStringLiteral("Kept crosshairs: none\n")}
         << QString() << "pick" << "none" << 0;
     QTest::newRow("status of the game's own")
@@ -271,7 +275,8 @@ void TestCli::command_data()
     usageRow("install without FILE", args({"install"}), QStringLiteral("install needs the FILE to install"));
     usageRow("install with two files", args({"install", "a.bmp", "b.bmp"}),
              QStringLiteral("too many arguments for install: b.bmp"));
-    usageRow("default with an argument", args({"default", "now"}), QStringLiteral("too many arguments for default: now"));
+    usageRow("default with an argument", args({"default", "now"}),
+             QStringLiteral("too many arguments for default: now"));
     usageRow("unknown option", args({"status", "--force"}), QStringLiteral("Unknown option 'force'."));
     usageRow("--base without DIR", args({"status", "--base"}), QStringLiteral("Missing value after '--base'."));
 }

@@ -118,11 +118,9 @@ void TestGameDetect::find_data()
         {QStringLiteral("home/.local/share/wineprefixes/tribes/drive_c/Tribes/base")});
     row("Bottles", tribes(QStringLiteral("home/.local/share/bottles/bottles/Tribes/drive_c/Games/Tribes")),
         {QStringLiteral("home/.local/share/bottles/bottles/Tribes/drive_c/Games/Tribes/base")});
-    row("Bottles from Flatpak",
-        tribes(QStringLiteral(
-            "home/.var/app/com.usebottles.bottles/data/bottles/bottles/Games/drive_c/Program Files/Sierra/Tribes")),
-        {QStringLiteral(
-            "home/.var/app/com.usebottles.bottles/data/bottles/bottles/Games/drive_c/Program Files/Sierra/Tribes/base")});
+    const QString flatpak = QStringLiteral("home/.var/app/com.usebottles.bottles/data/bottles/bottles");
+    row("Bottles from Flatpak", tribes(flatpak + QStringLiteral("/Games/drive_c/Program Files/Sierra/Tribes")),
+        {flatpak + QStringLiteral("/Games/drive_c/Program Files/Sierra/Tribes/base")});
     row("PlayOnLinux", tribes(QStringLiteral("home/.PlayOnLinux/wineprefix/Tribes/drive_c/Dynamix/Tribes")),
         {QStringLiteral("home/.PlayOnLinux/wineprefix/Tribes/drive_c/Dynamix/Tribes/base")});
     row("TRIBES.EXE in capitals",
@@ -146,7 +144,8 @@ void TestGameDetect::find_data()
     row("other folders of a prefix are not searched",
         tribes(QStringLiteral("home/.wine/drive_c/Old Games/Tribes")), none);
     row("one installation reached twice is listed once",
-        tribes(QStringLiteral("home/.wine/drive_c/Tribes")) + QStringList{QStringLiteral("home/Games/default -> home/.wine")},
+        tribes(QStringLiteral("home/.wine/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/Games/default -> home/.wine")},
         {QStringLiteral("home/.wine/drive_c/Tribes/base")});
 
     QTest::newRow("drives and their Program Files")

@@ -15,7 +15,7 @@ namespace {
 
 // The fields of a bitmap to build; pixel bytes follow the headers, as many
 // as the picture needs unless `pixelBytes` says otherwise.
-struct Spec
+struct Fields
 {
     qint32 width = 8;
     qint32 height = 8;
@@ -26,45 +26,45 @@ struct Spec
     qint64 pixelOffset = -1;
 };
 
-qint64 paletteBytes(const Spec &spec)
+qint64 paletteBytes(const Fields &f)
 {
-    if (spec.bits > 8)
+    if (f.bits > 8)
         return 0;
-    return (qint64(1) << spec.bits) * (spec.infoSize == 12 ? 3 : 4);
+    return (qint64(1) << f.bits) * (f.infoSize == 12 ? 3 : 4);
 }
 
-qint64 imageBytes(const Spec &spec)
+qint64 imageBytes(const Fields &f)
 {
-    const qint64 row = (qint64(spec.width) * spec.bits + 31) / 32 * 4;
-    return row * qAbs(qint64(spec.height));
+    const qint64 row = (qint64(f.width) * f.bits + 31) / 32 * 4;
+    return row * qAbs(qint64(f.height));
 }
 
-QByteArray bmp(const Spec &spec)
+QByteArray bmp(const Fields &f)
 {
-    const qint64 pixels = spec.pixelBytes >= 0 ? spec.pixelBytes : imageBytes(spec);
-    const qint64 offset = spec.pixelOffset >= 0 ? spec.pixelOffset : 14 + spec.infoSize + paletteBytes(spec);
+    const qint64 pixels = f.pixelBytes >= 0 ? f.pixelBytes : imageBytes(f);
+    const qint64 offset = f.pixelOffset >= 0 ? f.pixelOffset : 14 + f.infoSize + paletteBytes(f);
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("BM", 2);
     out << quint32(offset + pixels) << quint16(0) << quint16(0) << quint32(offset);
-    out << spec.infoSize;
-    if (spec.infoSize == 12) {
-        out << quint16(spec.width) << quint16(spec.height) << quint16(1) << spec.bits;
+    out << f.infoSize;
+    if (f.infoSize == 12) {
+        out << quint16(f.width) << quint16(f.height) << quint16(1) << f.bits;
     } else {
-        out << spec.width << spec.height << quint16(1) << spec.bits << spec.compression << quint32(pixels)
+        out << f.width << f.height << quint16(1) << f.bits << f.compression << quint32(pixels)
             << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
-        bytes.append(QByteArray(qMax<qint64>(0, 14 + spec.infoSize - bytes.size()), '\0'));
+        bytes.append(QByteArray(qMax<qint64>(0, 14 + f.infoSize - bytes.size()), '\0'));
     }
     bytes.append(QByteArray(qMax<qint64>(0, offset - bytes.size()), '\x7f'));
     bytes.append(fixture::pattern('p', pixels));
     return bytes;
 }
 
-Spec spec(qint32 width, qint32 height, quint16 bits, quint32 compression = 0, qint64 pixelBytes = -1)
+Fields fields(qint32 width, qint32 height, quint16 bits, quint32 compression = 0, qint64 pixelBytes = -1)
 {
-    Spec s;
+    Fields s;
     s.width = width;
     s.height = height;
     s.bits = bits;
@@ -73,7 +73,7 @@ Spec spec(qint32 width, qint32 height, quint16 bits, quint32 compression = 0, qi
     return s;
 }
 
-Spec withHeader(Spec s, quint32 infoSize, qint64 pixelOffset = -1)
+Fields withHeader(Fields s, quint32 infoSize, qint64 pixelOffset = -1)
 {
     s.infoSize = infoSize;
     s.pixelOffset = pixelOffset;
@@ -106,16 +106,16 @@ void TestBmpHeader::read_data()
                          uint compression = 0, bool topDown = false) {
         QTest::newRow(name) << bytes << QString() << width << height << topDown << bits << compression;
     };
-    good("1-bit", bmp(spec(32, 32, 1)), 32, 32, 1);
-    good("4-bit", bmp(spec(16, 8, 4)), 16, 8, 4);
-    good("8-bit", bmp(spec(32, 30, 8)), 32, 30, 8);
-    good("24-bit, rows padded", bmp(spec(33, 7, 24)), 33, 7, 24);
-    good("32-bit", bmp(spec(8, 8, 32)), 8, 8, 32);
-    good("16-bit bit fields", bmp(spec(10, 3, 16, 3)), 10, 3, 16, 3);
-    good("top-down", bmp(spec(12, -5, 24)), 12, 5, 24, 0, true);
-    good("OS/2 header", bmp(withHeader(spec(4, 6, 8), 12)), 4, 6, 8);
-    good("version 5 header", bmp(withHeader(spec(16, 16, 32), 124)), 16, 16, 32);
-    good("RLE8, smaller than its picture", bmp(spec(64, 64, 8, 1, 40)), 64, 64, 8, 1);
+    good("1-bit", bmp(fields(32, 32, 1)), 32, 32, 1);
+    good("4-bit", bmp(fields(16, 8, 4)), 16, 8, 4);
+    good("8-bit", bmp(fields(32, 30, 8)), 32, 30, 8);
+    good("24-bit, rows padded", bmp(fields(33, 7, 24)), 33, 7, 24);
+    good("32-bit", bmp(fields(8, 8, 32)), 8, 8, 32);
+    good("16-bit bit fields", bmp(fields(10, 3, 16, 3)), 10, 3, 16, 3);
+    good("top-down", bmp(fields(12, -5, 24)), 12, 5, 24, 0, true);
+    good("OS/2 header", bmp(withHeader(fields(4, 6, 8), 12)), 4, 6, 8);
+    good("version 5 header", bmp(withHeader(fields(16, 16, 32), 124)), 16, 16, 32);
+    good("RLE8, smaller than its picture", bmp(fields(64, 64, 8, 1, 40)), 64, 64, 8, 1);
 
     const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
         QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u;
@@ -123,26 +123,26 @@ void TestBmpHeader::read_data()
     bad("zero bytes", QByteArray(), "is empty, not a bitmap");
     bad("not a bitmap", QByteArray("\x89PNG\r\n\x1a\n rest of a picture"), "is not a bitmap");
     bad("one byte", QByteArray("B"), "is not a bitmap");
-    bad("file header cut short", bmp(spec(8, 8, 24)).left(16), "is cut short: its header ends after 16 bytes");
-    bad("information header cut short", bmp(spec(8, 8, 24)).left(30),
+    bad("file header cut short", bmp(fields(8, 8, 24)).left(16), "is cut short: its header ends after 16 bytes");
+    bad("information header cut short", bmp(fields(8, 8, 24)).left(30),
         "is cut short: its header ends after 30 bytes");
-    bad("pixels cut short", bmp(spec(32, 32, 24, 0, 100)),
+    bad("pixels cut short", bmp(fields(32, 32, 24, 0, 100)),
         "is cut short: its pixels need 3126 bytes but the file holds 154");
-    bad("rows without their padding", bmp(spec(33, 7, 24, 0, 33 * 3 * 7)),
+    bad("rows without their padding", bmp(fields(33, 7, 24, 0, 33 * 3 * 7)),
         "its pixels need 754 bytes but the file holds 747");
     constexpr qint32 most = std::numeric_limits<qint32>::max();
     constexpr qint32 least = std::numeric_limits<qint32>::min();
-    bad("absurd width", bmp(spec(most, 1, 1, 0, 4)), "claims a size of 2147483647 x 1 pixels");
-    bad("absurd height", bmp(spec(1, least, 1, 0, 4)), "claims a size of 1 x -2147483648 pixels");
-    bad("zero width", bmp(spec(0, 8, 24)), "claims a size of 0 x 8 pixels");
-    bad("zero height", bmp(spec(8, 0, 24)), "claims a size of 8 x 0 pixels");
-    bad("absurd width, compressed", bmp(spec(100000, 1, 8, 1, 4)), "claims a size of 100000 x 1 pixels");
-    bad("unknown header", bmp(withHeader(spec(8, 8, 24), 20)), "has a header of an unknown kind (20 bytes)");
-    bad("no such depth", bmp(spec(8, 8, 7)), "has 7 bits per pixel");
-    bad("unknown compression", bmp(spec(8, 8, 24, 9)), "uses an unknown compression (9)");
-    bad("RLE8 on 24 bits", bmp(spec(8, 8, 24, 1)), "RLE8 compression does not go with");
-    bad("top-down RLE", bmp(spec(8, -8, 8, 1)), "RLE8 compression does not go with");
-    bad("pixels inside the header", bmp(withHeader(spec(8, 8, 24), 40, 20)),
+    bad("absurd width", bmp(fields(most, 1, 1, 0, 4)), "claims a size of 2147483647 x 1 pixels");
+    bad("absurd height", bmp(fields(1, least, 1, 0, 4)), "claims a size of 1 x -2147483648 pixels");
+    bad("zero width", bmp(fields(0, 8, 24)), "claims a size of 0 x 8 pixels");
+    bad("zero height", bmp(fields(8, 0, 24)), "claims a size of 8 x 0 pixels");
+    bad("absurd width, compressed", bmp(fields(100000, 1, 8, 1, 4)), "claims a size of 100000 x 1 pixels");
+    bad("unknown header", bmp(withHeader(fields(8, 8, 24), 20)), "has a header of an unknown kind (20 bytes)");
+    bad("no such depth", bmp(fields(8, 8, 7)), "has 7 bits per pixel");
+    bad("unknown compression", bmp(fields(8, 8, 24, 9)), "uses an unknown compression (9)");
+    bad("RLE8 on 24 bits", bmp(fields(8, 8, 24, 1)), "RLE8 compression does not go with");
+    bad("top-down RLE", bmp(fields(8, -8, 8, 1)), "RLE8 compression does not go with");
+    bad("pixels inside the header", bmp(withHeader(fields(8, 8, 24), 40, 20)),
         "its pixels are said to start inside its header");
 }
 

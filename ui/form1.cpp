@@ -238,14 +238,14 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    const Result result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder());
+    const Result result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_flow->programFolder());
     if (!result.ok)
         warn(result.message);
 }
 
 void Form1::Command3_Click()
 {
-    const Result result = InstallDefaultCrosshair(BaseFolder());
+    const Result result = InstallDefaultCrosshair(BaseFolder(), m_flow->programFolder());
     if (!result.ok)
         warn(result.message);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace vantori {
@@ -177,6 +178,32 @@ QString BmpCompressionName(quint32 compression)
     default:
         return tr("unknown (%1)").arg(compression);
     }
+}
+
+} // namespace vantori
+
+namespace vantori {
+
+QString DescribeFileSize(qint64 bytes)
+{
+    constexpr double kKilo = 1024.0;
+    if (bytes < 1024)
+        return QCoreApplication::translate("BmpHeader", "%n byte(s)", nullptr, int(bytes));
+    if (bytes < 1024 * 1024)
+        return QCoreApplication::translate("BmpHeader", "%1 KB").arg(bytes / kKilo, 0, 'f', 1);
+    return QCoreApplication::translate("BmpHeader", "%1 MB").arg(bytes / (kKilo * kKilo), 0, 'f', 1);
+}
+
+QString DescribeBitmap(const QString &path)
+{
+    const BmpHeader header = ReadBmpHeader(path);
+    if (!header.ok)
+        return header.message;
+    return QCoreApplication::translate("BmpHeader", "%1 x %2 pixels, %3-bit colour, %4")
+        .arg(header.width)
+        .arg(header.height)
+        .arg(header.bitDepth)
+        .arg(DescribeFileSize(QFileInfo(path).size()));
 }
 
 } // namespace vantori

@@ -31,3 +31,15 @@ BmpHeader ReadBmpHeader(const QString &path);
 QString BmpCompressionName(quint32 compression);
 
 } // namespace vantori
+
+namespace vantori {
+
+// What a player wants to know of a bitmap, read from its header alone:
+// "64 x 64 pixels, 8-bit colour, 4.2 KB", or why it is not a readable
+// bitmap.
+QString DescribeBitmap(const QString &path);
+
+// A file size as "512 bytes", "4.2 KB" or "10.0 MB" (1024 to the kilobyte).
+QString DescribeFileSize(qint64 bytes);
+
+} // namespace vantori

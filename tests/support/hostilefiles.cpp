@@ -376,6 +376,13 @@ QList<Entry> createHostileFiles(const QString &folder)
     huge.height = -60000;
     add(QStringLiteral("60000 x -60000"), QStringLiteral("huge-top-down.bmp"), Kind::NegativeHeight, false,
         bitmapHeaders(huge, 64) + QByteArray(64, '\x55'));
+    // Past the limit only at 4 bytes a pixel: 1 byte a pixel as decoded.
+    BitmapSpec tall;
+    tall.bitCount = 8;
+    tall.width = 16000;
+    tall.height = -16000;
+    add(QStringLiteral("8 bits 16000 x -16000"), QStringLiteral("tall-top-down.bmp"), Kind::NegativeHeight, false,
+        bitmapHeaders(tall, 64) + QByteArray(64, '\1'));
     BitmapSpec lowest;
     lowest.height = std::numeric_limits<qint32>::min();
     add(QStringLiteral("height INT_MIN"), QStringLiteral("height-int-min.bmp"), Kind::NegativeHeight, false,

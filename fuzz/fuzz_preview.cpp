@@ -25,14 +25,11 @@ const QString kName = QStringLiteral("fuzz-input.bmp");
 // feature of its own, so inputs that reach a new outcome are kept.
 __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t outcomeCounters[8192];
 
+// Coarse on purpose: finer classes would reward every doubling of a
+// picture's size, and the fuzzer would spend its time on huge pictures.
 int sizeClass(int pixels)
 {
-    int bits = 0;
-    while (pixels > 0) {
-        pixels >>= 1;
-        ++bits;
-    }
-    return bits;
+    return pixels <= 16 ? 0 : pixels <= 256 ? 1 : pixels <= 4096 ? 2 : 3;
 }
 
 void noteOutcome(const QByteArray &contentFormat, const PreviewImage &preview)

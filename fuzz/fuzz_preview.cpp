@@ -65,6 +65,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // image plugins are found through it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's decoders warn about most broken inputs; printing that for every
+    // run would take much of the fuzzer's time. A fatal message still aborts.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     static QGuiApplication app(*argc, *argv);
     return 0;
 }

@@ -49,6 +49,47 @@ bool renameOver(const QString &from, const QString &to, QString *reason)
     return ok;
 }
 
+bool isAlreadyTaken()
+{
+#ifdef Q_OS_WIN
+    const DWORD code = GetLastError();
+    return code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS;
+#else
+    return errno == EEXIST;
+#endif
+}
+
+// Gives `from` the name `to` unless `to` is taken; sets *taken when it is.
+// Where the file system cannot rename without replacing, a hard link does
+// the same job.
+bool renameNew(const QString &from, const QString &to, bool *taken, QString *reason)
+{
+#ifdef Q_OS_WIN
+    const bool ok = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                                MOVEFILE_WRITE_THROUGH);
+#else
+    const QByteArray fromName = QFile::encodeName(from);
+    const QByteArray toName = QFile::encodeName(to);
+#ifdef Q_OS_LINUX
+    bool ok = ::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0;
+    const bool tryLink = !ok && (errno == EINVAL || errno == ENOSYS);
+#else
+    bool ok = false;
+    const bool tryLink = true;
+#endif
+    if (tryLink) {
+        ok = ::link(fromName.constData(), toName.constData()) == 0;
+        if (ok)
+            ::unlink(fromName.constData());
+    }
+#endif
+    *taken = !ok && isAlreadyTaken();
+    if (!ok)
+        *reason = osReason();
+    return ok;
+}
+
 bool syncToDisk(QFile &file, QString *reason)
 {
     if (!file.flush()) {
@@ -126,9 +167,10 @@ QString StagingPrefix()
 namespace {
 
 // Writes through `fill` into a fresh file in targetFolder, flushes it to disk
-// and renames it over the target; removes the fresh file on any failure.
-template<typename Fill>
-bool replaceThroughStaging(const QString &targetFolder, const QString &targetName, ReplaceError *error, Fill fill)
+// and hands it to `publish` to be given its final name; removes the fresh
+// file on any failure.
+template<typename Fill, typename Publish>
+bool writeThroughStaging(const QString &targetFolder, ReplaceError *error, Fill fill, Publish publish)
 {
     QFile out;
     QString reason;
@@ -143,7 +185,7 @@ bool replaceThroughStaging(const QString &targetFolder, const QString &targetNam
         ok = false;
     }
     out.close();
-    if (ok && !renameOver(out.fileName(), JoinPath(targetFolder, targetName), &reason)) {
+    if (ok && !publish(out.fileName(), &reason)) {
         *error = {ReplaceError::Side::Target, reason};
         ok = false;
     }
@@ -153,6 +195,14 @@ bool replaceThroughStaging(const QString &targetFolder, const QString &targetNam
     }
     syncFolder(targetFolder);
     return true;
+}
+
+template<typename Fill>
+bool replaceThroughStaging(const QString &targetFolder, const QString &targetName, ReplaceError *error, Fill fill)
+{
+    return writeThroughStaging(targetFolder, error, fill, [&](const QString &staging, QString *reason) {
+        return renameOver(staging, JoinPath(targetFolder, targetName), reason);
+    });
 }
 
 } // namespace
@@ -178,6 +228,31 @@ bool ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder
         *error = {ReplaceError::Side::Target, out.errorString()};
         return false;
     });
+}
+
+bool CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names, QString *chosenName,
+                   ReplaceError *error)
+{
+    Q_ASSERT(!names.isEmpty());
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = {ReplaceError::Side::Source, in.errorString()};
+        return false;
+    }
+    const auto fill = [&](QFile &out) { return copyContent(in, out, error); };
+    const auto publish = [&](const QString &staging, QString *reason) {
+        for (const QString &name : names) {
+            bool taken = false;
+            if (renameNew(staging, JoinPath(targetFolder, name), &taken, reason)) {
+                *chosenName = name;
+                return true;
+            }
+            if (!taken)
+                return false;
+        }
+        return false;
+    };
+    return writeThroughStaging(targetFolder, error, fill, publish);
 }
 
 } // namespace vantori

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vantori {
 
@@ -29,6 +30,13 @@ bool ReplaceFileWithCopy(const QString &source, const QString &targetFolder, con
 // Replaces targetFolder + separator + targetName with `content`, the same way.
 bool ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName,
                           ReplaceError *error);
+
+// Copies `source` into a fresh file in targetFolder, the same way, and gives
+// it the first of `names` that is not taken; an existing file is never
+// replaced, even by another process racing for the same name. The name used
+// goes to *chosenName. Fails when every name is taken.
+bool CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names, QString *chosenName,
+                   ReplaceError *error);
 
 // Prefix of the fresh files, hidden so that file lists do not offer them.
 QString StagingPrefix();

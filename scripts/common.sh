@@ -8,6 +8,9 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Packages the program itself needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
+# The fuzz build: clang, and its runtime libraries with libFuzzer and the
+# sanitizers.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 missing_packages() {
     local pkg

@@ -20,11 +20,13 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
 {
     const int kills = qEnvironmentVariableIsSet("VANTORI_CRASH_KILLS")
                           ? qEnvironmentVariableIntValue("VANTORI_CRASH_KILLS")
-                          : 40;
+                          : 300;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = dir.path() + QStringLiteral("/bitmaps");
     const QString base = dir.path() + QStringLiteral("/base");
+    // The copies kept of each replaced crosshair go here, not beside the helper.
+    const QString program = dir.path() + QStringLiteral("/program");
     QVERIFY(QDir().mkpath(source));
     QVERIFY(QDir().mkpath(base));
     const QByteArray old = fixture::pattern('o', 1024);
@@ -41,7 +43,7 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
     for (int i = 0; i < kills; ++i) {
         QProcess loop;
         loop.start(QStringLiteral(INSTALL_LOOP_PATH),
-                   {source, QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), base});
+                   {source, QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), base, program});
         QVERIFY2(loop.waitForStarted(), qPrintable(loop.errorString()));
         // The loop never ends by itself, so this waits the whole delay
         // unless it fails.

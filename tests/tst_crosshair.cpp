@@ -57,6 +57,7 @@ private:
     QString m_source;
     QString m_fileName;
     QString m_base;
+    QString m_program;
     QString m_ini;
 };
 
@@ -66,7 +67,8 @@ void TestCrosshair::init()
     QVERIFY(m_dir->isValid());
     m_source = m_dir->path() + QStringLiteral("/bitmaps");
     m_base = m_dir->path() + QStringLiteral("/Tribes/base");
-    m_ini = m_dir->path() + QStringLiteral("/program/ini");
+    m_program = m_dir->path() + QStringLiteral("/program");
+    m_ini = m_program + QStringLiteral("/ini");
     m_fileName = QStringLiteral("pick.bmp");
     QVERIFY(QDir().mkpath(m_source));
     QVERIFY(QDir().mkpath(m_base));
@@ -131,8 +133,11 @@ void TestCrosshair::arrange(const QString &how)
 
 void TestCrosshair::verifyNoStagingLeft() const
 {
-    const QStringList ini = fixture::entries(m_ini);
+    QStringList ini = fixture::entries(m_ini);
+    ini.removeOne(QStringLiteral("backup"));
     QVERIFY2(ini.isEmpty() || ini == QStringList{QStringLiteral("pick.bmp")}, qPrintable(ini.join(u',')));
+    for (const QString &name : fixture::entries(m_ini + QStringLiteral("/backup")))
+        QVERIFY2(!name.startsWith(StagingPrefix()), qPrintable(name));
     for (const QString &name : fixture::entries(m_base)) {
         const bool staging = name.startsWith(StagingPrefix()) && !name.contains(QLatin1String("stale"));
         QVERIFY2(!staging, qPrintable(name));
@@ -189,7 +194,7 @@ void TestCrosshair::install()
     QFETCH(After, after);
     arrange(how);
 
-    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base);
+    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base, m_program);
     QVERIFY2(result.ok == ok, qPrintable(result.message));
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
     if (!ok)
@@ -247,7 +252,7 @@ void TestCrosshair::installDefault()
     QFETCH(After, after);
     arrange(how);
 
-    const Result result = InstallDefaultCrosshair(m_base);
+    const Result result = InstallDefaultCrosshair(m_base, m_program);
     QVERIFY2(result.ok == ok, qPrintable(result.message));
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
     if (after == After::Old && !m_base.isEmpty())
@@ -265,14 +270,14 @@ void TestCrosshair::symlinkedCrosshairIsReplacedAsALink()
     fixture::writeFile(kept, kOld);
     QVERIFY(QFile::link(kept, crosshair()));
 
-    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base).ok);
+    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_program).ok);
     QVERIFY(!QFileInfo(crosshair()).isSymLink());
     QCOMPARE(fixture::readFile(crosshair()), kNew);
     QCOMPARE(fixture::readFile(kept), kOld);
 
     QVERIFY(QFile::remove(crosshair()));
     QVERIFY(QFile::link(kept, crosshair()));
-    QVERIFY(InstallDefaultCrosshair(m_base).ok);
+    QVERIFY(InstallDefaultCrosshair(m_base, m_program).ok);
     QVERIFY(!QFileInfo(crosshair()).isSymLink());
     QVERIFY(!QFileInfo::exists(crosshair()));
     QCOMPARE(fixture::readFile(kept), kOld);
@@ -282,7 +287,7 @@ void TestCrosshair::installedFileGetsOrdinaryPermissions()
 {
 #ifdef Q_OS_UNIX
     const mode_t previous = ::umask(022);
-    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base);
+    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base, m_program);
     ::umask(previous);
     QVERIFY2(result.ok, qPrintable(result.message));
     struct stat st {};
@@ -298,7 +303,7 @@ void TestCrosshair::largeFileIsCopiedWhole()
     // Larger than one copy chunk, and not a multiple of it.
     const QByteArray big = fixture::pattern('b', 3 * 1024 * 1024 + 17);
     fixture::writeFile(JoinPath(m_source, m_fileName), big);
-    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base).ok);
+    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_program).ok);
     QCOMPARE(fixture::readFile(crosshair()), big);
 }
 

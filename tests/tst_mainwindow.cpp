@@ -32,6 +32,7 @@ private slots:
     void layout();
     void captionsAndToolTips();
     void focusOrder();
+    void everyControlHasAnAccessibleName();
     void fileListShowsBitmapsOnly();
     void previewIsCentred_data();
     void previewIsCentred();
@@ -154,6 +155,23 @@ void TestMainWindow::focusOrder()
         seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
     }
     QCOMPARE(seen, expected);
+}
+
+void TestMainWindow::everyControlHasAnAccessibleName()
+{
+    m_fixture->start();
+    for (QWidget *window : {m_fixture->splash(), m_fixture->form1(), m_fixture->form2()}) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            // Frames and labels speak through their own text.
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QGroupBox *>(widget)
+                || (qobject_cast<QLabel *>(widget) && !qobject_cast<QLabel *>(widget)->text().isEmpty())
+                || widget->objectName() == QLatin1String("client"))
+                continue;
+            QVERIFY2(!widget->accessibleName().isEmpty(),
+                     qPrintable(window->objectName() + QLatin1Char('.') + widget->objectName()));
+        }
+    }
 }
 
 void TestMainWindow::fileListShowsBitmapsOnly()

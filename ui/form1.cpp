@@ -1,6 +1,8 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "basefolder.h"
+#include "bmpheader.h"
 #include "crosshair.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
@@ -16,7 +18,13 @@
 #include "windowflow.h"
 #include "windowsetup.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +55,44 @@ Form1::Form1(WindowFlow *flow)
     buildFileSelection();
     connectEvents();
     setFocusOrder();
+    nameForScreenReaders();
+    buildPreviewMenu();
+    setAcceptDrops(true);
+}
+
+void Form1::buildPreviewMenu()
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        void (Form1::*handler)();
+    } items[] = {
+        {"showInstalledAction", tr("Show Installed Crosshair"), &Form1::showInstalledCrosshair},
+        {"restorePreviousAction", tr("Restore Previous Crosshair"), &Form1::restorePreviousCrosshair},
+        {"openBaseFolderAction", tr("Open Base Folder"), &Form1::openBaseFolder},
+    };
+    for (const auto &item : items) {
+        auto *action = new QAction(item.text, Frame2);
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+        Frame2->addAction(action);
+    }
+    Frame2->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void Form1::nameForScreenReaders()
+{
+    Text1->setAccessibleName(tr("Tribes base folder"));
+    Picture2->setAccessibleName(tr("Vantori banner"));
+    Picture1->setAccessibleName(tr("Preview of the selected bitmap"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folders"));
+    File1->setAccessibleName(tr("Bitmaps in the folder"));
+    for (QPushButton *button : {Command1, Command2, Command3, Command4}) {
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(button->toolTip());
+    }
 }
 
 void Form1::buildControls()
@@ -118,6 +164,7 @@ void Form1::buildFileSelection()
     for (QWidget *list : {static_cast<QWidget *>(Drive1), static_cast<QWidget *>(Dir1),
                           static_cast<QWidget *>(File1)})
         list->setFont(listFont);
+    File1->setToolTipProvider(&DescribeBitmap);
     // The lists start at the process's current folder.
     File1->setPath(Dir1->path());
 }
@@ -129,6 +176,7 @@ void Form1::connectEvents()
     connect(Dir1, &DirListBox::OpenFailed, this, &Form1::warn);
     connect(File1, &FileListBox::Click, this, &Form1::File1_Click);
     connect(File1, &FileListBox::LoadFailed, this, &Form1::warn);
+    connect(File1, &FileListBox::Loaded, this, &Form1::selectPendingFile);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -160,6 +208,8 @@ void Form1::Form_Load()
     // With nothing saved yet the base folder is empty; an install then asks
     // the player to choose one in Options.
     setBaseFolder(read.baseFolder);
+    if (read.baseFolder.isEmpty())
+        m_flow->lookForGame();
     m_flow->hide(this);
     frmSplash *splash = m_flow->splashWindow();
     m_flow->show(splash);
@@ -187,9 +237,13 @@ void Form1::Dir1_Change()
 void Form1::File1_Click()
 {
     const QString name = File1->fileName();
-    if (name.isEmpty())
-        return;
-    const PreviewImage preview = LoadPreviewImage(JoinPath(Dir1->path(), name));
+    if (!name.isEmpty())
+        showPreview(JoinPath(Dir1->path(), name));
+}
+
+void Form1::showPreview(const QString &path)
+{
+    const PreviewImage preview = LoadPreviewImage(path);
     if (!preview.ok()) {
         clearPreview();
         warn(preview.error);
@@ -198,6 +252,7 @@ void Form1::File1_Click()
     Picture1->setPixmap(QPixmap::fromImage(preview.image));
     const int border = 2 * Picture1->frameWidth();
     Picture1->resize(preview.image.width() + border, preview.image.height() + border);
+    Picture1->setToolTip(DescribeBitmap(path));
     CentrePreview();
     Picture1->show();
 }
@@ -213,6 +268,7 @@ void Form1::CentrePreview()
 void Form1::clearPreview()
 {
     Picture1->clear();
+    Picture1->setToolTip(QString());
     Picture1->hide();
 }
 
@@ -223,16 +279,126 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    const Result result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder());
+    offerFoundBaseFolder();
+    const Result result =
+        InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_flow->programFolder());
     if (!result.ok)
         warn(result.message);
 }
 
 void Form1::Command3_Click()
 {
-    const Result result = InstallDefaultCrosshair(BaseFolder());
+    offerFoundBaseFolder();
+    const Result result = InstallDefaultCrosshair(BaseFolder(), m_flow->programFolder());
     if (!result.ok)
         warn(result.message);
+}
+
+// With no base folder saved, a game found on the disks is offered before an
+// install; declined, the install goes on to say that none is set.
+void Form1::offerFoundBaseFolder()
+{
+    const QString found = m_flow->foundBaseFolder();
+    if (!BaseFolder().isEmpty() || found.isEmpty())
+        return;
+    if (!m_flow->messages()->ask(this, tr("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))))
+        return;
+    QString inEffect;
+    const Result saved = SaveBaseFolder(found, m_flow->programFolder(), &inEffect);
+    if (saved.ok)
+        setBaseFolder(inEffect);
+    else
+        warn(saved.message);
+}
+
+bool Form1::checkBaseFolder()
+{
+    offerFoundBaseFolder();
+    const Result base = CheckBaseFolder(BaseFolder());
+    if (!base.ok)
+        warn(base.message);
+    return base.ok;
+}
+
+void Form1::showInstalledCrosshair()
+{
+    if (!checkBaseFolder())
+        return;
+    const QString installed = CrosshairFile(BaseFolder());
+    if (!QFileInfo::exists(installed)) {
+        tell(tr("The game's own crosshair is in use: there is no %1 in %2.")
+                 .arg(CrosshairFileName(), QDir::toNativeSeparators(BaseFolder())));
+        return;
+    }
+    showPreview(installed);
+}
+
+void Form1::restorePreviousCrosshair()
+{
+    if (!checkBaseFolder())
+        return;
+    const Result result = RestorePreviousCrosshair(BaseFolder(), m_flow->programFolder());
+    if (!result.ok) {
+        warn(result.message);
+        return;
+    }
+    // The preview shows what is now installed.
+    showPreview(CrosshairFile(BaseFolder()));
+}
+
+void Form1::openBaseFolder()
+{
+    if (!checkBaseFolder())
+        return;
+    if (!m_flow->messages()->openFolder(BaseFolder()))
+        warn(tr("Could not open %1 in the file manager.").arg(QDir::toNativeSeparators(BaseFolder())));
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Everything is let in, so that a drop of the wrong thing can be told.
+    event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    const QString path = urls.size() == 1 ? urls.first().toLocalFile() : QString();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) {
+        event->ignore();
+        warn(tr("Only a single .bmp file can be dropped here."));
+        return;
+    }
+    event->acceptProposedAction();
+    browseTo(info.absoluteFilePath());
+}
+
+void Form1::browseTo(const QString &bitmapPath)
+{
+    const QFileInfo info(bitmapPath);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    QString error;
+    m_pendingSelection = info.fileName();
+    Drive1->setDriveQuietly(DriveListBox::driveOf(folder));
+    if (!Dir1->setPath(folder, &error)) {
+        m_pendingSelection.clear();
+        warn(error);
+        return;
+    }
+    // Already in that folder, the list is not read again unless asked.
+    if (!File1->isLoading())
+        File1->refresh();
+}
+
+void Form1::selectPendingFile()
+{
+    if (m_pendingSelection.isEmpty())
+        return;
+    const QString name = m_pendingSelection;
+    m_pendingSelection.clear();
+    if (!File1->selectFileName(name))
+        warn(tr("%1 is not among the folder's bitmaps.").arg(name));
 }
 
 void Form1::Command4_Click()
@@ -259,6 +425,11 @@ void Form1::showEvent(QShowEvent *event)
 void Form1::warn(const QString &message)
 {
     m_flow->messages()->show(this, MessageSink::Kind::Warning, message);
+}
+
+void Form1::tell(const QString &message)
+{
+    m_flow->messages()->show(this, MessageSink::Kind::Information, message);
 }
 
 } // namespace vantori

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,10 @@ public:
     // Start-up: reads the saved base folder, then hands over to the splash.
     void Form_Load();
 
+    // Moves the drive, folder and file lists to a bitmap and selects it, as
+    // if the player had browsed there.
+    void browseTo(const QString &bitmapPath);
+
 public slots:
     void Drive1_Change();
     void Dir1_Change();
@@ -42,21 +47,36 @@ public slots:
     void Command3_Click();
     void Command4_Click();
 
+    // The "Preview" frame's context menu.
+    void showInstalledCrosshair();
+    void restorePreviousCrosshair();
+    void openBaseFolder();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
     void buildFileSelection();
     void connectEvents();
     void setFocusOrder();
+    void nameForScreenReaders();
+    void buildPreviewMenu();
     void CentrePreview();
+    void showPreview(const QString &path);
     void clearPreview();
+    void offerFoundBaseFolder();
+    bool checkBaseFolder();
+    void selectPendingFile();
     void warn(const QString &message);
+    void tell(const QString &message);
 
     WindowFlow *m_flow;
     bool m_shownBefore = false;
+    QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
 
     QLineEdit *Text1 = nullptr;
     QPushButton *Command4 = nullptr;

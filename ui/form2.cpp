@@ -1,12 +1,12 @@
 #include "form2.h"
 
 #include "artwork.h"
+#include "basefolder.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "form1.h"
 #include "messagesink.h"
 #include "programfolders.h"
-#include "startupfile.h"
 #include "twipslayout.h"
 #include "windowflow.h"
 #include "windowsetup.h"
@@ -37,6 +37,17 @@ Form2::Form2(WindowFlow *flow)
     buildControls();
     connectEvents();
     setFocusOrder();
+    nameForScreenReaders();
+}
+
+void Form2::nameForScreenReaders()
+{
+    Picture1->setAccessibleName(tr("Vantori logo"));
+    Text1->setAccessibleName(tr("Tribes base folder location"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folders"));
+    for (QPushButton *button : {Command1, Command2})
+        button->setAccessibleName(button->text());
 }
 
 void Form2::buildControls()
@@ -90,12 +101,6 @@ void Form2::setFocusOrder()
     Frame1->setFocusPolicy(Qt::NoFocus);
 }
 
-void Form2::setSuggestedText(const QString &text)
-{
-    if (!m_shownBefore)
-        Text1->setText(text);
-}
-
 void Form2::Drive1_Change()
 {
     QString error;
@@ -112,18 +117,13 @@ void Form2::Dir1_Change()
 
 void Form2::Command1_Click()
 {
-    const Result written = WriteStartupFile(Text1->text(), m_flow->programFolder());
-    if (!written.ok) {
-        warn(written.message);
+    QString inEffect;
+    const Result saved = SaveBaseFolder(Text1->text(), m_flow->programFolder(), &inEffect);
+    if (!saved.ok) {
+        warn(saved.message);
         return;
     }
-    // The value in effect is the one read back from the file.
-    const StartupRead read = ReadStartupFile(m_flow->programFolder());
-    if (read.failed()) {
-        warn(read.message);
-        return;
-    }
-    m_flow->mainWindow()->setBaseFolder(read.baseFolder);
+    m_flow->mainWindow()->setBaseFolder(inEffect);
     backToMainWindow();
 }
 
@@ -149,6 +149,10 @@ void Form2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
+        // A game found on the disks is a better suggestion than the usual
+        // folder.
+        if (!m_flow->foundBaseFolder().isEmpty())
+            Text1->setText(m_flow->foundBaseFolder());
         Drive1->setFocus(Qt::OtherFocusReason);
     }
 }

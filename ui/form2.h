@@ -23,9 +23,6 @@ class Form2 : public QWidget
 public:
     explicit Form2(WindowFlow *flow);
 
-    // Replaces the suggested text before the window is first shown.
-    void setSuggestedText(const QString &text);
-
 public slots:
     void Drive1_Change();
     void Dir1_Change();
@@ -40,6 +37,7 @@ private:
     void buildControls();
     void connectEvents();
     void setFocusOrder();
+    void nameForScreenReaders();
     void backToMainWindow();
     void warn(const QString &message);
 

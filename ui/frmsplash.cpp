@@ -40,6 +40,11 @@ frmSplash::frmSplash(WindowFlow *flow)
     Command1->raise();
     setTabOrder(Command1, Command2);
 
+    setAccessibleName(tr("Vantori"));
+    imgLogo->setAccessibleName(tr("Vantori logo"));
+    for (QPushButton *button : {Command1, Command2})
+        button->setAccessibleName(button->text());
+
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSplash::Command2_Click);
 }

@@ -1,6 +1,8 @@
 #include "messagesink.h"
 
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace vantori {
 
@@ -18,6 +20,11 @@ bool DialogMessageSink::ask(QWidget *parent, const QString &text)
     return QMessageBox::question(parent, QStringLiteral("Vantori"), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes)
            == QMessageBox::Yes;
+}
+
+bool DialogMessageSink::openFolder(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace vantori

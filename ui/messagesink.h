@@ -6,8 +6,9 @@ class QWidget;
 
 namespace vantori {
 
-// Every message a window shows goes through one sink, so that tests can
-// watch what the player would be told without a dialog blocking them.
+// Every message a window shows, and every hand-over to the desktop, goes
+// through one sink, so that tests can watch what the player would be told
+// without a dialog blocking them or a file manager opening.
 class MessageSink
 {
 public:
@@ -17,6 +18,8 @@ public:
     virtual void show(QWidget *parent, Kind kind, const QString &text) = 0;
     // A yes/no question; true for yes.
     virtual bool ask(QWidget *parent, const QString &text) = 0;
+    // Opens a folder in the desktop's file manager; false when it could not.
+    virtual bool openFolder(const QString &path) = 0;
 };
 
 // The sink of the running program: message boxes.
@@ -25,6 +28,7 @@ class DialogMessageSink : public MessageSink
 public:
     void show(QWidget *parent, Kind kind, const QString &text) override;
     bool ask(QWidget *parent, const QString &text) override;
+    bool openFolder(const QString &path) override;
 };
 
 } // namespace vantori

@@ -18,9 +18,20 @@ WindowFlow::WindowFlow(const QString &programFolder, MessageSink *messages, QObj
     , m_programFolder(programFolder)
     , m_messages(messages)
 {
+    connect(&m_finder, &TribesFinder::finished, this, [this](const QStringList &found) {
+        if (found.isEmpty())
+            return;
+        m_found = found.first();
+        emit gameFound(m_found);
+    });
 }
 
 WindowFlow::~WindowFlow() = default;
+
+void WindowFlow::lookForGame()
+{
+    m_finder.start(m_places);
+}
 
 void WindowFlow::start()
 {

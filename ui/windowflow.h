@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gamedetect.h"
+#include "tribesfinder.h"
+
 #include <QObject>
 #include <QString>
 
@@ -46,8 +49,16 @@ public:
     QString programFolder() const { return m_programFolder; }
     MessageSink *messages() const { return m_messages; }
 
+    // Looks for the game off the user-interface thread, in the given places
+    // (the usual ones unless set); the first folder found is offered where a
+    // base folder is needed.
+    void setSearchPlaces(const TribesSearchPlaces &places) { m_places = places; }
+    void lookForGame();
+    QString foundBaseFolder() const { return m_found; }
+
 signals:
     void ended();
+    void gameFound(const QString &baseFolder);
 
 private:
     QString m_programFolder;
@@ -56,6 +67,9 @@ private:
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<frmSplash> m_splash;
     bool m_ended = false;
+    TribesSearchPlaces m_places = DefaultTribesSearchPlaces();
+    TribesFinder m_finder;
+    QString m_found;
 };
 
 } // namespace vantori

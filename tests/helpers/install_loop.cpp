@@ -11,13 +11,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: install_loop SOURCE_FOLDER FIRST SECOND BASE_FOLDER\n");
+    if (args.size() != 6) {
+        std::fprintf(stderr, "usage: install_loop SOURCE_FOLDER FIRST SECOND BASE_FOLDER PROGRAM_FOLDER\n");
         return 2;
     }
     for (unsigned long round = 0;; ++round) {
         const QString &name = round % 2 == 0 ? args.at(2) : args.at(3);
-        const vantori::Result result = vantori::InstallThisCrosshair(args.at(1), name, args.at(4));
+        const vantori::Result result = vantori::InstallThisCrosshair(args.at(1), name, args.at(4), args.at(5));
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(result.message));
             return 1;

@@ -19,8 +19,15 @@ public:
         return answer;
     }
 
+    bool openFolder(const QString &path) override
+    {
+        opened.append(path);
+        return true;
+    }
+
     QStringList warnings;
     QStringList notes;
     QStringList questions;
+    QStringList opened;
     bool answer = true;
 };

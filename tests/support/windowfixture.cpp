@@ -18,9 +18,11 @@ WindowFixture::WindowFixture()
     programFolder = root + QStringLiteral("/program");
     bitmaps = root + QStringLiteral("/bitmaps");
     base = root + QStringLiteral("/Tribes/base");
+    home = root + QStringLiteral("/home");
     QDir().mkpath(programFolder + QStringLiteral("/ini"));
     QDir().mkpath(bitmaps);
     QDir().mkpath(base);
+    QDir().mkpath(home);
     QDir::setCurrent(bitmaps);
 }
 
@@ -33,6 +35,10 @@ WindowFixture::~WindowFixture()
 void WindowFixture::start()
 {
     m_flow = std::make_unique<vantori::WindowFlow>(programFolder, &sink);
+    // Never the machine's own games: only what the test put in its home.
+    vantori::TribesSearchPlaces places;
+    places.home = home;
+    m_flow->setSearchPlaces(places);
     m_flow->start();
 }
 

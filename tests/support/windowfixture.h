@@ -53,6 +53,8 @@ public:
     QString programFolder;
     QString bitmaps;
     QString base;
+    // The home folder the program looks for the game in; empty at first.
+    QString home;
     RecordingSink sink;
 
 private:

@@ -2,11 +2,11 @@
 
 #include "drivelistbox.h"
 #include "folderaccess.h"
+#include "foldericons.h"
 #include "indentdelegate.h"
 
 #include <QDir>
 #include <QKeyEvent>
-#include <QStyle>
 
 namespace vantori {
 
@@ -23,6 +23,8 @@ DirListBox::DirListBox(QWidget *parent)
     : QListWidget(parent)
 {
     setItemDelegate(new IndentDelegate(LevelRole, this));
+    // The classic list's small icons keep its rows one line of text high.
+    setIconSize(QSize(16, 16));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -56,7 +58,7 @@ bool DirListBox::setPath(const QString &path, QString *error)
     }
     QList<QListWidgetItem *> items = chainItems(folder);
     const int current = items.size() - 1;
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = SubfolderNames(folder);
     SortNames(names);
     for (const QString &name : names)
         items.append(newItem(name, childOf(folder, name), current + 1, true));
@@ -124,8 +126,7 @@ QList<QListWidgetItem *> DirListBox::chainItems(const QString &folder) const
 
 QListWidgetItem *DirListBox::newItem(const QString &label, const QString &folder, int level, bool subfolder) const
 {
-    const QIcon icon = style()->standardIcon(subfolder ? QStyle::SP_DirClosedIcon : QStyle::SP_DirOpenIcon);
-    auto *entry = new QListWidgetItem(icon, label);
+    auto *entry = new QListWidgetItem(subfolder ? ClosedFolderIcon() : OpenFolderIcon(), label);
     entry->setData(PathRole, QDir::toNativeSeparators(folder));
     entry->setData(LevelRole, level);
     entry->setData(SubfolderRole, subfolder);

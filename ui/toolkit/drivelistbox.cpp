@@ -106,12 +106,15 @@ QStringList DriveListBox::availableDrives()
 
 bool DriveListBox::isPseudoFileSystem(const QByteArray &type)
 {
+    // Kernel, memory and container file systems, and read-only images such
+    // as snaps: none holds a player's files.
     static const QList<QByteArray> pseudo = {
-        "proc",      "sysfs",      "devtmpfs",    "tmpfs",      "devpts",   "securityfs", "debugfs",
-        "tracefs",   "pstore",     "bpf",         "mqueue",     "hugetlbfs", "configfs",  "fusectl",
-        "autofs",    "binfmt_misc", "efivarfs",   "rpc_pipefs", "nsfs",     "squashfs",   "overlay",
-        "ramfs",     "selinuxfs",  "devfs",       "usbfs",      "procfs",   "none",       "rootfs",
-        "nfsd",      "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse", "smackfs", "apparmorfs",
+        "proc",       "procfs",      "sysfs",      "devtmpfs",   "devfs",    "devpts",
+        "tmpfs",      "ramfs",       "rootfs",     "securityfs", "selinuxfs", "smackfs",
+        "apparmorfs", "debugfs",     "tracefs",    "pstore",     "bpf",      "mqueue",
+        "hugetlbfs",  "configfs",    "fusectl",    "autofs",     "binfmt_misc", "efivarfs",
+        "rpc_pipefs", "nfsd",        "nsfs",       "usbfs",      "squashfs", "overlay",
+        "none",       "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse",
     };
     return type.isEmpty() || type.startsWith("cgroup") || pseudo.contains(type);
 }

@@ -4,6 +4,8 @@
 #include "folderreader.h"
 
 #include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QRegularExpression>
 #include <QStringListModel>
 
@@ -141,6 +143,32 @@ bool FileListBox::selectFileName(const QString &name)
     m_quietSelection = false;
     scrollTo(index);
     emit Click();
+    return true;
+}
+
+void FileListBox::setToolTipProvider(ToolTipProvider provider)
+{
+    m_toolTips = std::move(provider);
+}
+
+QString FileListBox::toolTipFor(const QString &name) const
+{
+    if (!m_toolTips || name.isEmpty())
+        return {};
+    return m_toolTips(QDir(m_path).filePath(name));
+}
+
+bool FileListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || !m_toolTips)
+        return QListView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (!index.isValid()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), toolTipFor(index.data().toString()), viewport(), visualRect(index));
     return true;
 }
 

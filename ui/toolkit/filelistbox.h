@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QStringListModel;
@@ -46,10 +47,19 @@ public:
 
     static QStringList splitPattern(const QString &pattern);
 
+    // Gives each entry a tool tip, asked for the entry's full path only when
+    // the pointer rests on it.
+    using ToolTipProvider = std::function<QString(const QString &path)>;
+    void setToolTipProvider(ToolTipProvider provider);
+    QString toolTipFor(const QString &name) const;
+
 signals:
     void Click();
     void Loaded();
     void LoadFailed(const QString &message);
+
+protected:
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void onRead(quint64 generation, const QStringList &names, const QString &reason);
@@ -65,6 +75,7 @@ private:
     std::shared_ptr<std::atomic<quint64>> m_latest;
     QThread m_thread;
     FolderReader *m_reader;
+    ToolTipProvider m_toolTips;
 };
 
 } // namespace vantori

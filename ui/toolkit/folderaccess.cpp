@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 namespace vantori {
@@ -41,7 +42,40 @@ bool systemCanOpen(const QString &path, QString *reason)
 #endif
 }
 
+#ifdef Q_OS_UNIX
+// The entry type readdir gives saves a stat for every plain file; only
+// links and file systems that do not fill it in need one.
+bool isFolderEntry(const QByteArray &folder, const dirent *entry)
+{
+    if (entry->d_type == DT_DIR)
+        return true;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+        return false;
+    struct stat info;
+    return ::stat((folder + '/' + entry->d_name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+#endif
+
 } // namespace
+
+QStringList SubfolderNames(const QString &path)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(path);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.' && isFolderEntry(folder, entry))
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+#else
+    names = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+#endif
+    return names;
+}
 
 bool CanListFolder(const QString &path, QString *reason)
 {

@@ -1,0 +1,259 @@
+#include "commandline.h"
+
+#include "backup.h"
+#include "bmpheader.h"
+#include "crosshair.h"
+#include "programfolders.h"
+#include "startupfile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace vantori {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Cli", text);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What one run works on, once the command line has been understood.
+struct Context
+{
+    QString command;
+    QStringList arguments;
+    QString baseFolder;
+    QString programFolder;
+    QTextStream *out = nullptr;
+    QTextStream *err = nullptr;
+};
+
+int fail(const Context &context, const QString &message)
+{
+    *context.err << message << Qt::endl;
+    return ExitFailed;
+}
+
+int usageError(QTextStream &err, const QString &message)
+{
+    err << QStringLiteral("vantori-cli: ") << message << Qt::endl
+        << tr("Run \"vantori-cli --help\" for the commands.") << Qt::endl;
+    return ExitUsage;
+}
+
+QString description()
+{
+    return tr("Installs a Tribes crosshair, removes it, or puts back one replaced earlier.\n"
+              "\n"
+              "Commands:\n"
+              "  install FILE  install the bitmap FILE as the game's crosshair\n"
+              "  default       remove the installed crosshair: the game draws its own\n"
+              "  restore       put back the crosshair last replaced or removed\n"
+              "  status        show the base folder and the installed crosshair\n"
+              "\n"
+              "The base folder is the one saved by Vantori unless --base gives one.");
+}
+
+// Why the positional arguments do not make a command, or an empty string.
+QString commandProblem(const QStringList &positional)
+{
+    if (positional.isEmpty())
+        return tr("no command given");
+    const QString &command = positional.first();
+    const QStringList known{QStringLiteral("install"), QStringLiteral("default"), QStringLiteral("restore"),
+                            QStringLiteral("status")};
+    if (!known.contains(command))
+        return tr("unknown command \"%1\"").arg(command);
+    const qsizetype wanted = command == QLatin1String("install") ? 1 : 0;
+    if (command == QLatin1String("install") && positional.size() < 2)
+        return tr("install needs the FILE to install");
+    if (positional.size() - 1 > wanted)
+        return tr("too many arguments for %1: %2").arg(command, positional.mid(1 + wanted).join(u' '));
+    return {};
+}
+
+// The saved base folder, or why there is none to use.
+Result savedBaseFolder(const QString &programFolder, QString *baseFolder)
+{
+    const StartupRead read = ReadStartupFile(programFolder);
+    if (read.failed())
+        return Result::failure(read.message);
+    if (read.baseFolder.isEmpty())
+        return Result::failure(tr("No Tribes base folder is set: choose it in Vantori's Options, "
+                                  "or give one with --base DIR"));
+    *baseFolder = read.baseFolder;
+    return Result::success();
+}
+
+// Tells where the crosshair just replaced was kept, when a copy was made.
+void reportKept(const Context &context, const QStringList &before)
+{
+    const QStringList after = CrosshairBackups(context.programFolder);
+    if (!after.isEmpty() && (before.isEmpty() || after.first() != before.first()))
+        *context.out << tr("The crosshair it replaced is kept as %1.").arg(native(after.first())) << Qt::endl;
+}
+
+int install(const Context &context)
+{
+    const QFileInfo file(context.arguments.first());
+    const QStringList before = CrosshairBackups(context.programFolder);
+    const Result result =
+        InstallThisCrosshair(native(file.path()), file.fileName(), context.baseFolder, context.programFolder);
+    if (!result.ok)
+        return fail(context, result.message);
+    *context.out << tr("Installed %1 as %2.").arg(native(context.arguments.first()),
+                                                   native(CrosshairFile(context.baseFolder)))
+                 << Qt::endl;
+    reportKept(context, before);
+    return ExitOk;
+}
+
+int installDefault(const Context &context)
+{
+    const QString crosshair = CrosshairFile(context.baseFolder);
+    const QFileInfo info(crosshair);
+    const bool present = info.exists() || info.isSymLink();
+    const QStringList before = CrosshairBackups(context.programFolder);
+    const Result result = InstallDefaultCrosshair(context.baseFolder, context.programFolder);
+    if (!result.ok)
+        return fail(context, result.message);
+    if (present)
+        *context.out << tr("Removed %1: Tribes draws its own crosshair.").arg(native(crosshair)) << Qt::endl;
+    else
+        *context.out << tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
+                            .arg(native(context.baseFolder))
+                     << Qt::endl;
+    reportKept(context, before);
+    return ExitOk;
+}
+
+QString keptTime(const QString &backup)
+{
+    return CrosshairBackupTime(backup).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+int restore(const Context &context)
+{
+    const QString previous = CrosshairToRestore(context.baseFolder, context.programFolder);
+    const QStringList before = CrosshairBackups(context.programFolder);
+    const Result result = RestorePreviousCrosshair(context.baseFolder, context.programFolder);
+    if (!result.ok)
+        return fail(context, result.message);
+    *context.out << tr("Restored the crosshair kept on %1 as %2.")
+                        .arg(keptTime(previous), native(CrosshairFile(context.baseFolder)))
+                 << Qt::endl;
+    reportKept(context, before);
+    return ExitOk;
+}
+
+QString pictureLine(const QString &crosshair)
+{
+    const BmpHeader header = ReadBmpHeader(crosshair);
+    if (!header.ok)
+        return header.message;
+    QString line = tr("%1 x %2 pixels, %3 bits per pixel").arg(header.width).arg(header.height).arg(header.bitDepth);
+    if (header.topDown)
+        line += tr(", top row first");
+    if (header.compression != BmpHeader::Rgb)
+        line += tr(", %1 compression").arg(BmpCompressionName(header.compression));
+    return line;
+}
+
+int status(const Context &context)
+{
+    if (Result base = CheckBaseFolder(context.baseFolder); !base.ok)
+        return fail(context, base.message);
+    QTextStream &out = *context.out;
+    out << tr("Base folder: %1").arg(native(context.baseFolder)) << Qt::endl;
+
+    const QString crosshair = CrosshairFile(context.baseFolder);
+    const QFileInfo info(crosshair);
+    if (!info.exists() && !info.isSymLink()) {
+        out << tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
+    } else if (info.isDir()) {
+        out << tr("Crosshair: %1 is a folder, not a crosshair file").arg(native(crosshair)) << Qt::endl;
+    } else {
+        out << tr("Crosshair: your own, %1").arg(native(crosshair)) << Qt::endl;
+        if (info.exists())
+            out << tr("Size: %1 bytes").arg(info.size()) << Qt::endl;
+        out << tr("Picture: %1").arg(pictureLine(crosshair)) << Qt::endl;
+    }
+
+    const QStringList backups = CrosshairBackups(context.programFolder);
+    if (backups.isEmpty())
+        out << tr("Kept crosshairs: none") << Qt::endl;
+    else
+        out << tr("Kept crosshairs: %1, the newest from %2").arg(backups.size()).arg(keptTime(backups.first()))
+            << Qt::endl;
+    return ExitOk;
+}
+
+int runCommand(const Context &context)
+{
+    if (context.command == QLatin1String("install"))
+        return install(context);
+    if (context.command == QLatin1String("default"))
+        return installDefault(context);
+    if (context.command == QLatin1String("restore"))
+        return restore(context);
+    return status(context);
+}
+
+} // namespace
+
+QString CliProgramFolder()
+{
+    const QString folder = qEnvironmentVariable("VANTORI_PROGRAM_FOLDER");
+    return folder.isEmpty() ? ProgramFolder() : folder;
+}
+
+int RunCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption base(QStringLiteral("base"), tr("Use DIR as the Tribes base folder, not the saved one."),
+                                  tr("DIR"));
+    parser.addOption(base);
+    parser.addPositionalArgument(QStringLiteral("command"), tr("install FILE, default, restore or status"),
+                                 QStringLiteral("command [FILE]"));
+
+    if (!parser.parse(arguments))
+        return usageError(err, parser.errorText());
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return ExitOk;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        return ExitOk;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (const QString problem = commandProblem(positional); !problem.isEmpty())
+        return usageError(err, problem);
+
+    Context context;
+    context.command = positional.first();
+    context.arguments = positional.mid(1);
+    context.programFolder = CliProgramFolder();
+    context.out = &out;
+    context.err = &err;
+    if (parser.isSet(base)) {
+        context.baseFolder = parser.value(base);
+    } else if (Result saved = savedBaseFolder(context.programFolder, &context.baseFolder); !saved.ok) {
+        return fail(context, saved.message);
+    }
+    return runCommand(context);
+}
+
+} // namespace vantori

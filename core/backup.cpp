@@ -1,0 +1,171 @@
+#include "backup.h"
+
+#include "filereplace.h"
+#include "programfolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+
+namespace vantori {
+
+namespace {
+
+constexpr qint64 kCompareChunkBytes = 64 * 1024;
+// Names tried when another process keeps a copy in the same millisecond.
+constexpr int kNameAttempts = 16;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Backup", text);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString stampFormat()
+{
+    return QStringLiteral("yyyyMMdd-HHmmss-zzz");
+}
+
+const QRegularExpression &backupNamePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^h_reticle-(\\d{8}-\\d{6}-\\d{3})\\.bmp$"));
+    return pattern;
+}
+
+QString backupName(const QDateTime &when)
+{
+    return QStringLiteral("h_reticle-") + when.toString(stampFormat()) + QStringLiteral(".bmp");
+}
+
+// Names strictly after the newest copy's, so that name order stays time
+// order even when the clock steps back or several copies fall in one
+// millisecond.
+QStringList candidateNames(const QStringList &backups)
+{
+    QDateTime when = QDateTime::currentDateTimeUtc();
+    if (!backups.isEmpty()) {
+        const QDateTime newest = CrosshairBackupTime(backups.first());
+        if (newest.isValid() && when <= newest)
+            when = newest.addMSecs(1);
+    }
+    QStringList names;
+    for (int i = 0; i < kNameAttempts; ++i)
+        names << backupName(when.addMSecs(i));
+    return names;
+}
+
+QString folderWithoutSeparator(const QString &programFolder)
+{
+    return CrosshairBackupFolder(programFolder).chopped(PathSeparator().size());
+}
+
+Result ensureFolder(const QString &folder, const QString &crosshairPath)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return Result::success();
+    if (info.exists() || info.isSymLink())
+        return Result::failure(tr("Could not keep a copy of %1, so it was left as it was: "
+                                  "%2 is a file, not a folder")
+                                   .arg(native(crosshairPath), native(folder)));
+    if (!QDir().mkpath(folder))
+        return Result::failure(tr("Could not keep a copy of %1, so it was left as it was: "
+                                  "the folder %2 could not be created")
+                                   .arg(native(crosshairPath), native(folder)));
+    return Result::success();
+}
+
+} // namespace
+
+QString CrosshairBackupFolder(const QString &programFolder)
+{
+    return IniFolder(programFolder) + QStringLiteral("backup") + PathSeparator();
+}
+
+QStringList CrosshairBackups(const QString &programFolder)
+{
+    const QString folder = CrosshairBackupFolder(programFolder);
+    QStringList names = QDir(folder).entryList({QStringLiteral("h_reticle-*.bmp")}, QDir::Files);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString &name) { return !backupNamePattern().match(name).hasMatch(); }),
+                names.end());
+    std::sort(names.begin(), names.end(), std::greater<QString>());
+    QStringList paths;
+    for (const QString &name : names)
+        paths << folder + name;
+    return paths;
+}
+
+QDateTime CrosshairBackupTime(const QString &backupPath)
+{
+    const QRegularExpressionMatch match = backupNamePattern().match(QFileInfo(backupPath).fileName());
+    if (!match.hasMatch())
+        return {};
+    const QString stamp = match.captured(1);
+    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss-zzz"));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, Qt::UTC);
+}
+
+Result KeepCrosshairBackup(const QString &crosshairPath, const QString &programFolder, QString *keptPath)
+{
+    keptPath->clear();
+    if (!QFileInfo::exists(crosshairPath))
+        return Result::success();
+
+    const QString folder = folderWithoutSeparator(programFolder);
+    if (Result made = ensureFolder(folder, crosshairPath); !made.ok)
+        return made;
+
+    const QStringList backups = CrosshairBackups(programFolder);
+    if (!backups.isEmpty() && SameFileContent(crosshairPath, backups.first()))
+        return Result::success();
+
+    QString name;
+    ReplaceError error;
+    if (!CopyToNewFile(crosshairPath, folder, candidateNames(backups), &name, &error)) {
+        if (error.side == ReplaceError::Side::Source)
+            return Result::failure(tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
+                                       .arg(native(crosshairPath), error.reason));
+        return Result::failure(tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
+                                   .arg(native(crosshairPath), native(folder), error.reason));
+    }
+    *keptPath = CrosshairBackupFolder(programFolder) + name;
+    return Result::success();
+}
+
+void PruneCrosshairBackups(const QString &programFolder)
+{
+    const QStringList backups = CrosshairBackups(programFolder);
+    for (qsizetype i = kKeptCrosshairBackups; i < backups.size(); ++i)
+        QFile::remove(backups.at(i));
+}
+
+bool SameFileContent(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    for (;;) {
+        const QByteArray left = a.read(kCompareChunkBytes);
+        const QByteArray right = b.read(kCompareChunkBytes);
+        if (a.error() != QFileDevice::NoError || b.error() != QFileDevice::NoError || left != right)
+            return false;
+        if (left.isEmpty())
+            return true;
+    }
+}
+
+} // namespace vantori

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "result.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace vantori {
+
+// Copies of the crosshairs the program replaced or removed, kept in the
+// program's ini folder so that any of them can be put back. Each is named
+// by the moment it was kept, h_reticle-YYYYMMDD-HHMMSS-mmm.bmp in UTC, so
+// that name order is time order whatever the clock's time zone does.
+
+// How many copies are kept; older ones are pruned.
+constexpr int kKeptCrosshairBackups = 10;
+
+// IniFolder(programFolder) + "backup" + separator
+QString CrosshairBackupFolder(const QString &programFolder);
+
+// The kept copies' paths, newest first. Other files in the folder are not
+// counted.
+QStringList CrosshairBackups(const QString &programFolder);
+
+// When the copy at `backupPath` was kept, read from its name; invalid when
+// the name is not a backup's.
+QDateTime CrosshairBackupTime(const QString &backupPath);
+
+// Keeps a copy of the file at crosshairPath, written whole or not at all,
+// under a name newer than every copy already kept. Nothing is stored when
+// the file is byte for byte the newest copy or there is no file to read
+// (a link to nothing); *keptPath is then empty, else the new copy's path.
+Result KeepCrosshairBackup(const QString &crosshairPath, const QString &programFolder, QString *keptPath);
+
+// Removes the copies beyond the newest kKeptCrosshairBackups. Best effort:
+// a copy that cannot be removed now is pruned next time.
+void PruneCrosshairBackups(const QString &programFolder);
+
+// True when the two files can be read and hold the same bytes.
+bool SameFileContent(const QString &first, const QString &second);
+
+} // namespace vantori

@@ -1,0 +1,209 @@
+#include "bmpheader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace vantori {
+
+namespace {
+
+constexpr qint64 kFileHeaderBytes = 14;
+constexpr quint32 kCoreHeaderBytes = 12;
+// The largest information header (version 5) and the file header before it.
+constexpr qint64 kMostHeaderBytes = kFileHeaderBytes + 124;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("BmpHeader", text);
+}
+
+template<typename T>
+T readAt(const QByteArray &bytes, qint64 offset)
+{
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+bool knownInfoSize(quint32 size)
+{
+    // Windows 3 and its extensions (52, 56, version 4 and 5), and OS/2 2.
+    return size == kCoreHeaderBytes || size == 40 || size == 52 || size == 56 || size == 64 || size == 108
+           || size == 124;
+}
+
+bool knownDepth(int bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool compressionFitsDepth(quint32 compression, int bits)
+{
+    switch (compression) {
+    case BmpHeader::Rgb:
+    case BmpHeader::Jpeg:
+    case BmpHeader::Png:
+        return true;
+    case BmpHeader::Rle8:
+        return bits == 8;
+    case BmpHeader::Rle4:
+        return bits == 4;
+    default:
+        return bits == 16 || bits == 32;
+    }
+}
+
+bool uncompressed(quint32 compression)
+{
+    return compression == BmpHeader::Rgb || compression == BmpHeader::Bitfields
+           || compression == BmpHeader::AlphaBitfields;
+}
+
+BmpHeader failed(const QString &message)
+{
+    BmpHeader header;
+    header.message = message;
+    return header;
+}
+
+// Reads the size, depth and compression fields; sets *height signed, as stored.
+void readInfo(const QByteArray &bytes, quint32 infoSize, BmpHeader *header, qint64 *height)
+{
+    const qint64 at = kFileHeaderBytes + 4;
+    if (infoSize == kCoreHeaderBytes) {
+        header->width = readAt<quint16>(bytes, at);
+        *height = readAt<quint16>(bytes, at + 2);
+        header->bitDepth = readAt<quint16>(bytes, at + 6);
+        return;
+    }
+    header->width = readAt<qint32>(bytes, at);
+    *height = readAt<qint32>(bytes, at + 4);
+    header->bitDepth = readAt<quint16>(bytes, at + 10);
+    header->compression = readAt<quint32>(bytes, at + 12);
+}
+
+// The checks once the fields are read; `name` is the file's, for messages.
+BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
+{
+    if (header.width <= 0 || header.width > kMaxBmpSide || height == 0 || qAbs(height) > kMaxBmpSide)
+        return failed(tr("%1 claims a size of %2 x %3 pixels, which cannot be right")
+                          .arg(name)
+                          .arg(header.width)
+                          .arg(height));
+    if (!knownDepth(header.bitDepth))
+        return failed(tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth));
+    if (header.compression > BmpHeader::AlphaBitfields)
+        return failed(tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression));
+    if (!compressionFitsDepth(header.compression, header.bitDepth)
+        || (height < 0 && !uncompressed(header.compression)))
+        return failed(tr("%1 is damaged: %2 compression does not go with its other fields")
+                          .arg(name, BmpCompressionName(header.compression)));
+    header.topDown = height < 0;
+    header.height = static_cast<qint32>(qAbs(height));
+    return header;
+}
+
+BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, qint64 fileSize, const QString &name)
+{
+    if (pixelOffset < headersEnd)
+        return failed(tr("%1 is damaged: its pixels are said to start inside its header").arg(name));
+    qint64 needed = qint64(pixelOffset) + 1;
+    if (uncompressed(header.compression)) {
+        const qint64 rowBytes = (qint64(header.width) * header.bitDepth + 31) / 32 * 4;
+        needed = qint64(pixelOffset) + rowBytes * header.height;
+    }
+    if (needed > fileSize)
+        return failed(tr("%1 is cut short: its pixels need %2 bytes but the file holds %3")
+                          .arg(name)
+                          .arg(needed)
+                          .arg(fileSize));
+    header.ok = true;
+    return header;
+}
+
+} // namespace
+
+BmpHeader ReadBmpHeader(const QString &path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(tr("Could not read %1: %2").arg(name, file.errorString()));
+    const QByteArray bytes = file.read(kMostHeaderBytes);
+    if (file.error() != QFileDevice::NoError)
+        return failed(tr("Could not read %1: %2").arg(name, file.errorString()));
+    const qint64 fileSize = file.size();
+
+    if (bytes.isEmpty())
+        return failed(tr("%1 is empty, not a bitmap").arg(name));
+    if (!bytes.startsWith("BM"))
+        return failed(tr("%1 is not a bitmap: it does not start with \"BM\"").arg(name));
+    if (bytes.size() < kFileHeaderBytes + 4)
+        return failed(tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
+
+    const quint32 infoSize = readAt<quint32>(bytes, kFileHeaderBytes);
+    if (!knownInfoSize(infoSize))
+        return failed(tr("%1 has a header of an unknown kind (%2 bytes)").arg(name).arg(infoSize));
+    const qint64 headersEnd = kFileHeaderBytes + infoSize;
+    if (bytes.size() < headersEnd)
+        return failed(tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
+
+    BmpHeader header;
+    qint64 height = 0;
+    readInfo(bytes, infoSize, &header, &height);
+    header = checkFields(header, height, name);
+    if (!header.message.isEmpty())
+        return header;
+    return checkPixels(header, readAt<quint32>(bytes, 10), headersEnd, fileSize, name);
+}
+
+QString BmpCompressionName(quint32 compression)
+{
+    switch (compression) {
+    case BmpHeader::Rgb:
+        return tr("none");
+    case BmpHeader::Rle8:
+        return QStringLiteral("RLE8");
+    case BmpHeader::Rle4:
+        return QStringLiteral("RLE4");
+    case BmpHeader::Bitfields:
+        return tr("bit fields");
+    case BmpHeader::Jpeg:
+        return QStringLiteral("JPEG");
+    case BmpHeader::Png:
+        return QStringLiteral("PNG");
+    case BmpHeader::AlphaBitfields:
+        return tr("bit fields with alpha");
+    default:
+        return tr("unknown (%1)").arg(compression);
+    }
+}
+
+} // namespace vantori
+
+namespace vantori {
+
+QString DescribeFileSize(qint64 bytes)
+{
+    constexpr double kKilo = 1024.0;
+    if (bytes < 1024)
+        return QCoreApplication::translate("BmpHeader", "%n byte(s)", nullptr, int(bytes));
+    if (bytes < 1024 * 1024)
+        return QCoreApplication::translate("BmpHeader", "%1 KB").arg(bytes / kKilo, 0, 'f', 1);
+    return QCoreApplication::translate("BmpHeader", "%1 MB").arg(bytes / (kKilo * kKilo), 0, 'f', 1);
+}
+
+QString DescribeBitmap(const QString &path)
+{
+    const BmpHeader header = ReadBmpHeader(path);
+    if (!header.ok)
+        return header.message;
+    return QCoreApplication::translate("BmpHeader", "%1 x %2 pixels, %3-bit colour, %4")
+        .arg(header.width)
+        .arg(header.height)
+        .arg(header.bitDepth)
+        .arg(DescribeFileSize(QFileInfo(path).size()));
+}
+
+} // namespace vantori

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace vantori {
+
+// What the start of a .bmp file says about its picture. The file header
+// and the information header are read (the 12-byte OS/2 kind and the
+// 40-byte Windows kind with its later extensions), nothing more; the
+// pixels are only checked to be all there when they are uncompressed.
+struct BmpHeader
+{
+    // The compression field's values.
+    enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, Bitfields = 3, Jpeg = 4, Png = 5, AlphaBitfields = 6 };
+
+    bool ok = false;
+    QString message; // on failure, why the file is not a readable bitmap, naming it
+    qint32 width = 0;
+    qint32 height = 0;     // always positive
+    bool topDown = false;  // the file gives a negative height: its first row is the top one
+    int bitDepth = 0;      // bits per pixel
+    quint32 compression = Rgb;
+};
+
+// Sides longer than this are taken for a damaged header.
+constexpr qint32 kMaxBmpSide = 32768;
+
+BmpHeader ReadBmpHeader(const QString &path);
+
+// A short name for a compression field's value: "none", "RLE8", ...
+QString BmpCompressionName(quint32 compression);
+
+} // namespace vantori
+
+namespace vantori {
+
+// What a player wants to know of a bitmap, read from its header alone:
+// "64 x 64 pixels, 8-bit colour, 4.2 KB", or why it is not a readable
+// bitmap.
+QString DescribeBitmap(const QString &path);
+
+// A file size as "512 bytes", "4.2 KB" or "10.0 MB" (1024 to the kilobyte).
+QString DescribeFileSize(qint64 bytes);
+
+} // namespace vantori

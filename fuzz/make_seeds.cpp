@@ -1,0 +1,190 @@
+// Writes the seed corpora of the fuzz targets: bitmaps of each depth and
+// layout the preview reads, the other formats it recognises by content, the
+// small hostile files, and startup records of each shape. Everything is
+// made here; nothing comes from elsewhere.
+//
+//   fuzz_make_seeds CORPUS_FOLDER   (writes CORPUS_FOLDER/fuzz_preview/ and
+//                                    CORPUS_FOLDER/fuzz_startupfile/)
+#include "hostilefiles.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using hostile::BitmapSpec;
+
+namespace {
+
+// Seeds stay small so that each run of the target is quick.
+constexpr qint64 kMaxSeedBytes = 64 * 1024;
+
+void write(const QString &folder, const QString &name, const QByteArray &content)
+{
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+}
+
+QByteArray bitmap(qint32 width, qint32 height, quint16 bits, BitmapSpec::Compression compression,
+                  quint32 colours = 0)
+{
+    BitmapSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bitCount = bits;
+    spec.compression = compression;
+    spec.coloursUsed = colours;
+    return hostile::bitmapFile(spec);
+}
+
+// The OS/2 1.x layout: a 12-byte header and 3-byte colour entries.
+QByteArray coreHeaderBitmap()
+{
+    const int width = 8, height = 8;
+    QByteArray info;
+    auto put16 = [](QByteArray &out, quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto put32 = [](QByteArray &out, quint32 v) {
+        for (int s = 0; s < 32; s += 8)
+            out.append(char((v >> s) & 0xff));
+    };
+    put32(info, 12);
+    put16(info, width);
+    put16(info, height);
+    put16(info, 1);
+    put16(info, 8);
+    QByteArray table;
+    for (int i = 0; i < 256; ++i)
+        table.append(char(i)).append(char(255 - i)).append(char(i / 2));
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.append(char(x * 32 + y));
+    QByteArray out("BM");
+    const quint32 offset = 14 + 12 + quint32(table.size());
+    put32(out, offset + quint32(pixels.size()));
+    put32(out, 0);
+    put32(out, offset);
+    return out + info + table + pixels;
+}
+
+QByteArray saved(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        qFatal("cannot write a %s seed", format);
+    return bytes;
+}
+
+QImage pattern(QImage::Format format)
+{
+    QImage image(16, 16, format);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.setPixel(x, y, x == y ? qRgba(255, 0, 0, 255) : qRgba(x * 16, y * 16, 128, (x + y) * 8));
+    return image;
+}
+
+void previewSeeds(const QString &folder)
+{
+    write(folder, QStringLiteral("bmp-1bit.bmp"), bitmap(16, 16, 1, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-4bit.bmp"), bitmap(16, 16, 4, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-8bit.bmp"), bitmap(16, 16, 8, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-8bit-16-colours.bmp"), bitmap(16, 16, 8, BitmapSpec::Rgb, 16));
+    write(folder, QStringLiteral("bmp-16bit-555.bmp"), bitmap(16, 16, 16, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-16bit-565-bitfields.bmp"), bitmap(16, 16, 16, BitmapSpec::BitFields));
+    write(folder, QStringLiteral("bmp-24bit.bmp"), bitmap(16, 16, 24, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-24bit-odd-width.bmp"), bitmap(13, 7, 24, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-32bit.bmp"), bitmap(16, 16, 32, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-32bit-bitfields.bmp"), bitmap(16, 16, 32, BitmapSpec::BitFields));
+    write(folder, QStringLiteral("bmp-rle8.bmp"), bitmap(16, 16, 8, BitmapSpec::Rle8));
+    write(folder, QStringLiteral("bmp-rle4.bmp"), bitmap(16, 16, 4, BitmapSpec::Rle4));
+    write(folder, QStringLiteral("bmp-24bit-top-down.bmp"), bitmap(16, -16, 24, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-8bit-top-down.bmp"), bitmap(16, -16, 8, BitmapSpec::Rgb));
+    write(folder, QStringLiteral("bmp-os2-core-header.bmp"), coreHeaderBitmap());
+
+    // The preview decides the format from the content, so these reach it too.
+    write(folder, QStringLiteral("png-argb.png"), saved(pattern(QImage::Format_ARGB32), "PNG"));
+    write(folder, QStringLiteral("png-indexed.png"),
+          saved(pattern(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8), "PNG"));
+    write(folder, QStringLiteral("jpeg.jpg"), saved(pattern(QImage::Format_RGB32), "JPEG"));
+    write(folder, QStringLiteral("ico.ico"), saved(pattern(QImage::Format_ARGB32), "ICO"));
+    // 1 x 1 GIF: header, a two-colour table, one LZW-coded pixel.
+    write(folder, QStringLiteral("gif-1x1.gif"),
+          QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                     ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                     35));
+
+    QTemporaryDir hostileDir;
+    if (!hostileDir.isValid())
+        qFatal("cannot make a temporary folder");
+    for (const hostile::Entry &entry : hostile::createHostileFiles(hostileDir.path())) {
+        const QFileInfo info(entry.path);
+        if (entry.kind == hostile::Kind::OddName || !info.isFile() || info.size() > kMaxSeedBytes)
+            continue;
+        QFile file(entry.path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(entry.path));
+        write(folder, QStringLiteral("hostile-") + entry.name, file.readAll());
+    }
+    hostile::removeUndecodableNames(hostileDir.path());
+}
+
+void startupSeeds(const QString &folder)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } records[] = {
+        {"windows-path.vtr", "\"C:\\Dynamix\\Tribes\\base\"\r\n"},
+        {"wine-path.vtr", "\"/home/player/.wine/drive_c/Dynamix/Tribes/base\"\r\n"},
+        {"comma-inside-quotes.vtr", "\"/games/Tribes, old/base\"\r\n"},
+        {"blanks-before-quote.vtr", " \t \"/a b\"\r\n"},
+        {"text-after-record.vtr", "\"/a\"junk,more\r\n\"/b\"\r\n"},
+        {"quoted-across-lines.vtr", "\"/a/b\r\nnext\""},
+        {"unclosed-quote.vtr", "\"/a/b\r\nnext"},
+        {"unquoted-crlf.vtr", "/games/base\r\n"},
+        {"unquoted-lf.vtr", "/games/base\nsecond"},
+        {"unquoted-comma-and-blanks.vtr", "  /games,x/base  \r\n"},
+        {"empty-record.vtr", "\"\"\r\n"},
+        {"blank-line.vtr", "\r\n"},
+        {"only-blanks.vtr", " \t "},
+        {"utf8.vtr", "\"/home/jos\xc3\xa9/Spiele/Tribes \xe2\x80\x93 base\"\r\n"},
+        {"not-utf8.vtr", "\"/home/jos\xe9/base\"\r\n"},
+        {"nul-inside.vtr", QByteArray("\"/a\0b\"\r\n", 8)},
+        {"empty.vtr", QByteArray()},
+    };
+    for (const auto &record : records)
+        write(folder, QLatin1String(record.name), record.content);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_make_seeds CORPUS_FOLDER\n");
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    for (const char *target : {"fuzz_preview", "fuzz_startupfile"}) {
+        QDir folder(root + QLatin1Char('/') + QLatin1String(target));
+        // Seeds are only ever made here: start clean so a removed one goes.
+        if (folder.exists() && !folder.removeRecursively())
+            qFatal("cannot clear %s", qPrintable(folder.path()));
+        if (!QDir().mkpath(folder.path()))
+            qFatal("cannot make %s", qPrintable(folder.path()));
+    }
+    previewSeeds(root + QStringLiteral("/fuzz_preview"));
+    startupSeeds(root + QStringLiteral("/fuzz_startupfile"));
+    return 0;
+}

@@ -1,0 +1,488 @@
+#include "hostilefiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <limits>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace hostile {
+
+namespace {
+
+constexpr quint32 kFileHeaderBytes = 14;
+constexpr quint32 kInfoHeaderBytes = 40;
+
+void put16(QByteArray &out, quint16 value)
+{
+    out.append(char(value & 0xff));
+    out.append(char(value >> 8));
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+quint32 tableColours(const BitmapSpec &spec)
+{
+    if (spec.bitCount > 8)
+        return 0;
+    return spec.coloursUsed != 0 ? spec.coloursUsed : 1u << spec.bitCount;
+}
+
+quint32 rowBytes(const BitmapSpec &spec)
+{
+    return (quint32(qAbs(qint64(spec.width))) * spec.bitCount + 31) / 32 * 4;
+}
+
+// The pattern: a small cross on a checked ground, so a wrong row order or
+// palette shows when a picture is looked at.
+int colourIndex(int x, int y, int colours)
+{
+    if (x == y || x + 1 == y)
+        return colours - 1;
+    return ((x / 2 + y / 2) % 2) * (colours / 2) % colours;
+}
+
+struct Colour
+{
+    int red, green, blue;
+};
+
+Colour colourAt(int x, int y)
+{
+    return {(x * 17) & 0xff, (y * 17) & 0xff, x == y ? 255 : 64};
+}
+
+QByteArray colourTable(quint32 colours)
+{
+    QByteArray out;
+    for (quint32 i = 0; i < colours; ++i) {
+        const quint32 level = colours > 1 ? i * 255 / (colours - 1) : 0;
+        out.append(char(level));             // blue
+        out.append(char(255 - level));       // green
+        out.append(char((level * 7) & 0xff)); // red
+        out.append('\0');
+    }
+    return out;
+}
+
+QByteArray uncompressedPixels(const BitmapSpec &spec)
+{
+    const int width = spec.width;
+    const int height = qAbs(spec.height);
+    const int colours = int(tableColours(spec));
+    QByteArray out;
+    for (int row = 0; row < height; ++row) {
+        QByteArray line;
+        quint32 bits = 0;
+        int bitsHeld = 0;
+        for (int x = 0; x < width; ++x) {
+            const Colour c = colourAt(x, row);
+            switch (spec.bitCount) {
+            case 1:
+            case 4:
+            case 8:
+                bits = (bits << spec.bitCount) | quint32(colourIndex(x, row, colours));
+                bitsHeld += spec.bitCount;
+                if (bitsHeld == 8) {
+                    line.append(char(bits));
+                    bits = 0;
+                    bitsHeld = 0;
+                }
+                break;
+            case 16:
+                if (spec.compression == BitmapSpec::BitFields) // 5-6-5
+                    put16(line, quint16((c.red >> 3) << 11 | (c.green >> 2) << 5 | c.blue >> 3));
+                else // 5-5-5
+                    put16(line, quint16((c.red >> 3) << 10 | (c.green >> 3) << 5 | c.blue >> 3));
+                break;
+            case 24:
+                line.append(char(c.blue)).append(char(c.green)).append(char(c.red));
+                break;
+            case 32:
+                put32(line, quint32(c.red) << 16 | quint32(c.green) << 8 | quint32(c.blue));
+                break;
+            }
+        }
+        if (bitsHeld > 0)
+            line.append(char(bits << (8 - bitsHeld)));
+        line.append(QByteArray(int(rowBytes(spec)) - line.size(), '\0'));
+        out += line;
+    }
+    return out;
+}
+
+// Run-length data, always stored bottom-up: the first row in absolute mode,
+// the rest as runs, one row skipped with a delta, closed with end of bitmap.
+QByteArray runLengthPixels(const BitmapSpec &spec)
+{
+    const bool four = spec.compression == BitmapSpec::Rle4;
+    const int colours = int(tableColours(spec));
+    QByteArray out;
+    for (int row = 0; row < spec.height; ++row) {
+        if (row == 2 && spec.height > 3) {
+            out.append('\0').append('\2').append('\0').append('\1'); // delta: one row down
+            continue;
+        }
+        if (row == 0 && spec.width >= 3 && spec.width <= 255) {
+            out.append('\0').append(char(spec.width));
+            QByteArray absolute;
+            for (int x = 0; x < spec.width; ++x) {
+                const int index = colourIndex(x, row, colours);
+                if (!four)
+                    absolute.append(char(index));
+                else if (x % 2 == 0)
+                    absolute.append(char(index << 4));
+                else
+                    absolute.back() = char(absolute.back() | index);
+            }
+            if (absolute.size() % 2 != 0)
+                absolute.append('\0');
+            out += absolute;
+        } else {
+            int x = 0;
+            while (x < spec.width) {
+                const int run = qMin(255, spec.width - x);
+                const int first = colourIndex(x, row, colours);
+                const int second = colourIndex(x + 1, row, colours);
+                out.append(char(run)).append(char(four ? (first << 4 | second) : first));
+                x += run;
+            }
+        }
+        out.append('\0').append('\0'); // end of line
+    }
+    out.append('\0').append('\1'); // end of bitmap
+    return out;
+}
+
+// Deflate bits go out least significant first; Huffman codes most
+// significant first.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1);
+    }
+    void code(quint32 value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            bit((value >> i) & 1);
+    }
+    QByteArray finish()
+    {
+        if (m_held > 0)
+            m_out.append(char(m_byte));
+        m_held = 0;
+        return m_out;
+    }
+
+private:
+    void bit(quint32 b)
+    {
+        m_byte |= b << m_held;
+        if (++m_held == 8) {
+            m_out.append(char(m_byte));
+            m_byte = 0;
+            m_held = 0;
+        }
+    }
+    QByteArray m_out;
+    quint32 m_byte = 0;
+    int m_held = 0;
+};
+
+// A zlib stream of `count` zero bytes: one literal, then the longest match
+// deflate has repeated, 13 bits for every 258 bytes.
+QByteArray zlibZeros(quint64 count)
+{
+    BitWriter out;
+    out.bits(1, 1); // last block
+    out.bits(1, 2); // fixed Huffman codes
+    auto literalZero = [&] { out.code(0x30, 8); };
+    literalZero();
+    const quint64 matches = (count - 1) / 258;
+    for (quint64 i = 0; i < matches; ++i) {
+        out.code(0xc5, 8); // length 258
+        out.code(0, 5);    // distance 1
+    }
+    for (quint64 i = 0; i < (count - 1) % 258; ++i)
+        literalZero();
+    out.code(0, 7); // end of block
+    QByteArray stream("\x78\x01", 2);
+    stream += out.finish();
+    const quint32 adler = quint32(count % 65521) << 16 | 1;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        stream.append(char((adler >> shift) & 0xff));
+    return stream;
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffff;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void putBigEndian32(QByteArray &out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+void pngChunk(QByteArray &out, const char *type, const QByteArray &data)
+{
+    putBigEndian32(out, quint32(data.size()));
+    const QByteArray typed = QByteArray(type) + data;
+    out += typed;
+    putBigEndian32(out, crc32(typed));
+}
+
+// A black 8-bit RGB picture of any size in a little over 1/160 of a byte
+// per pixel: it decodes to 4 bytes per pixel.
+QByteArray blackPng(quint32 width, quint32 height)
+{
+    QByteArray header;
+    putBigEndian32(header, width);
+    putBigEndian32(header, height);
+    header.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filter, not interlaced
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    pngChunk(out, "IHDR", header);
+    // Each row is its filter byte, 0, and 3 zero bytes a pixel.
+    pngChunk(out, "IDAT", zlibZeros(quint64(height) * (1 + 3 * quint64(width))));
+    pngChunk(out, "IEND", {});
+    return out;
+}
+
+// Run-length rows of full 255-pixel runs: every pixel is written, so the
+// decoder touches all of the picture it allocates.
+QByteArray fullRunLengthBitmap(qint32 width, qint32 height)
+{
+    BitmapSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bitCount = 8;
+    spec.compression = BitmapSpec::Rle8;
+    QByteArray row;
+    for (int x = 0; x < width; x += 255)
+        row.append(char(qMin(255, width - x))).append(char(x / 255 % 256));
+    row.append('\0').append('\0');
+    QByteArray pixels = row.repeated(height);
+    pixels.append('\0').append('\1');
+    return bitmapHeaders(spec, quint32(pixels.size())) + pixels;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write hostile file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+}
+
+} // namespace
+
+QByteArray bitmapHeaders(const BitmapSpec &spec, quint32 dataBytes)
+{
+    const quint32 colours = tableColours(spec);
+    const quint32 masks = spec.compression == BitmapSpec::BitFields ? 12 : 0;
+    // An absurd colour count gets no table behind it: the point is the claim.
+    const quint32 tableBytes = colours <= 256 ? colours * 4 : 0;
+    const quint32 offset = kFileHeaderBytes + kInfoHeaderBytes + masks + tableBytes;
+
+    QByteArray out("BM");
+    put32(out, offset + dataBytes);
+    put32(out, 0);
+    put32(out, offset);
+    put32(out, kInfoHeaderBytes);
+    put32(out, quint32(spec.width));
+    put32(out, quint32(spec.height));
+    put16(out, 1);
+    put16(out, spec.bitCount);
+    put32(out, spec.compression);
+    put32(out, spec.compression == BitmapSpec::Rgb ? 0 : dataBytes);
+    put32(out, 2835); // 72 dots per inch
+    put32(out, 2835);
+    put32(out, spec.bitCount <= 8 ? colours : 0);
+    put32(out, 0);
+    if (masks != 0) {
+        if (spec.bitCount == 16) {
+            put32(out, 0xf800);
+            put32(out, 0x07e0);
+            put32(out, 0x001f);
+        } else {
+            put32(out, 0xff0000);
+            put32(out, 0x00ff00);
+            put32(out, 0x0000ff);
+        }
+    }
+    if (tableBytes != 0)
+        out += colourTable(colours);
+    return out;
+}
+
+QByteArray bitmapFile(const BitmapSpec &spec)
+{
+    const bool runLength = spec.compression == BitmapSpec::Rle8 || spec.compression == BitmapSpec::Rle4;
+    const QByteArray pixels = runLength ? runLengthPixels(spec) : uncompressedPixels(spec);
+    return bitmapHeaders(spec, quint32(pixels.size())) + pixels;
+}
+
+QList<Entry> createHostileFiles(const QString &folder)
+{
+    QList<Entry> entries;
+    auto add = [&](const QString &description, const QString &name, Kind kind, bool shows,
+                   const QByteArray &content) {
+        const QString path = folder + QLatin1Char('/') + name;
+        writeFile(path, content);
+        entries.append({description, name, path, kind, shows});
+    };
+
+    BitmapSpec small;
+    const QByteArray good = bitmapFile(small);
+    add(QStringLiteral("good 16 x 16, 24 bits"), QStringLiteral("good.bmp"), Kind::Good, true, good);
+    BitmapSpec topDown;
+    topDown.height = -16;
+    add(QStringLiteral("good top-down, negative height"), QStringLiteral("top-down.bmp"), Kind::Good, true,
+        bitmapFile(topDown));
+
+    add(QStringLiteral("header cut inside the info header"), QStringLiteral("truncated-header.bmp"),
+        Kind::TruncatedHeader, false, good.left(30));
+    add(QStringLiteral("file header only"), QStringLiteral("file-header-only.bmp"), Kind::TruncatedHeader, false,
+        good.left(int(kFileHeaderBytes)));
+
+    // Claims more pixels than any preview should hold, with a few bytes of data.
+    BitmapSpec huge;
+    huge.width = 60000;
+    huge.height = 60000;
+    add(QStringLiteral("60000 x 60000"), QStringLiteral("huge.bmp"), Kind::HugeDimensions, false,
+        bitmapHeaders(huge, 64) + QByteArray(64, '\x55'));
+    huge.height = -60000;
+    add(QStringLiteral("60000 x -60000"), QStringLiteral("huge-top-down.bmp"), Kind::NegativeHeight, false,
+        bitmapHeaders(huge, 64) + QByteArray(64, '\x55'));
+    // Past the limit only at 4 bytes a pixel: 1 byte a pixel as decoded.
+    BitmapSpec tall;
+    tall.bitCount = 8;
+    tall.width = 16000;
+    tall.height = -16000;
+    add(QStringLiteral("8 bits 16000 x -16000"), QStringLiteral("tall-top-down.bmp"), Kind::NegativeHeight, false,
+        bitmapHeaders(tall, 64) + QByteArray(64, '\1'));
+    BitmapSpec lowest;
+    lowest.height = std::numeric_limits<qint32>::min();
+    add(QStringLiteral("height INT_MIN"), QStringLiteral("height-int-min.bmp"), Kind::NegativeHeight, false,
+        bitmapHeaders(lowest, 64) + QByteArray(64, '\x55'));
+
+    add(QStringLiteral("zero bytes"), QStringLiteral("empty.bmp"), Kind::ZeroBytes, false, {});
+
+    // Tiny files that decode to huge pictures. Run-length data that ends the
+    // bitmap at once is 2 bytes for any size; past the limit it is refused.
+    // Inside it, the largest pictures the preview accepts are really
+    // decoded, so the memory they take is measured: 8192 x 8192 is exactly
+    // the limit at 4 bytes a pixel, one more row is past it.
+    const QByteArray endOfBitmap("\0\1", 2);
+    BitmapSpec bomb;
+    bomb.bitCount = 8;
+    bomb.compression = BitmapSpec::Rle8;
+    bomb.width = 30000;
+    bomb.height = 30000;
+    add(QStringLiteral("RLE8 30000 x 30000 in 2 bytes"), QStringLiteral("rle-bomb.bmp"), Kind::DecodingBomb, false,
+        bitmapHeaders(bomb, endOfBitmap.size()) + endOfBitmap);
+    add(QStringLiteral("RLE8 8192 x 8192, every pixel written"), QStringLiteral("rle-bomb-at-limit.bmp"),
+        Kind::DecodingBomb, true, fullRunLengthBitmap(8192, 8192));
+    add(QStringLiteral("PNG named .bmp, 8192 x 8192 RGB"), QStringLiteral("png-bomb-at-limit.bmp"),
+        Kind::DecodingBomb, true, blackPng(8192, 8192));
+    add(QStringLiteral("PNG named .bmp, 8192 x 8193 RGB"), QStringLiteral("png-bomb-past-limit.bmp"),
+        Kind::DecodingBomb, false, blackPng(8192, 8193));
+
+    BitmapSpec colours;
+    colours.bitCount = 8;
+    colours.coloursUsed = 0x7fffffff;
+    add(QStringLiteral("colour table of 2^31 - 1 entries"), QStringLiteral("huge-colour-table.bmp"),
+        Kind::HugeColourTable, false, bitmapHeaders(colours, 256) + QByteArray(256, '\1'));
+
+    // Fixed seed: the same bytes every run.
+    QRandomGenerator random(0x5eed);
+    QByteArray noise(4096, '\0');
+    random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    add(QStringLiteral("random bytes"), QStringLiteral("random.bmp"), Kind::RandomBytes, false, noise);
+    add(QStringLiteral("bitmap signature, then random bytes"), QStringLiteral("random-after-signature.bmp"),
+        Kind::RandomBytes, false, "BM" + noise);
+
+    {
+        const QString name = QStringLiteral("x.bmp");
+        if (!QDir(folder).mkdir(name))
+            qFatal("cannot make folder %s in %s", qPrintable(name), qPrintable(folder));
+        entries.append({QStringLiteral("folder named x.bmp"), name, folder + QLatin1Char('/') + name, Kind::Folder,
+                        false});
+    }
+
+    add(QStringLiteral("name with a comma"), QStringLiteral("cross, red.bmp"), Kind::OddName, true, good);
+    add(QStringLiteral("name with leading blanks"), QStringLiteral("  leading.bmp"), Kind::OddName, true, good);
+#ifdef Q_OS_UNIX
+    add(QStringLiteral("name with a double quote"), QStringLiteral("say \"hi\".bmp"), Kind::OddName, true, good);
+    add(QStringLiteral("name with a newline"), QStringLiteral("two\nlines.bmp"), Kind::OddName, true, good);
+
+    // A name that is not valid UTF-8 can only be made from its bytes. The
+    // program knows it only as a listing decodes it, which is not the same
+    // name, so the file cannot be opened under it.
+    {
+        const QByteArray raw("latin1-\xe9t\xe9-\xff.bmp");
+        const QByteArray fullPath = QFile::encodeName(folder) + '/' + raw;
+        const int fd = ::open(fullPath.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 || ::write(fd, good.constData(), size_t(good.size())) != good.size())
+            qFatal("cannot write %s: %s", fullPath.constData(), std::strerror(errno));
+        ::close(fd);
+        const QString name = QFile::decodeName(raw);
+        entries.append({QStringLiteral("name not valid UTF-8"), name, folder + QLatin1Char('/') + name, Kind::OddName,
+                        false});
+    }
+
+    for (const auto &[from, to] : {std::pair{"a.bmp", "b.bmp"}, std::pair{"b.bmp", "a.bmp"}}) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(from);
+        if (::symlink(to, QFile::encodeName(path).constData()) != 0)
+            qFatal("cannot link %s: %s", qPrintable(path), std::strerror(errno));
+        entries.append({QStringLiteral("symbolic link loop, %1").arg(QLatin1String(from)), QLatin1String(from), path,
+                        Kind::SymbolicLinkLoop, false});
+    }
+#endif
+    return entries;
+}
+
+void removeUndecodableNames(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray base = QFile::encodeName(folder);
+    DIR *dir = ::opendir(base.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (QFile::encodeName(QFile::decodeName(raw)) != raw)
+            names.append(raw);
+    }
+    ::closedir(dir);
+    for (const QByteArray &raw : std::as_const(names))
+        ::unlink((base + '/' + raw).constData());
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+} // namespace hostile

@@ -1,0 +1,370 @@
+#include "backup.h"
+#include "crosshair.h"
+#include "filereplace.h"
+#include "fixture.h"
+#include "programfolders.h"
+#include "tempmount.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace vantori;
+
+namespace {
+
+// Every bitmap the steps install is named by one letter and filled with it.
+QByteArray content(QChar tag)
+{
+    return fixture::pattern(tag.toLatin1(), 2000);
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void steps_data();
+    void steps();
+    void copyIsNamedByTheTimeItWasKept();
+    void newCopyFollowsACopyNamedLater();
+    void pruningLeavesOtherFilesAlone();
+    void takenNameIsNeverReplaced();
+
+private:
+    Result run(const QString &step);
+    void arrange(const QString &step);
+    QString crosshairTag() const;
+    QString backupTags() const;
+    QMap<QString, QByteArray> snapshot() const;
+    void verifyBackupFolder() const;
+    QString crosshair() const { return m_base + QStringLiteral("/h_reticle.bmp"); }
+    QString backupFolder() const { return m_program + QStringLiteral("/ini/backup"); }
+    void mount(const QString &folder);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::vector<std::unique_ptr<TempMount>> m_mounts;
+    QString m_skipReason; // set when the machine lacks what a step needs
+    QString m_source;
+    QString m_base;
+    QString m_program;
+};
+
+void TestBackup::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_source = m_dir->path() + QStringLiteral("/bitmaps");
+    m_base = m_dir->path() + QStringLiteral("/Tribes/base");
+    m_program = m_dir->path() + QStringLiteral("/program");
+    QVERIFY(QDir().mkpath(m_source));
+    QVERIFY(QDir().mkpath(m_base));
+    for (char tag = 'a'; tag <= 'l'; ++tag)
+        fixture::writeFile(m_source + QLatin1Char('/') + QLatin1Char(tag) + QStringLiteral(".bmp"), content(tag));
+}
+
+void TestBackup::cleanup()
+{
+    while (!m_mounts.empty())
+        m_mounts.pop_back(); // the last made first: mounts may nest
+    m_dir.reset();
+    m_skipReason.clear();
+}
+
+void TestBackup::mount(const QString &folder)
+{
+    QVERIFY(QDir().mkpath(folder));
+    m_mounts.push_back(std::make_unique<TempMount>(folder, 64 * 1024));
+    if (!m_mounts.back()->isMounted())
+        m_skipReason = m_mounts.back()->error();
+}
+
+// Operations return their result; anything else changes the machine.
+Result TestBackup::run(const QString &step)
+{
+    if (step.startsWith(QLatin1String("install ")))
+        return InstallThisCrosshair(m_source, step.back() + QStringLiteral(".bmp"), m_base, m_program);
+    if (step == QLatin1String("default"))
+        return InstallDefaultCrosshair(m_base, m_program);
+    if (step == QLatin1String("restore"))
+        return RestorePreviousCrosshair(m_base, m_program);
+    arrange(step);
+    return Result::success();
+}
+
+void TestBackup::arrange(const QString &step)
+{
+    if (step == QLatin1String("ini on tmpfs")) {
+        mount(m_program + QStringLiteral("/ini"));
+    } else if (step == QLatin1String("base on tmpfs")) {
+        mount(m_base);
+    } else if (step == QLatin1String("fill ini")) {
+        QVERIFY(QDir().mkpath(backupFolder()));
+        QVERIFY(m_mounts.front()->fill());
+    } else if (step == QLatin1String("ini read-only") || step == QLatin1String("base read-only")) {
+        QVERIFY(m_mounts.back()->makeReadOnly());
+    } else if (step == QLatin1String("backup folder is a file")) {
+        QVERIFY(QDir(backupFolder()).removeRecursively());
+        fixture::writeFile(backupFolder(), "not a folder");
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+// The letter of the installed crosshair, empty when there is none.
+QString TestBackup::crosshairTag() const
+{
+    if (!QFileInfo::exists(crosshair()))
+        return {};
+    const QByteArray now = fixture::readFile(crosshair());
+    for (char tag = 'a'; tag <= 'l'; ++tag) {
+        if (now == content(tag))
+            return QString(QLatin1Char(tag));
+    }
+    return QStringLiteral("?");
+}
+
+// The letters of the kept copies, newest first.
+QString TestBackup::backupTags() const
+{
+    QString tags;
+    for (const QString &path : CrosshairBackups(m_program)) {
+        const QByteArray kept = fixture::readFile(path);
+        QChar tag = QLatin1Char('?');
+        for (char c = 'a'; c <= 'l'; ++c) {
+            if (kept == content(c))
+                tag = QLatin1Char(c);
+        }
+        tags += tag;
+    }
+    return tags;
+}
+
+// Every file and folder under the temporary folder, with its content.
+QMap<QString, QByteArray> TestBackup::snapshot() const
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, it.fileInfo().isDir() ? QByteArray("<folder>") : fixture::readFile(path));
+    }
+    return files;
+}
+
+// The backup folder holds the listed copies and nothing else, named by
+// time, newest first.
+void TestBackup::verifyBackupFolder() const
+{
+    const QStringList backups = CrosshairBackups(m_program);
+    QStringList names;
+    for (const QString &path : backups) {
+        QCOMPARE(QFileInfo(path).path(), backupFolder());
+        names << QFileInfo(path).fileName();
+    }
+    QStringList onDisk = fixture::entries(backupFolder());
+    std::sort(onDisk.begin(), onDisk.end(), std::greater<QString>());
+    QCOMPARE(onDisk, names);
+
+    const QRegularExpression format(QStringLiteral("^h_reticle-\\d{8}-\\d{6}-\\d{3}\\.bmp$"));
+    for (qsizetype i = 0; i < backups.size(); ++i) {
+        QVERIFY2(format.match(names.at(i)).hasMatch(), qPrintable(names.at(i)));
+        if (i > 0)
+            QVERIFY(CrosshairBackupTime(backups.at(i - 1)) > CrosshairBackupTime(backups.at(i)));
+    }
+}
+
+void TestBackup::steps_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("crosshair");
+    QTest::addColumn<QString>("backups");
+
+    const auto installs = [](const QString &tags) {
+        QStringList steps;
+        for (const QChar tag : tags)
+            steps << QStringLiteral("install ") + tag;
+        return steps;
+    };
+    const QString none;
+
+    QTest::newRow("first install keeps nothing") << installs(QStringLiteral("a")) << true << none
+                                                 << QStringLiteral("a") << none;
+    QTest::newRow("replacing keeps the old one") << installs(QStringLiteral("ab")) << true << none
+                                                 << QStringLiteral("b") << QStringLiteral("a");
+    QTest::newRow("identical copy not kept twice") << installs(QStringLiteral("abbb")) << true << none
+                                                   << QStringLiteral("b") << QStringLiteral("ba");
+    QTest::newRow("eleven replacements keep ten")
+        << installs(QStringLiteral("abcdefghijkl")) << true << none << QStringLiteral("l")
+        << QStringLiteral("kjihgfedcb");
+    QTest::newRow("default removal keeps the old one")
+        << installs(QStringLiteral("a")) + QStringList{QStringLiteral("default")} << true << none << none
+        << QStringLiteral("a");
+    QTest::newRow("default with none installed keeps nothing")
+        << QStringList{QStringLiteral("default")} << true << none << none << none;
+    QTest::newRow("restore") << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore")} << true
+                             << none << QStringLiteral("a") << QStringLiteral("ba");
+    QTest::newRow("restore twice swaps back")
+        << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore"), QStringLiteral("restore")}
+        << true << none << QStringLiteral("b") << QStringLiteral("aba");
+    QTest::newRow("restore passes over a copy of the installed one")
+        << installs(QStringLiteral("abb")) + QStringList{QStringLiteral("restore")} << true << none
+        << QStringLiteral("a") << QStringLiteral("ba");
+    QTest::newRow("restore after default")
+        << installs(QStringLiteral("a")) + QStringList{QStringLiteral("default"), QStringLiteral("restore")} << true
+        << none << QStringLiteral("a") << QStringLiteral("a");
+    QTest::newRow("restore with nothing kept")
+        << installs(QStringLiteral("a")) + QStringList{QStringLiteral("restore")} << false
+        << QStringLiteral("No earlier crosshair has been kept in ") << QStringLiteral("a") << none;
+    QTest::newRow("restore when every copy is the installed one")
+        << installs(QStringLiteral("aa")) + QStringList{QStringLiteral("restore")} << false
+        << QStringLiteral("is the one installed now, so there is nothing to restore") << QStringLiteral("a")
+        << QStringLiteral("a");
+    QTest::newRow("backup folder's place taken by a file")
+        << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("backup folder is a file"),
+                                                        QStringLiteral("install c")}
+        << false << QStringLiteral("so it was left as it was: ") << QStringLiteral("b") << none;
+    QTest::newRow("ini on a full disk")
+        << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
+               + QStringList{QStringLiteral("fill ini"), QStringLiteral("install c")}
+        << false << QStringLiteral("so it was left as it was: No space left on device") << QStringLiteral("b")
+        << QStringLiteral("a");
+    QTest::newRow("ini on a read-only mount")
+        << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
+               + QStringList{QStringLiteral("ini read-only"), QStringLiteral("install c")}
+        << false << QStringLiteral("so it was left as it was: Read-only file system") << QStringLiteral("b")
+        << QStringLiteral("a");
+    QTest::newRow("failed backup stops default removal")
+        << QStringList{QStringLiteral("ini on tmpfs"), QStringLiteral("install a"), QStringLiteral("fill ini"),
+                       QStringLiteral("default")}
+        << false << QStringLiteral("No space left on device") << QStringLiteral("a") << none;
+    QTest::newRow("failed backup stops restore")
+        << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
+               + QStringList{QStringLiteral("fill ini"), QStringLiteral("restore")}
+        << false << QStringLiteral("No space left on device") << QStringLiteral("b") << QStringLiteral("a");
+    QTest::newRow("failed replacement withdraws its copy")
+        << QStringList{QStringLiteral("base on tmpfs")} + installs(QStringLiteral("ab"))
+               + QStringList{QStringLiteral("base read-only"), QStringLiteral("install c")}
+        << false << QStringLiteral("Read-only file system") << QStringLiteral("b") << QStringLiteral("a");
+}
+
+void TestBackup::steps()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(QString, crosshair);
+    QFETCH(QString, backups);
+
+    for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
+        const Result result = run(steps.at(i));
+        if (!m_skipReason.isEmpty())
+            QSKIP(qPrintable(m_skipReason));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(result.ok, qPrintable(steps.at(i) + QStringLiteral(": ") + result.message));
+    }
+
+    const QMap<QString, QByteArray> before = snapshot();
+    const Result result = run(steps.back());
+    QVERIFY2(result.ok == ok, qPrintable(result.message));
+    QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    QCOMPARE(crosshairTag(), crosshair);
+    QCOMPARE(backupTags(), backups);
+    if (ok)
+        verifyBackupFolder();
+    else
+        QCOMPARE(snapshot(), before);
+}
+
+void TestBackup::copyIsNamedByTheTimeItWasKept()
+{
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_program).ok);
+    // The name holds milliseconds; the clock is read to the same grain.
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_program).ok);
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+
+    const QStringList backups = CrosshairBackups(m_program);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups.first(), CrosshairBackupFolder(m_program) + QFileInfo(backups.first()).fileName());
+    const QDateTime kept = CrosshairBackupTime(backups.first());
+    QVERIFY2(kept >= before && kept <= after, qPrintable(kept.toString(Qt::ISODateWithMs)));
+    QVERIFY(!CrosshairBackupTime(m_source + QStringLiteral("/a.bmp")).isValid());
+}
+
+void TestBackup::newCopyFollowsACopyNamedLater()
+{
+    // A clock set back after a copy was kept must not put the next copy
+    // behind it.
+    QVERIFY(QDir().mkpath(backupFolder()));
+    const QString later = backupFolder() + QStringLiteral("/h_reticle-20991231-235959-999.bmp");
+    fixture::writeFile(later, content('z'));
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_program).ok);
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_program).ok);
+
+    const QStringList backups = CrosshairBackups(m_program);
+    QCOMPARE(backups.size(), 2);
+    QCOMPARE(QFileInfo(backups.at(0)).fileName(), QStringLiteral("h_reticle-21000101-000000-000.bmp"));
+    QCOMPARE(fixture::readFile(backups.at(0)), content('a'));
+    QCOMPARE(fixture::readFile(later), content('z'));
+}
+
+void TestBackup::pruningLeavesOtherFilesAlone()
+{
+    QVERIFY(QDir().mkpath(backupFolder()));
+    const QStringList others{QStringLiteral("h_reticle-mine.bmp"), QStringLiteral("notes.txt"),
+                             StagingPrefix() + QStringLiteral("stale.tmp")};
+    for (const QString &name : others)
+        fixture::writeFile(backupFolder() + QLatin1Char('/') + name, "kept by the player");
+
+    for (char tag = 'a'; tag <= 'l'; ++tag)
+        QVERIFY(InstallThisCrosshair(m_source, QLatin1Char(tag) + QStringLiteral(".bmp"), m_base, m_program).ok);
+
+    QCOMPARE(CrosshairBackups(m_program).size(), kKeptCrosshairBackups);
+    for (const QString &name : others)
+        QCOMPARE(fixture::readFile(backupFolder() + QLatin1Char('/') + name), QByteArray("kept by the player"));
+}
+
+void TestBackup::takenNameIsNeverReplaced()
+{
+    const QString target = m_dir->path() + QStringLiteral("/target");
+    QVERIFY(QDir().mkpath(target));
+    fixture::writeFile(target + QStringLiteral("/first"), "taken");
+    const QString source = m_source + QStringLiteral("/a.bmp");
+
+    QString chosen;
+    ReplaceError error;
+    QVERIFY(CopyToNewFile(source, target, {QStringLiteral("first"), QStringLiteral("second")}, &chosen, &error));
+    QCOMPARE(chosen, QStringLiteral("second"));
+    QCOMPARE(fixture::readFile(target + QStringLiteral("/second")), content('a'));
+    QCOMPARE(fixture::readFile(target + QStringLiteral("/first")), QByteArray("taken"));
+
+    chosen.clear();
+    QVERIFY(!CopyToNewFile(source, target, {QStringLiteral("first"), QStringLiteral("second")}, &chosen, &error));
+    QCOMPARE(error.side, ReplaceError::Side::Target);
+    QCOMPARE(error.reason, QStringLiteral("File exists"));
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(fixture::entries(target), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    QCOMPARE(fixture::readFile(target + QStringLiteral("/second")), content('a'));
+}
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"

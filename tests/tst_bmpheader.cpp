@@ -1,0 +1,191 @@
+#include "bmpheader.h"
+#include "fixture.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace vantori;
+
+namespace {
+
+// The fields of a bitmap to build; pixel bytes follow the headers, as many
+// as the picture needs unless `pixelBytes` says otherwise.
+struct Fields
+{
+    qint32 width = 8;
+    qint32 height = 8;
+    quint16 bits = 24;
+    quint32 compression = 0;
+    quint32 infoSize = 40;
+    qint64 pixelBytes = -1;
+    qint64 pixelOffset = -1;
+};
+
+qint64 paletteBytes(const Fields &f)
+{
+    if (f.bits > 8)
+        return 0;
+    return (qint64(1) << f.bits) * (f.infoSize == 12 ? 3 : 4);
+}
+
+qint64 imageBytes(const Fields &f)
+{
+    const qint64 row = (qint64(f.width) * f.bits + 31) / 32 * 4;
+    return row * qAbs(qint64(f.height));
+}
+
+QByteArray bmp(const Fields &f)
+{
+    const qint64 pixels = f.pixelBytes >= 0 ? f.pixelBytes : imageBytes(f);
+    const qint64 offset = f.pixelOffset >= 0 ? f.pixelOffset : 14 + f.infoSize + paletteBytes(f);
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(offset + pixels) << quint16(0) << quint16(0) << quint32(offset);
+    out << f.infoSize;
+    if (f.infoSize == 12) {
+        out << quint16(f.width) << quint16(f.height) << quint16(1) << f.bits;
+    } else {
+        out << f.width << f.height << quint16(1) << f.bits << f.compression << quint32(pixels)
+            << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+        bytes.append(QByteArray(qMax<qint64>(0, 14 + f.infoSize - bytes.size()), '\0'));
+    }
+    bytes.append(QByteArray(qMax<qint64>(0, offset - bytes.size()), '\x7f'));
+    bytes.append(fixture::pattern('p', pixels));
+    return bytes;
+}
+
+Fields fields(qint32 width, qint32 height, quint16 bits, quint32 compression = 0, qint64 pixelBytes = -1)
+{
+    Fields s;
+    s.width = width;
+    s.height = height;
+    s.bits = bits;
+    s.compression = compression;
+    s.pixelBytes = pixelBytes;
+    return s;
+}
+
+Fields withHeader(Fields s, quint32 infoSize, qint64 pixelOffset = -1)
+{
+    s.infoSize = infoSize;
+    s.pixelOffset = pixelOffset;
+    return s;
+}
+
+} // namespace
+
+class TestBmpHeader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void missingFileNamesTheReason();
+};
+
+void TestBmpHeader::read_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // empty when the header is good
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<uint>("compression");
+
+    const auto good = [](const char *name, const QByteArray &bytes, int width, int height, int bits,
+                         uint compression = 0, bool topDown = false) {
+        QTest::newRow(name) << bytes << QString() << width << height << topDown << bits << compression;
+    };
+    good("1-bit", bmp(fields(32, 32, 1)), 32, 32, 1);
+    good("4-bit", bmp(fields(16, 8, 4)), 16, 8, 4);
+    good("8-bit", bmp(fields(32, 30, 8)), 32, 30, 8);
+    good("24-bit, rows padded", bmp(fields(33, 7, 24)), 33, 7, 24);
+    good("32-bit", bmp(fields(8, 8, 32)), 8, 8, 32);
+    good("16-bit bit fields", bmp(fields(10, 3, 16, 3)), 10, 3, 16, 3);
+    good("top-down", bmp(fields(12, -5, 24)), 12, 5, 24, 0, true);
+    good("OS/2 header", bmp(withHeader(fields(4, 6, 8), 12)), 4, 6, 8);
+    good("version 5 header", bmp(withHeader(fields(16, 16, 32), 124)), 16, 16, 32);
+    good("RLE8, smaller than its picture", bmp(fields(64, 64, 8, 1, 40)), 64, 64, 8, 1);
+
+    const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
+        QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u;
+    };
+    bad("zero bytes", QByteArray(), "is empty, not a bitmap");
+    bad("not a bitmap", QByteArray("\x89PNG\r\n\x1a\n rest of a picture"), "is not a bitmap");
+    bad("one byte", QByteArray("B"), "is not a bitmap");
+    bad("file header cut short", bmp(fields(8, 8, 24)).left(16), "is cut short: its header ends after 16 bytes");
+    bad("information header cut short", bmp(fields(8, 8, 24)).left(30),
+        "is cut short: its header ends after 30 bytes");
+    bad("pixels cut short", bmp(fields(32, 32, 24, 0, 100)),
+        "is cut short: its pixels need 3126 bytes but the file holds 154");
+    bad("rows without their padding", bmp(fields(33, 7, 24, 0, 33 * 3 * 7)),
+        "its pixels need 754 bytes but the file holds 747");
+    constexpr qint32 most = std::numeric_limits<qint32>::max();
+    constexpr qint32 least = std::numeric_limits<qint32>::min();
+    bad("absurd width", bmp(fields(most, 1, 1, 0, 4)), "claims a size of 2147483647 x 1 pixels");
+    bad("absurd height", bmp(fields(1, least, 1, 0, 4)), "claims a size of 1 x -2147483648 pixels");
+    bad("zero width", bmp(fields(0, 8, 24)), "claims a size of 0 x 8 pixels");
+    bad("zero height", bmp(fields(8, 0, 24)), "claims a size of 8 x 0 pixels");
+    bad("absurd width, compressed", bmp(fields(100000, 1, 8, 1, 4)), "claims a size of 100000 x 1 pixels");
+    bad("unknown header", bmp(withHeader(fields(8, 8, 24), 20)), "has a header of an unknown kind (20 bytes)");
+    bad("no such depth", bmp(fields(8, 8, 7)), "has 7 bits per pixel");
+    bad("unknown compression", bmp(fields(8, 8, 24, 9)), "uses an unknown compression (9)");
+    bad("RLE8 on 24 bits", bmp(fields(8, 8, 24, 1)), "RLE8 compression does not go with");
+    bad("top-down RLE", bmp(fields(8, -8, 8, 1)), "RLE8 compression does not go with");
+    bad("pixels inside the header", bmp(withHeader(fields(8, 8, 24), 40, 20)),
+        "its pixels are said to start inside its header");
+}
+
+void TestBmpHeader::read()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, topDown);
+    QFETCH(int, bits);
+    QFETCH(uint, compression);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.path() + QStringLiteral("/pick.bmp");
+    fixture::writeFile(path, bytes);
+
+    const BmpHeader header = ReadBmpHeader(path);
+    if (!message.isEmpty()) {
+        QVERIFY(!header.ok);
+        QVERIFY2(header.message.contains(message), qPrintable(header.message));
+        QVERIFY2(header.message.contains(QDir::toNativeSeparators(path)), qPrintable(header.message));
+        return;
+    }
+    QVERIFY2(header.ok, qPrintable(header.message));
+    QVERIFY(header.message.isEmpty());
+    QCOMPARE(header.width, width);
+    QCOMPARE(header.height, height);
+    QCOMPARE(header.topDown, topDown);
+    QCOMPARE(header.bitDepth, bits);
+    QCOMPARE(header.compression, compression);
+}
+
+void TestBmpHeader::missingFileNamesTheReason()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const BmpHeader header = ReadBmpHeader(dir.path() + QStringLiteral("/gone.bmp"));
+    QVERIFY(!header.ok);
+    QVERIFY2(header.message.contains(QStringLiteral("gone.bmp: No such file or directory")),
+             qPrintable(header.message));
+}
+
+QTEST_GUILESS_MAIN(TestBmpHeader)
+#include "tst_bmpheader.moc"

@@ -1,0 +1,347 @@
+#include "backup.h"
+#include "crosshair.h"
+#include "fixture.h"
+#include "programfolders.h"
+#include "startupfile.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace vantori;
+
+namespace {
+
+// An 8 x 4 pixel, 24-bit bitmap: 54 bytes of headers and 4 rows of 24 bytes.
+QByteArray smallBitmap()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(54 + 96) << quint32(0) << quint32(54);
+    out << quint32(40) << qint32(8) << qint32(4) << quint16(1) << quint16(24) << quint32(0) << quint32(96)
+        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    bytes.append(fixture::pattern('p', 96));
+    return bytes;
+}
+
+const QByteArray kOld = fixture::pattern('o', 3000);
+const QByteArray kJunk("not a picture at all");
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void command_data();
+    void command();
+    void usesTheIniFolderBesideItself();
+
+private:
+    void arrange(const QStringList &setup, const QString &saved);
+    QString expand(QString text) const;
+    QStringList expand(QStringList texts) const;
+    QString crosshairTag(const QString &baseFolder) const;
+    QProcess *run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+    QString m_root;
+    QString m_program;
+    QString m_base;
+    QString m_other;
+    QString m_bitmaps;
+};
+
+void TestCli::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_root = m_dir->path();
+    m_program = m_root + QStringLiteral("/program");
+    m_base = m_root + QStringLiteral("/Tribes/base");
+    m_other = m_root + QStringLiteral("/Other Tribes/base");
+    m_bitmaps = m_root + QStringLiteral("/bitmaps");
+    for (const QString &folder : {m_program, m_base, m_other, m_bitmaps})
+        QVERIFY(QDir().mkpath(folder));
+    fixture::writeFile(m_bitmaps + QStringLiteral("/pick.bmp"), smallBitmap());
+    fixture::writeFile(m_bitmaps + QStringLiteral("/old.bmp"), kOld);
+    fixture::writeFile(m_bitmaps + QStringLiteral("/junk.bmp"), kJunk);
+}
+
+void TestCli::cleanup()
+{
+#ifdef Q_OS_UNIX
+    if (QFileInfo::exists(CrosshairFile(m_base)))
+        ::chmod(QFile::encodeName(CrosshairFile(m_base)).constData(), 0644);
+#endif
+    m_process.reset();
+    m_dir.reset();
+}
+
+// Each setup entry installs that bitmap through the core, or makes the
+// crosshair read-only; `saved` is what the startup file holds.
+void TestCli::arrange(const QStringList &setup, const QString &saved)
+{
+    for (const QString &step : setup) {
+        if (step == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(CrosshairFile(m_base), QFileDevice::ReadOwner));
+            continue;
+        }
+        const Result installed = InstallThisCrosshair(m_bitmaps, step, m_base, m_program);
+        QVERIFY2(installed.ok, qPrintable(installed.message));
+    }
+    if (saved == QLatin1String("unreadable")) {
+        // A folder in the file's place cannot be read, even by root.
+        QVERIFY(QDir().mkpath(StartupFile(m_program)));
+    } else if (saved == QLatin1String("empty record")) {
+        QVERIFY(WriteStartupFile(QString(), m_program).ok);
+    } else if (!saved.isEmpty()) {
+        QVERIFY(WriteStartupFile(expand(saved), m_program).ok);
+    }
+}
+
+QString TestCli::expand(QString text) const
+{
+    return text.replace(QStringLiteral("{base}"), QDir::toNativeSeparators(m_base))
+        .replace(QStringLiteral("{other}"), QDir::toNativeSeparators(m_other))
+        .replace(QStringLiteral("{bitmaps}"), QDir::toNativeSeparators(m_bitmaps))
+        .replace(QStringLiteral("{root}"), QDir::toNativeSeparators(m_root));
+}
+
+QStringList TestCli::expand(QStringList texts) const
+{
+    for (QString &text : texts)
+        text = expand(text);
+    return texts;
+}
+
+QString TestCli::crosshairTag(const QString &baseFolder) const
+{
+    const QString path = CrosshairFile(baseFolder);
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("none");
+    const QByteArray content = fixture::readFile(path);
+    if (content == smallBitmap())
+        return QStringLiteral("pick");
+    if (content == kOld)
+        return QStringLiteral("old");
+    if (content == kJunk)
+        return QStringLiteral("junk");
+    return QStringLiteral("?");
+}
+
+QProcess *TestCli::run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment);
+    m_process->setWorkingDirectory(m_root);
+    m_process->start(program, arguments);
+    if (!m_process->waitForStarted() || !m_process->waitForFinished(60000))
+        qWarning("%s did not run: %s", qPrintable(program), qPrintable(m_process->errorString()));
+    return m_process.get();
+}
+
+void TestCli::command_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("base");  // the crosshair in the base folder afterwards
+    QTest::addColumn<QString>("other"); // and in the other one
+    QTest::addColumn<int>("kept");      // how many crosshairs are kept afterwards
+
+    const QString saved = QStringLiteral("{base}");
+    const QStringList none;
+    const QString pick = QStringLiteral("{bitmaps}/pick.bmp");
+    const QString usage = QStringLiteral("Run \"vantori-cli --help\" for the commands.");
+    const auto args = [](std::initializer_list<const char *> list) {
+        QStringList result;
+        for (const char *arg : list)
+            result << QString::fromUtf8(arg);
+        return result;
+    };
+
+    QTest::newRow("install") << none << saved << QStringList{QStringLiteral("install"), pick} << 0
+                             << QStringList{QStringLiteral("Installed {bitmaps}/pick.bmp as {base}/h_reticle.bmp.")}
+                             << QString() << "pick" << "none" << 0;
+    QTest::newRow("install over a crosshair keeps it")
+        << QStringList{QStringLiteral("old.bmp")} << saved << QStringList{QStringLiteral("install"), pick} << 0
+        << QStringList{QStringLiteral("Installed"), QStringLiteral("The crosshair it replaced is kept as ")}
+        << QString() << "pick" << "none" << 1;
+    QTest::newRow("install a relative FILE") << none << saved << args({"install", "bitmaps/pick.bmp"}) << 0
+                                             << QStringList{QStringLiteral("Installed bitmaps/pick.bmp as")}
+                                             << QString() << "pick" << "none" << 0;
+    QTest::newRow("--base in place of the saved folder")
+        << none << saved
+        << QStringList{QStringLiteral("install"), pick, QStringLiteral("--base"), QStringLiteral("{other}")}
+        << 0 << QStringList{QStringLiteral("as {other}/h_reticle.bmp.")} << QString() << "none" << "pick" << 0;
+    QTest::newRow("--base with nothing saved")
+        << none << QString()
+        << QStringList{QStringLiteral("--base"), QStringLiteral("{other}"), QStringLiteral("install"), pick}
+        << 0 << QStringList{QStringLiteral("Installed")} << QString() << "none" << "pick" << 0;
+    QTest::newRow("install a missing file")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "bitmaps/gone.bmp"}) << 1 << none
+        << QStringLiteral("Could not read bitmaps/gone.bmp: No such file or directory") << "old" << "none" << 0;
+    QTest::newRow("install over a read-only crosshair")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("read-only")} << saved
+        << QStringList{QStringLiteral("install"), pick} << 1 << none
+        << QStringLiteral("{base}/h_reticle.bmp is read-only, so it was left in place") << "old" << "none" << 0;
+    QTest::newRow("no base folder set") << none << QString() << QStringList{QStringLiteral("install"), pick} << 1
+                                        << none << QStringLiteral("No Tribes base folder is set: ") << "none"
+                                        << "none" << 0;
+    QTest::newRow("empty base folder saved") << none << QStringLiteral("empty record") << args({"status"}) << 1
+                                             << none << QStringLiteral("No Tribes base folder is set: ") << "none"
+                                             << "none" << 0;
+    QTest::newRow("unreadable startup file") << none << QStringLiteral("unreadable") << args({"default"}) << 1
+                                             << none << QStringLiteral("Could not read the saved base folder from ")
+                                             << "none" << "none" << 0;
+    QTest::newRow("base folder missing")
+        << none << saved << args({"status", "--base", "{root}/nowhere"}) << 1 << none
+        << QStringLiteral("The Tribes base folder {root}/nowhere does not exist") << "none" << "none" << 0;
+    QTest::newRow("default") << QStringList{QStringLiteral("old.bmp")} << saved << args({"default"}) << 0
+                             << QStringList{QStringLiteral("Removed {base}/h_reticle.bmp: Tribes draws its own "
+                                                           "crosshair."),
+                                            QStringLiteral("is kept as ")}
+                             << QString() << "none" << "none" << 1;
+    QTest::newRow("default with none installed")
+        << none << saved << args({"default"}) << 0
+        << QStringList{QStringLiteral("No crosshair of your own is installed in {base}: Tribes already draws its own.")}
+        << QString() << "none" << "none" << 0;
+    QTest::newRow("restore") << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp")} << saved
+                             << args({"restore"}) << 0
+                             << QStringList{QStringLiteral("Restored the crosshair kept on "),
+                                            QStringLiteral(" as {base}/h_reticle.bmp."),
+                                            QStringLiteral("is kept as ")}
+                             << QString() << "pick" << "none" << 2;
+    QTest::newRow("restore with nothing kept")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"restore"}) << 1 << none
+        << QStringLiteral("No earlier crosshair has been kept in ") << "old" << "none" << 0;
+    QTest::newRow("status of a bitmap")
+        << QStringList{QStringLiteral("pick.bmp")} << saved << args({"status"}) << 0
+        << QStringList{QStringLiteral("Base folder: {base}\n"),
+                       QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"),
+                       QStringLiteral("Size: 150 bytes\n"),
+                       QStringLiteral("Picture: 8 x 4 pixels, 24 bits per pixel\n"),
+                       QStringLiteral("Kept crosshairs: none\n")}
+        << QString() << "pick" << "none" << 0;
+    QTest::newRow("status of the game's own")
+        << none << saved << args({"status"}) << 0
+        << QStringList{QStringLiteral("Crosshair: the game's own (no h_reticle.bmp)\n")} << QString() << "none"
+        << "none" << 0;
+    QTest::newRow("status of a file that is no bitmap")
+        << QStringList{QStringLiteral("junk.bmp")} << saved << args({"status"}) << 0
+        << QStringList{QStringLiteral("Size: 20 bytes\n"),
+                       QStringLiteral("Picture: {base}/h_reticle.bmp is not a bitmap: it does not start with \"BM\"")}
+        << QString() << "junk" << "none" << 0;
+    QTest::newRow("status counts kept crosshairs")
+        << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp"), QStringLiteral("junk.bmp")} << saved
+        << args({"status"}) << 0 << QStringList{QStringLiteral("Kept crosshairs: 2, the newest from ")} << QString()
+        << "junk" << "none" << 2;
+    QTest::newRow("--help") << none << QString() << args({"--help"}) << 0
+                            << QStringList{QStringLiteral("install FILE"), QStringLiteral("--base <DIR>")}
+                            << QString() << "none" << "none" << 0;
+    QTest::newRow("--version") << none << QString() << args({"--version"}) << 0
+                               << QStringList{QStringLiteral("vantori-cli " VANTORI_VERSION "\n")} << QString()
+                               << "none" << "none" << 0;
+
+    const auto usageRow = [&](const char *name, const QStringList &arguments, const QString &problem) {
+        QTest::newRow(name) << QStringList{QStringLiteral("old.bmp")} << saved << arguments << 2 << none
+                            << QStringLiteral("vantori-cli: ") + problem + QLatin1Char('\n') + usage << "old" << "none"
+                            << 0;
+    };
+    usageRow("no command", none, QStringLiteral("no command given"));
+    usageRow("unknown command", args({"remove"}), QStringLiteral("unknown command \"remove\""));
+    usageRow("install without FILE", args({"install"}), QStringLiteral("install needs the FILE to install"));
+    usageRow("install with two files", args({"install", "a.bmp", "b.bmp"}),
+             QStringLiteral("too many arguments for install: b.bmp"));
+    usageRow("default with an argument", args({"default", "now"}),
+             QStringLiteral("too many arguments for default: now"));
+    usageRow("unknown option", args({"status", "--force"}), QStringLiteral("Unknown option 'force'."));
+    usageRow("--base without DIR", args({"status", "--base"}), QStringLiteral("Missing value after '--base'."));
+}
+
+void TestCli::command()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    QFETCH(QString, base);
+    QFETCH(QString, other);
+    QFETCH(int, kept);
+    arrange(setup, saved);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray startup = fixture::readFile(StartupFile(m_program));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTORI_PROGRAM_FOLDER"), m_program);
+    QProcess *cli = run(QStringLiteral(VANTORI_CLI_PATH), expand(arguments), environment);
+    const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
+
+    QCOMPARE(cli->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli->exitCode() == exitCode, qPrintable(QStringLiteral("exit %1\nout: %2\nerr: %3")
+                                                         .arg(cli->exitCode())
+                                                         .arg(stdOut, stdErr)));
+    for (const QString &part : expand(out))
+        QVERIFY2(stdOut.contains(part), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(expand(err)), qPrintable(stdErr));
+    // Reports go to one stream: results to standard output, failures to
+    // standard error.
+    if (exitCode == 0)
+        QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
+    else
+        QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
+
+    QCOMPARE(crosshairTag(m_base), base);
+    QCOMPARE(crosshairTag(m_other), other);
+    QCOMPARE(CrosshairBackups(m_program).size(), kept);
+    QCOMPARE(fixture::readFile(StartupFile(m_program)), startup);
+}
+
+void TestCli::usesTheIniFolderBesideItself()
+{
+    // A copy of the program in a folder of its own, run without the test
+    // seam, finds the startup file and keeps copies beside itself.
+    const QString folder = m_root + QStringLiteral("/installed");
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
+    QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), copy));
+    QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_base), folder).ok);
+    fixture::writeFile(CrosshairFile(m_base), kOld);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VANTORI_PROGRAM_FOLDER"));
+    QProcess *cli = run(copy, {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")}, environment);
+    QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
+    QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
+    QCOMPARE(CrosshairBackups(folder).size(), 1);
+    QCOMPARE(fixture::readFile(CrosshairBackups(folder).first()), kOld);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

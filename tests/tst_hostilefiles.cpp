@@ -1,0 +1,178 @@
+#include "hostilefiles.h"
+#include "previewloader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
+using namespace vantori;
+
+Q_DECLARE_METATYPE(hostile::Kind)
+
+namespace {
+
+// A "/proc/self/status" figure in kilobytes, or -1 where there is none.
+qint64 statusKb(const QByteArray &field)
+{
+#ifdef Q_OS_LINUX
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith(field + ':'))
+                return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+#else
+    Q_UNUSED(field);
+#endif
+    return -1;
+}
+
+// Peak resident memory of the process, in kilobytes, or -1 where unknown.
+qint64 peakResidentKb()
+{
+    const qint64 peak = statusKb("VmHWM");
+    if (peak >= 0)
+        return peak;
+#ifdef Q_OS_LINUX
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_maxrss;
+#endif
+    return -1;
+}
+
+// Starts a fresh peak from the memory in use now; false where the kernel
+// cannot.
+bool resetPeakResident()
+{
+#ifdef Q_OS_LINUX
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+// Every file a player's disk may hold that is no usable bitmap: the preview
+// gives a message naming it, never a crash, a hang or a huge allocation.
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void preview_data();
+    void preview();
+    void sameFromDevice_data();
+    void sameFromDevice();
+    void peakMemoryStaysBounded();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<hostile::Entry> m_entries;
+};
+
+void TestHostileFiles::initTestCase()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_entries = hostile::createHostileFiles(m_dir->path());
+    QVERIFY(!m_entries.isEmpty());
+}
+
+void TestHostileFiles::cleanupTestCase()
+{
+    hostile::removeUndecodableNames(m_dir->path());
+    m_dir.reset();
+}
+
+void TestHostileFiles::preview_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("shows");
+    for (const hostile::Entry &entry : std::as_const(m_entries))
+        QTest::newRow(qPrintable(entry.description)) << entry.path << entry.previewShows;
+}
+
+void TestHostileFiles::preview()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, shows);
+    const PreviewImage preview = LoadPreviewImage(path);
+    if (shows) {
+        QVERIFY2(preview.ok(), qPrintable(preview.error));
+        QVERIFY(!preview.image.isNull());
+    } else {
+        QVERIFY(preview.image.isNull());
+        QVERIFY(!preview.ok());
+        QVERIFY2(preview.error.contains(QDir::toNativeSeparators(path)), qPrintable(preview.error));
+    }
+}
+
+void TestHostileFiles::sameFromDevice_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("shows");
+    for (const hostile::Entry &entry : std::as_const(m_entries)) {
+        if (QFileInfo(entry.path).isFile())
+            QTest::newRow(qPrintable(entry.description)) << entry.path << entry.previewShows;
+    }
+}
+
+// The bytes alone decide: read from memory, as the fuzz target does, each
+// file gives the same outcome, and the message carries the given name.
+void TestHostileFiles::sameFromDevice()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, shows);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    QBuffer buffer;
+    buffer.setData(file.readAll());
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const QString name = QStringLiteral("in-memory copy");
+    const PreviewImage preview = LoadPreviewImage(&buffer, name);
+    QCOMPARE(preview.ok(), shows);
+    if (!shows)
+        QVERIFY2(preview.error.contains(name), qPrintable(preview.error));
+}
+
+void TestHostileFiles::peakMemoryStaysBounded()
+{
+    // One picture at the allocation limit, a second as large again for a
+    // copy the decoder may make, and room for the process and, in the
+    // sanitizer build, its shadow memory and freed blocks held in quarantine.
+    constexpr qint64 kBoundMb = 2 * kPreviewAllocationLimitMb + 88;
+    if (peakResidentKb() < 0)
+        QSKIP("this platform does not report peak memory");
+    const bool fresh = resetPeakResident();
+    const qint64 before = statusKb("VmRSS");
+
+    int shown = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const hostile::Entry &entry : std::as_const(m_entries))
+            shown += LoadPreviewImage(entry.path).ok() ? 1 : 0;
+    }
+    const qint64 peak = peakResidentKb();
+    qInfo("peak resident memory %lld MB loading every hostile file twice (%s; %lld MB in use before; bound %lld MB; "
+          "%d previews shown)",
+          peak / 1024, fresh ? "peak reset before loading" : "peak since start", before / 1024, kBoundMb, shown);
+    QVERIFY2(peak < kBoundMb * 1024, qPrintable(QStringLiteral("%1 MB").arg(peak / 1024)));
+}
+
+QTEST_GUILESS_MAIN(TestHostileFiles)
+#include "tst_hostilefiles.moc"

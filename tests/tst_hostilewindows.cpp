@@ -1,0 +1,194 @@
+#include "dirlistbox.h"
+#include "filelistbox.h"
+#include "fixture.h"
+#include "hostilefiles.h"
+#include "previewloader.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using vantori::DirListBox;
+using vantori::FileListBox;
+
+namespace {
+
+qint64 statusKb(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(hostile::Entry)
+
+// The hostile files browsed, previewed and installed one by one through the
+// real main window: it stays up, shows the picture or a message, and the
+// crosshair is the file's bytes or the old one.
+class TestHostileWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void eachFile_data();
+    void eachFile();
+    void walkingTheListStaysWithinMemory();
+
+private:
+    void browseToHostileFolder();
+    QWidget *main() { return m_fixture->form1(); }
+    FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
+    QLabel *picture1() { return WindowFixture::control<QLabel>(main(), "Picture1"); }
+
+    QTemporaryDir m_hostileDir;
+    QString m_hostile;
+    QList<hostile::Entry> m_entries;
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestHostileWindows::initTestCase()
+{
+    QVERIFY(m_hostileDir.isValid());
+    m_hostile = m_hostileDir.path() + QStringLiteral("/pack");
+    QVERIFY(QDir().mkpath(m_hostile));
+    m_entries = hostile::createHostileFiles(m_hostile);
+    QVERIFY(!m_entries.isEmpty());
+}
+
+void TestHostileWindows::cleanupTestCase()
+{
+    hostile::removeUndecodableNames(m_hostile);
+}
+
+void TestHostileWindows::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_fixture->writeStartupFile('"' + m_fixture->base.toUtf8() + "\"\r\n");
+}
+
+void TestHostileWindows::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestHostileWindows::browseToHostileFolder()
+{
+    m_fixture->start();
+    WindowFixture::click(m_fixture->splash(), "Command1");
+    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
+    QString error;
+    QVERIFY2(dir1->setPath(m_hostile, &error), qPrintable(error));
+    QTRY_VERIFY(!file1()->isLoading());
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestHostileWindows::eachFile_data()
+{
+    QTest::addColumn<hostile::Entry>("entry");
+    // The set is made once; its rows come from what was made.
+    QTemporaryDir probe;
+    for (const hostile::Entry &entry : hostile::createHostileFiles(probe.path()))
+        QTest::newRow(qPrintable(entry.description)) << entry;
+    hostile::removeUndecodableNames(probe.path());
+}
+
+void TestHostileWindows::eachFile()
+{
+    QFETCH(hostile::Entry, entry);
+    const QString path = m_hostile + QLatin1Char('/') + entry.name;
+    browseToHostileFolder();
+    const bool listed = file1()->fileNames().contains(entry.name);
+    // Only files are offered: not folders, not links that lead nowhere, and
+    // not names the system's encoding cannot give back, which no program on
+    // Qt can open by name.
+    const bool addressable = QFileInfo(path).isFile();
+    if (entry.kind == hostile::Kind::Folder || entry.kind == hostile::Kind::SymbolicLinkLoop || !addressable) {
+        QVERIFY2(!listed, qPrintable(entry.name));
+        return;
+    }
+    QVERIFY2(listed, qPrintable(entry.name));
+
+    QVERIFY(file1()->selectFileName(entry.name));
+    QVERIFY(main()->isVisible());
+    if (entry.previewShows) {
+        QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+        QVERIFY(picture1()->isVisible());
+    } else {
+        QCOMPARE(m_fixture->sink.warnings.size(), 1);
+        QVERIFY2(m_fixture->sink.warnings.first().contains(entry.name.trimmed()),
+                 qPrintable(m_fixture->sink.warnings.first()));
+        QVERIFY(!picture1()->isVisible());
+    }
+
+    // Installing copies the bytes whatever they are; a file that cannot be
+    // opened by its listed name is said so, and the old crosshair stays.
+    const QString crosshair = m_fixture->base + QStringLiteral("/h_reticle.bmp");
+    const QByteArray old("the crosshair before");
+    fixture::writeFile(crosshair, old);
+    m_fixture->sink.warnings.clear();
+    WindowFixture::click(main(), "Command2");
+    QFile source(path);
+    if (source.open(QIODevice::ReadOnly)) {
+        QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+        QCOMPARE(fixture::readFile(crosshair), source.readAll());
+    } else {
+        QCOMPARE(m_fixture->sink.warnings.size(), 1);
+        QCOMPARE(fixture::readFile(crosshair), old);
+    }
+}
+
+void TestHostileWindows::walkingTheListStaysWithinMemory()
+{
+    // As in the preview's own test: one picture at the allocation limit, a
+    // copy the decoder may make, and room for the process and its windows.
+    constexpr qint64 kBoundMb = 2 * vantori::kPreviewAllocationLimitMb + 150;
+    browseToHostileFolder();
+    const int rows = int(file1()->fileNames().size());
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool fresh = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+
+    file1()->setFocus();
+    QTest::keyClick(file1(), Qt::Key_Home);
+    for (int i = 1; i < rows; ++i)
+        QTest::keyClick(file1(), Qt::Key_Down);
+    QVERIFY(main()->isVisible());
+    QCOMPARE(file1()->fileName(), file1()->fileNames().constLast());
+
+    int unshowable = 0;
+    for (const hostile::Entry &entry : std::as_const(m_entries))
+        unshowable += file1()->fileNames().contains(entry.name) && !entry.previewShows ? 1 : 0;
+    QCOMPARE(m_fixture->sink.warnings.size(), unshowable);
+
+    const qint64 peak = statusKb("VmHWM");
+    if (peak < 0)
+        QSKIP("this platform does not report peak memory");
+    qInfo("%d hostile files walked with the arrow keys, %d refused with a message; peak resident memory %lld MB "
+          "(%s; bound %lld MB)",
+          rows, unshowable, peak / 1024, fresh ? "peak reset before the walk" : "peak since start", kBoundMb);
+    QVERIFY2(peak < kBoundMb * 1024, qPrintable(QStringLiteral("%1 MB").arg(peak / 1024)));
+}
+
+QTEST_MAIN(TestHostileWindows)
+#include "tst_hostilewindows.moc"

@@ -1,0 +1,169 @@
+#include "filelistbox.h"
+#include "fixture.h"
+#include "tempmount.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+using vantori::FileListBox;
+
+// Install and default-crosshair faults as a player meets them: through the
+// main window's buttons, with the message the player is shown and the
+// crosshair that is left.
+class TestInstallFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void faults_data();
+    void faults();
+
+private:
+    // Sets up the case; returns why it cannot be made here, or nothing.
+    QString arrange(const QString &how);
+    static bool setImmutable(const QString &path, bool on);
+
+    std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<TempMount> m_mount;
+    QString m_crosshair;
+    QString m_immutable;
+};
+
+namespace {
+
+const QByteArray kOld = fixture::pattern('o', 2048);
+
+} // namespace
+
+void TestInstallFaults::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_crosshair = m_fixture->base + QStringLiteral("/h_reticle.bmp");
+}
+
+void TestInstallFaults::cleanup()
+{
+    if (!m_immutable.isEmpty())
+        setImmutable(m_immutable, false);
+    m_immutable.clear();
+    m_fixture.reset();
+    m_mount.reset();
+}
+
+bool TestInstallFaults::setImmutable(const QString &path, bool on)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path});
+    return chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+}
+
+QString TestInstallFaults::arrange(const QString &how)
+{
+    if (how.startsWith(QLatin1String("base on"))) {
+        const qint64 size = how.contains(QLatin1String("full")) ? 16 * 1024 : 1024 * 1024;
+        m_mount = std::make_unique<TempMount>(m_fixture->base, size);
+        if (!m_mount->isMounted())
+            return m_mount->error();
+    }
+    fixture::writeFile(m_crosshair, kOld);
+
+    bool made = true;
+    if (how == QLatin1String("missing base folder")) {
+        made = QDir(m_fixture->base).removeRecursively();
+    } else if (how == QLatin1String("read-only crosshair")) {
+        made = QFile::setPermissions(m_crosshair, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    } else if (how == QLatin1String("immutable crosshair")) {
+        if (!setImmutable(m_crosshair, true))
+            return QStringLiteral("chattr +i is not available here");
+        m_immutable = m_crosshair;
+    } else if (how == QLatin1String("base on read-only mount")) {
+        made = m_mount->makeReadOnly();
+    } else if (how == QLatin1String("base on full disk")) {
+        made = m_mount->fill(QStringLiteral("other game files"));
+    }
+    if (!made)
+        qFatal("could not set up: %s", qPrintable(how));
+    return {};
+}
+
+void TestInstallFaults::faults_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message"); // empty: the operation succeeds quietly
+    const QString install = QStringLiteral("Command2");
+    const QString restore = QStringLiteral("Command3");
+
+    QTest::newRow("install, missing base folder")
+        << QStringLiteral("missing base folder") << install << QStringLiteral("does not exist");
+    QTest::newRow("install, read-only crosshair")
+        << QStringLiteral("read-only crosshair") << install << QStringLiteral("is read-only");
+    QTest::newRow("install, immutable crosshair")
+        << QStringLiteral("immutable crosshair") << install << QStringLiteral("Operation not permitted");
+    QTest::newRow("install, read-only mount")
+        << QStringLiteral("base on read-only mount") << install << QStringLiteral("Read-only file system");
+    QTest::newRow("install, full disk")
+        << QStringLiteral("base on full disk") << install << QStringLiteral("No space left on device");
+    QTest::newRow("install, source deleted after selection")
+        << QStringLiteral("source deleted") << install << QStringLiteral("No such file or directory");
+    QTest::newRow("install, base on another file system")
+        << QStringLiteral("base on another file system") << install << QString();
+    QTest::newRow("default, missing base folder")
+        << QStringLiteral("missing base folder") << restore << QStringLiteral("does not exist");
+    QTest::newRow("default, read-only crosshair")
+        << QStringLiteral("read-only crosshair") << restore << QStringLiteral("is read-only");
+    QTest::newRow("default, immutable crosshair")
+        << QStringLiteral("immutable crosshair") << restore << QStringLiteral("Operation not permitted");
+    QTest::newRow("default, read-only mount")
+        << QStringLiteral("base on read-only mount") << restore << QStringLiteral("Read-only file system");
+}
+
+void TestInstallFaults::faults()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    if (const QString cannot = arrange(how); !cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
+    const QString source = m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 16, 16);
+    m_fixture->writeStartupFile('"' + m_fixture->base.toUtf8() + "\"\r\n");
+    m_fixture->start();
+    WindowFixture::click(m_fixture->splash(), "Command1");
+    QWidget *main = m_fixture->form1();
+    auto *file1 = WindowFixture::control<FileListBox>(main, "File1");
+    QTRY_VERIFY(file1->fileNames().contains(QStringLiteral("pick.bmp")));
+    QVERIFY(file1->selectFileName(QStringLiteral("pick.bmp")));
+    if (how == QLatin1String("source deleted"))
+        QVERIFY(QFile::remove(source));
+    const QByteArray fresh = fixture::readFile(source);
+
+    WindowFixture::click(main, button.toLatin1().constData());
+    QVERIFY(main->isVisible());
+    if (message.isEmpty()) {
+        QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+        QCOMPARE(fixture::readFile(m_crosshair), button == QLatin1String("Command2") ? fresh : QByteArray());
+        return;
+    }
+    QCOMPARE(m_fixture->sink.warnings.size(), 1);
+    const QString shown = m_fixture->sink.warnings.first();
+    QVERIFY2(shown.contains(message), qPrintable(shown));
+    if (how == QLatin1String("missing base folder"))
+        QVERIFY(!QFileInfo::exists(m_fixture->base));
+    else
+        QCOMPARE(fixture::readFile(m_crosshair), kOld);
+    // Nothing but the crosshair (and a filler) in the base folder.
+    for (const QString &name : fixture::entries(m_fixture->base))
+        QVERIFY2(name == QLatin1String("h_reticle.bmp") || name == QLatin1String("other game files"),
+                 qPrintable(name));
+}
+
+QTEST_MAIN(TestInstallFaults)
+#include "tst_installfaults.moc"

@@ -1,0 +1,281 @@
+#include "backup.h"
+#include "dirlistbox.h"
+#include "filelistbox.h"
+#include "fixture.h"
+#include "form1.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using vantori::DirListBox;
+using vantori::FileListBox;
+
+// What the main window offers beyond its buttons: the preview frame's
+// context menu, tool tips describing bitmaps, dropping a bitmap on the
+// window, and the game found on the disks when no base folder is saved.
+class TestMainWindowExtras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void previewMenu_data();
+    void previewMenu();
+    void toolTipsDescribeBitmaps();
+    void drop_data();
+    void drop();
+    void foundGameIsOffered_data();
+    void foundGameIsOffered();
+
+private:
+    void showMainWindow();
+    void trigger(const char *action);
+    QWidget *main() { return m_fixture->form1(); }
+    FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
+    QLabel *picture1() { return WindowFixture::control<QLabel>(main(), "Picture1"); }
+    QString crosshair() const { return m_fixture->base + QStringLiteral("/h_reticle.bmp"); }
+
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestMainWindowExtras::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_fixture->writeStartupFile('"' + m_fixture->base.toUtf8() + "\"\r\n");
+}
+
+void TestMainWindowExtras::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestMainWindowExtras::showMainWindow()
+{
+    m_fixture->start();
+    WindowFixture::click(m_fixture->splash(), "Command1");
+    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    QTRY_VERIFY(!file1()->isLoading());
+}
+
+void TestMainWindowExtras::trigger(const char *action)
+{
+    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    QCOMPARE(frame->contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto *item = frame->findChild<QAction *>(QString::fromLatin1(action));
+    QVERIFY2(item && frame->actions().contains(item), action);
+    item->trigger();
+}
+
+void TestMainWindowExtras::previewMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QSize>("preview"); // the picture shown afterwards, if any
+
+    QTest::newRow("show installed") << QStringLiteral("showInstalledAction") << QStringLiteral("installed")
+                                    << QString() << QString() << QSize(12, 10);
+    QTest::newRow("show installed, none") << QStringLiteral("showInstalledAction") << QString() << QString()
+                                          << QStringLiteral("The game's own crosshair is in use") << QSize();
+    QTest::newRow("show installed, no base folder")
+        << QStringLiteral("showInstalledAction") << QStringLiteral("no base") << QStringLiteral("No Tribes base folder")
+        << QString() << QSize();
+    QTest::newRow("restore previous") << QStringLiteral("restorePreviousAction") << QStringLiteral("replaced")
+                                      << QString() << QString() << QSize(12, 10);
+    QTest::newRow("restore with nothing kept") << QStringLiteral("restorePreviousAction")
+                                               << QStringLiteral("installed") << QStringLiteral("nothing to restore")
+                                               << QString() << QSize();
+    QTest::newRow("open base folder") << QStringLiteral("openBaseFolderAction") << QString() << QString()
+                                      << QString() << QSize();
+    QTest::newRow("open base folder, missing") << QStringLiteral("openBaseFolderAction")
+                                               << QStringLiteral("missing base") << QStringLiteral("does not exist")
+                                               << QString() << QSize();
+}
+
+void TestMainWindowExtras::previewMenu()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, setup);
+    QFETCH(QString, warning);
+    QFETCH(QString, note);
+    QFETCH(QSize, preview);
+    const QString first = m_fixture->saveBitmap(QStringLiteral("first.bmp"), 12, 10);
+    const QString second = m_fixture->saveBitmap(QStringLiteral("second.bmp"), 30, 20, Qt::green);
+    if (setup == QLatin1String("installed")) {
+        QVERIFY(QFile::copy(first, crosshair()));
+    } else if (setup == QLatin1String("no base")) {
+        m_fixture->writeStartupFile("\"\"\r\n");
+    } else if (setup == QLatin1String("missing base")) {
+        QVERIFY(QDir(m_fixture->base).removeRecursively());
+    }
+    showMainWindow();
+    if (setup == QLatin1String("replaced")) {
+        // Install the first, then the second over it: the first is kept.
+        for (const char *name : {"first.bmp", "second.bmp"}) {
+            QTRY_VERIFY(file1()->fileNames().contains(QString::fromLatin1(name)));
+            QVERIFY(file1()->selectFileName(QString::fromLatin1(name)));
+            WindowFixture::click(main(), "Command2");
+        }
+        QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(second));
+    }
+
+    trigger(action.toLatin1().constData());
+
+    const RecordingSink &sink = m_fixture->sink;
+    QCOMPARE(sink.warnings.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QVERIFY2(sink.warnings.first().contains(warning), qPrintable(sink.warnings.first()));
+    QCOMPARE(sink.notes.size(), note.isEmpty() ? 0 : 1);
+    if (!note.isEmpty())
+        QVERIFY2(sink.notes.first().contains(note), qPrintable(sink.notes.first()));
+    if (preview.isValid()) {
+        QVERIFY(picture1()->isVisible());
+        QCOMPARE(picture1()->pixmap().size(), preview);
+    }
+    if (setup == QLatin1String("replaced"))
+        QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(first));
+    if (action == QLatin1String("openBaseFolderAction") && warning.isEmpty())
+        QCOMPARE(sink.opened, QStringList{m_fixture->base});
+    else
+        QVERIFY(sink.opened.isEmpty());
+}
+
+void TestMainWindowExtras::toolTipsDescribeBitmaps()
+{
+    m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 64, 64);
+    fixture::writeFile(m_fixture->bitmaps + QStringLiteral("/junk.bmp"), "not a bitmap at all, just words");
+    showMainWindow();
+    QTRY_COMPARE(file1()->fileNames().size(), 2);
+
+    const QString expected = QStringLiteral("64 x 64 pixels, 24-bit colour, 12.1 KB");
+    QCOMPARE(file1()->toolTipFor(QStringLiteral("pick.bmp")), expected);
+    const QString junk = file1()->toolTipFor(QStringLiteral("junk.bmp"));
+    QVERIFY2(junk.contains(QStringLiteral("junk.bmp")) && !junk.contains(QStringLiteral("pixels")), qPrintable(junk));
+
+    QVERIFY(picture1()->toolTip().isEmpty());
+    QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    QCOMPARE(picture1()->toolTip(), expected);
+}
+
+void TestMainWindowExtras::drop_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a bitmap elsewhere") << QStringLiteral("bitmap") << true;
+    QTest::newRow("a bitmap in the folder shown") << QStringLiteral("bitmap here") << true;
+    QTest::newRow("a text file") << QStringLiteral("text") << false;
+    QTest::newRow("two bitmaps") << QStringLiteral("two") << false;
+    QTest::newRow("plain text, no file") << QStringLiteral("words") << false;
+    QTest::newRow("a folder named like a bitmap") << QStringLiteral("folder") << false;
+}
+
+void TestMainWindowExtras::drop()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, taken);
+    const QString elsewhere = m_fixture->root + QStringLiteral("/downloads/pack");
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString dropped = elsewhere + QStringLiteral("/Sniper.BMP");
+    QVERIFY(QFile::copy(m_fixture->saveBitmap(QStringLiteral("here.bmp"), 20, 16), dropped));
+    fixture::writeFile(elsewhere + QStringLiteral("/readme.txt"), "hello");
+    QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/dir.bmp")));
+    showMainWindow();
+    auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
+    const QString before = dir1->path();
+
+    QMimeData data;
+    if (what == QLatin1String("bitmap"))
+        data.setUrls({QUrl::fromLocalFile(dropped)});
+    else if (what == QLatin1String("bitmap here"))
+        data.setUrls({QUrl::fromLocalFile(m_fixture->bitmaps + QStringLiteral("/here.bmp"))});
+    else if (what == QLatin1String("text"))
+        data.setUrls({QUrl::fromLocalFile(elsewhere + QStringLiteral("/readme.txt"))});
+    else if (what == QLatin1String("two"))
+        data.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(m_fixture->bitmaps + QStringLiteral("/here.bmp"))});
+    else if (what == QLatin1String("folder"))
+        data.setUrls({QUrl::fromLocalFile(elsewhere + QStringLiteral("/dir.bmp"))});
+    else
+        data.setText(QStringLiteral("h_reticle.bmp"));
+
+    const QPoint at = main()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main(), &dropEvent);
+
+    if (!taken) {
+        QCOMPARE(m_fixture->sink.warnings,
+                 QStringList{QStringLiteral("Only a single .bmp file can be dropped here.")});
+        QCOMPARE(dir1->path(), before);
+        QVERIFY(file1()->fileName().isEmpty());
+        return;
+    }
+    const QFileInfo target(what == QLatin1String("bitmap") ? dropped : m_fixture->bitmaps + QStringLiteral("/here.bmp"));
+    QCOMPARE(dir1->path(), QDir::toNativeSeparators(target.absolutePath()));
+    QTRY_COMPARE(file1()->fileName(), target.fileName());
+    QCOMPARE(file1()->path(), dir1->path());
+    QVERIFY(picture1()->isVisible());
+    QCOMPARE(picture1()->pixmap().size(), QSize(20, 16));
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestMainWindowExtras::foundGameIsOffered_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestMainWindowExtras::foundGameIsOffered()
+{
+    QFETCH(bool, accept);
+    // Tribes in the default Wine prefix of the test's home folder.
+    const QString game = m_fixture->home + QStringLiteral("/.wine/drive_c/Dynamix/Tribes");
+    QVERIFY(QDir().mkpath(game + QStringLiteral("/base")));
+    fixture::writeFile(game + QStringLiteral("/Tribes.exe"), "MZ");
+    const QString found = game + QStringLiteral("/base");
+    QVERIFY(QFile::remove(m_fixture->programFolder + QStringLiteral("/ini/startup.vtr")));
+    m_fixture->sink.answer = accept;
+    m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
+
+    showMainWindow();
+    QTRY_COMPARE(m_fixture->flow().foundBaseFolder(), found);
+    QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    WindowFixture::click(main(), "Command2");
+
+    QCOMPARE(m_fixture->sink.questions,
+             QStringList{QStringLiteral("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))});
+    auto *form1 = static_cast<vantori::Form1 *>(main());
+    if (accept) {
+        QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+        QCOMPARE(form1->BaseFolder(), found);
+        QCOMPARE(m_fixture->startupFile(), '"' + found.toUtf8() + "\"\r\n");
+        QVERIFY(QFile::exists(found + QStringLiteral("/h_reticle.bmp")));
+    } else {
+        QCOMPARE(m_fixture->sink.warnings,
+                 QStringList{QStringLiteral("No Tribes base folder is set: choose it in Options")});
+        QVERIFY(form1->BaseFolder().isEmpty());
+        QVERIFY(!QFile::exists(found + QStringLiteral("/h_reticle.bmp")));
+    }
+    // The options window suggests the folder found.
+    WindowFixture::click(main(), "Command4");
+    QCOMPARE(WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1")->text(), found);
+}
+
+QTEST_MAIN(TestMainWindowExtras)
+#include "tst_mainwindowextras.moc"

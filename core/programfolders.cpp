@@ -50,7 +50,8 @@ QString &fallbackFolder()
 
 QString UserConfigFolder()
 {
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir::toNativeSeparators(generic + QStringLiteral("/Vantori"));
 }
 
 QString ConfigStartupFile(const QString &configFolder)

@@ -26,8 +26,10 @@ QString StartupFile(const QString &programFolder);
 // lives in `configFolder` instead, under the same name and in the same form.
 // An empty `configFolder` always means the ini folder beside the executable.
 
-// The user's own configuration folder for the program, from the application
-// name: ~/.config/Vantori on Linux, %LOCALAPPDATA%\Vantori on Windows.
+// The user's own configuration folder for the program: ~/.config/Vantori
+// (or $XDG_CONFIG_HOME/Vantori) on Linux, %LOCALAPPDATA%\Vantori on
+// Windows. It is AppConfigLocation for the application name "Vantori", the
+// same for every program of the package whatever name it runs under.
 QString UserConfigFolder();
 
 // configFolder + "\" + "startup.vtr"

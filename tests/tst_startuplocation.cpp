@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +105,7 @@ private slots:
     void readChoosesFile();
     void unwritableConfigFolderIsAFailure();
     void fallbackFolderServesTheShortCalls();
+    void userConfigFolderIgnoresTheProgramName();
 
 private:
     QString ini() const { return m_program + QStringLiteral("/ini"); }
@@ -306,6 +308,32 @@ void TestStartupLocation::fallbackFolderServesTheShortCalls()
     QCOMPARE(fixture::readFile(configFile()), QByteArray("\"/games/base\"\r\n"));
     QVERIFY(!QFileInfo::exists(ini()));
     QCOMPARE(ReadStartupFile(m_program).baseFolder, QStringLiteral("/games/base"));
+}
+
+void TestStartupLocation::userConfigFolderIgnoresTheProgramName()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the configuration folder is set through XDG_CONFIG_HOME only on Linux");
+#else
+    const QByteArray previousHome = qgetenv("XDG_CONFIG_HOME");
+    const QString previousName = QCoreApplication::applicationName();
+    const QString home = m_dir->path() + QStringLiteral("/xdg");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+
+    QCoreApplication::setApplicationName(QStringLiteral("Vantori"));
+    const QString appConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QCoreApplication::setApplicationName(QStringLiteral("vantori-cli"));
+    const QString folder = UserConfigFolder();
+
+    QCoreApplication::setApplicationName(previousName);
+    if (previousHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousHome);
+
+    QCOMPARE(folder, home + QStringLiteral("/Vantori"));
+    QCOMPARE(folder, appConfig);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestStartupLocation)

@@ -86,7 +86,7 @@ if(UNIX AND NOT APPLE)
                         OUTPUT_FILE ${generated}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
     install(FILES ${generated}/vantori.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
-    if(TARGET vantori-cli AND EXISTS ${PROJECT_SOURCE_DIR}/packaging/vantori-cli.1)
+    if(TARGET vantori-cli)
         execute_process(COMMAND ${VANTORI_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/vantori-cli.1
                         OUTPUT_FILE ${generated}/vantori-cli.1.gz COMMAND_ERROR_IS_FATAL ANY)
         install(FILES ${generated}/vantori-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)

@@ -102,10 +102,13 @@ grep -v 'running with root privileges is not recommended' "$WORK/lintian.log" ||
 
 step "Debian package contents and dependencies"
 contents="$(dpkg-deb -c "$DEB" | awk '{print $6}')"
-for file in ${PROGRAMS[@]/#/./usr/bin/} ./usr/share/applications/$APP_ID.desktop \
-    ./usr/share/metainfo/$APP_ID.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/vantori.svg \
-    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/vantori.png \
-    ./usr/share/doc/vantori/copyright ./usr/share/man/man1/vantori.1.gz; do
+expected=(./usr/share/applications/$APP_ID.desktop ./usr/share/metainfo/$APP_ID.metainfo.xml
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/vantori.png
+    ./usr/share/icons/hicolor/scalable/apps/vantori.svg ./usr/share/doc/vantori/copyright)
+for program in "${PROGRAMS[@]}"; do
+    expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
+done
+for file in "${expected[@]}"; do
     grep -qxF "$file" <<<"$contents" || fail "$(basename "$DEB") lacks $file"
 done
 ! grep -q '/ini/' <<<"$contents" || fail "$(basename "$DEB") ships an ini folder"
@@ -137,6 +140,14 @@ check_libraries "$PREFIX/bin/vantori"
 start_and_watch "$PREFIX/bin/vantori" "$WORK/config/Vantori/startup.vtr" installed \
     HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config"
 [ ! -e "$PREFIX/bin/ini" ] || fail "the installed program made an ini folder beside itself"
+if [ -x "$PREFIX/bin/vantori-cli" ]; then
+    check_libraries "$PREFIX/bin/vantori-cli"
+    version="$(HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" "$PREFIX/bin/vantori-cli" --version)" \
+        || fail "the installed vantori-cli --version failed"
+    grep -qF "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")" <<<"$version" \
+        || fail "the installed vantori-cli --version says: $version"
+    echo "installed: vantori-cli runs: $version"
+fi
 
 step "unpack the portable archive and start it"
 mkdir "$WORK/portable"

@@ -14,6 +14,16 @@ extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
 
 namespace vantori {
 
+namespace {
+
+QString &fallbackFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 QString PathSeparator()
 {
 #ifdef Q_OS_WIN
@@ -37,16 +47,6 @@ QString StartupFile(const QString &programFolder)
 {
     return IniFolder(programFolder) + QStringLiteral("startup.vtr");
 }
-
-namespace {
-
-QString &fallbackFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
 
 QString UserConfigFolder()
 {

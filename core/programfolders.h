@@ -55,7 +55,8 @@ QString StartupFileForReading(const QString &programFolder, const QString &confi
 
 // The configuration folder the calls that take only a program folder use;
 // empty (the ini folder beside the executable, whatever happens) until set.
-// The program sets it to UserConfigFolder() once at start.
+// The program sets it to UserConfigFolder() once at start, before any other
+// thread runs.
 void SetStartupFallbackFolder(const QString &configFolder);
 QString StartupFallbackFolder();
 

@@ -88,7 +88,7 @@ Result ensureFolder(const QString &folder, const QString &crosshairPath)
 
 QString CrosshairBackupFolder(const QString &programFolder)
 {
-    return IniFolder(programFolder) + QStringLiteral("backup") + PathSeparator();
+    return WritableIniFolder(programFolder, StartupFallbackFolder()) + QStringLiteral("backup") + PathSeparator();
 }
 
 QStringList CrosshairBackups(const QString &programFolder)

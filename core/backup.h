@@ -8,15 +8,16 @@
 
 namespace vantori {
 
-// Copies of the crosshairs the program replaced or removed, kept in the
-// program's ini folder so that any of them can be put back. Each is named
+// Copies of the crosshairs the program replaced or removed, kept beside the
+// startup file (the ini folder, or the configuration folder of an installed
+// copy) so that any of them can be put back. Each is named
 // by the moment it was kept, h_reticle-YYYYMMDD-HHMMSS-mmm.bmp in UTC, so
 // that name order is time order whatever the clock's time zone does.
 
 // How many copies are kept; older ones are pruned.
 constexpr int kKeptCrosshairBackups = 10;
 
-// IniFolder(programFolder) + "backup" + separator
+// WritableIniFolder(programFolder, StartupFallbackFolder()) + "backup" + separator
 QString CrosshairBackupFolder(const QString &programFolder);
 
 // The kept copies' paths, newest first. Other files in the folder are not

@@ -151,7 +151,10 @@ QString TestCli::crosshairTag(const QString &baseFolder) const
 QProcess *TestCli::run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(environment);
+    // The program falls back to the user's configuration folder; never the real one.
+    QProcessEnvironment isolated = environment;
+    isolated.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
+    m_process->setProcessEnvironment(isolated);
     m_process->setWorkingDirectory(m_root);
     m_process->start(program, arguments);
     if (!m_process->waitForStarted() || !m_process->waitForFinished(60000))

@@ -1,3 +1,4 @@
+#include "backup.h"
 #include "fixture.h"
 #include "programfolders.h"
 #include "startupfile.h"
@@ -106,6 +107,7 @@ private slots:
     void unwritableConfigFolderIsAFailure();
     void fallbackFolderServesTheShortCalls();
     void userConfigFolderIgnoresTheProgramName();
+    void keptCrosshairsFollowTheStartupFile();
 
 private:
     QString ini() const { return m_program + QStringLiteral("/ini"); }
@@ -334,6 +336,24 @@ void TestStartupLocation::userConfigFolderIgnoresTheProgramName()
     QCOMPARE(folder, home + QStringLiteral("/Vantori"));
     QCOMPARE(folder, appConfig);
 #endif
+}
+
+void TestStartupLocation::keptCrosshairsFollowTheStartupFile()
+{
+    SetStartupFallbackFolder(m_config);
+    QCOMPARE(CrosshairBackupFolder(m_program), ini() + QStringLiteral("/backup/"));
+
+    // Installed: the copy goes to the configuration folder, nothing beside the program.
+    QVERIFY(QDir(ini()).removeRecursively());
+    const QString crosshair = m_dir->path() + QStringLiteral("/h_reticle.bmp");
+    fixture::writeFile(crosshair, fixture::pattern('c', 300));
+    QString kept;
+    const Result result = KeepCrosshairBackup(crosshair, m_program, &kept);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(QFileInfo(kept).path(), m_config + QStringLiteral("/backup"));
+    QCOMPARE(fixture::readFile(kept), fixture::pattern('c', 300));
+    QCOMPARE(CrosshairBackups(m_program), QStringList{kept});
+    QVERIFY(!QFileInfo::exists(ini()));
 }
 
 QTEST_GUILESS_MAIN(TestStartupLocation)

@@ -147,6 +147,25 @@ if [ -x "$PREFIX/bin/vantori-cli" ]; then
     grep -qF "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")" <<<"$version" \
         || fail "the installed vantori-cli --version says: $version"
     echo "installed: vantori-cli runs: $version"
+
+    # The console program reads the same setting, and a crosshair it
+    # replaces is kept in the config folder too, not beside bin/.
+    config="$WORK/cli-config"
+    base="$WORK/Tribes/base"
+    mkdir -p "$config/Vantori" "$base"
+    printf '"%s"\r\n' "$base" >"$config/Vantori/startup.vtr"
+    cp "$ROOT/assets/logo.bmp" "$base/h_reticle.bmp"
+    status_out="$(HOME="$WORK/home" XDG_CONFIG_HOME="$config" "$PREFIX/bin/vantori-cli" status)" \
+        || fail "the installed vantori-cli status failed"
+    grep -qF "$base" <<<"$status_out" || fail "the installed vantori-cli did not read $config: $status_out"
+    HOME="$WORK/home" XDG_CONFIG_HOME="$config" "$PREFIX/bin/vantori-cli" install "$ROOT/assets/banner.bmp" \
+        >/dev/null || fail "the installed vantori-cli install failed"
+    cmp -s "$ROOT/assets/banner.bmp" "$base/h_reticle.bmp" || fail "vantori-cli install did not install the bitmap"
+    kept=("$config"/Vantori/backup/h_reticle-*.bmp)
+    [ -f "${kept[0]}" ] && cmp -s "$ROOT/assets/logo.bmp" "${kept[0]}" \
+        || fail "vantori-cli kept no copy of the replaced crosshair in $config/Vantori/backup"
+    [ ! -e "$PREFIX/bin/ini" ] || fail "the installed vantori-cli made an ini folder beside itself"
+    echo "installed: vantori-cli reads and keeps its files in the config folder"
 fi
 
 step "unpack the portable archive and start it"

@@ -16,8 +16,6 @@
 
 using namespace vantori;
 
-Q_DECLARE_METATYPE(hostile::Kind)
-
 namespace {
 
 // A "/proc/self/status" figure in kilobytes, or -1 where there is none.

@@ -118,6 +118,8 @@ void TestHostileFiles::preview()
         QVERIFY(preview.image.isNull());
         QVERIFY(!preview.ok());
         QVERIFY2(preview.error.contains(QDir::toNativeSeparators(path)), qPrintable(preview.error));
+        // Said in the player's words, not the decoder's catch-all.
+        QVERIFY2(!preview.error.contains(QLatin1String("Unable to read image data")), qPrintable(preview.error));
     }
 }
 

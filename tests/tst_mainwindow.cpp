@@ -214,12 +214,13 @@ void TestMainWindow::previewOfABadFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("vanishes");
     QTest::addColumn<QString>("reason");
-    // A file header pointing at pixels right after the headers.
-    const unsigned char file[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
+    // A run-length bitmap claiming 9000 x 9000 pixels in a few bytes: its
+    // header is sound, its picture would be far past the memory limit.
+    const unsigned char file[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0x36, 0x04, 0, 0};
+    const unsigned char info[] = {40, 0, 0, 0, 0x28, 0x23, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0};
     QByteArray huge(reinterpret_cast<const char *>(file), sizeof file);
-    // An info header claiming 9000 x 9000 pixels at 24 bits, with no pixels.
-    const unsigned char info[] = {40, 0, 0, 0, 0x28, 0x23, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 24, 0};
-    huge += QByteArray(reinterpret_cast<const char *>(info), sizeof info) + QByteArray(24, '\0');
+    huge += QByteArray(reinterpret_cast<const char *>(info), sizeof info) + QByteArray(20, '\0');
+    huge += QByteArray(256 * 4, '\0') + QByteArray("\0\1", 2);
     QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for") << false
                                    << QStringLiteral("bad.bmp");
     QTest::newRow("cut short") << QByteArray("BM\x10\x00") << false << QStringLiteral("bad.bmp");

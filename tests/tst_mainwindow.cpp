@@ -1,4 +1,5 @@
 #include "dirlistbox.h"
+#include "drivelistbox.h"
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
@@ -41,6 +42,7 @@ private slots:
     void installButtons_data();
     void installButtons();
     void unreadableFolderKeepsTheLists();
+    void unreadableDriveKeepsTheLists();
 
 private:
     void showMainWindow();
@@ -326,6 +328,28 @@ void TestMainWindow::unreadableFolderKeepsTheLists()
     QCOMPARE(dir1->path(), before);
     QCOMPARE(file1()->path(), before);
     QTRY_COMPARE(file1()->fileNames(), QStringList{QStringLiteral("here.bmp")});
+}
+
+void TestMainWindow::unreadableDriveKeepsTheLists()
+{
+    // A drive that went away after the list was filled: picking it is said
+    // to fail, and all three lists stay where they were.
+    const QString gone = m_fixture->root + QStringLiteral("/unplugged");
+    m_fixture->saveBitmap(QStringLiteral("here.bmp"), 4, 4);
+    showMainWindow();
+    auto *drive1 = WindowFixture::control<vantori::DriveListBox>(main(), "Drive1");
+    auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
+    const QString driveBefore = drive1->drive();
+    const QString folderBefore = dir1->path();
+
+    drive1->setDrive(gone);
+    QCOMPARE(m_fixture->sink.warnings.size(), 1);
+    QVERIFY2(m_fixture->sink.warnings.first().contains(QDir::toNativeSeparators(gone)),
+             qPrintable(m_fixture->sink.warnings.first()));
+    QCOMPARE(drive1->drive(), driveBefore);
+    QCOMPARE(dir1->path(), folderBefore);
+    QTRY_COMPARE(file1()->fileNames(), QStringList{QStringLiteral("here.bmp")});
+    QVERIFY(main()->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

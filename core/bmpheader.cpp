@@ -81,6 +81,14 @@ void readInfo(const QByteArray &bytes, quint32 infoSize, BmpHeader *header, qint
     *height = readAt<qint32>(bytes, at + 4);
     header->bitDepth = readAt<quint16>(bytes, at + 10);
     header->compression = readAt<quint32>(bytes, at + 12);
+    header->coloursUsed = readAt<quint32>(bytes, at + 28);
+}
+
+// A colour table never needs more entries than the depth can index; past
+// 8 bits a table is only a hint for displays, never longer than 256.
+quint32 mostColours(int bitDepth)
+{
+    return bitDepth <= 8 ? 1u << bitDepth : 256u;
 }
 
 // The checks once the fields are read; `name` is the file's, for messages.
@@ -93,6 +101,11 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
                           .arg(height));
     if (!knownDepth(header.bitDepth))
         return failed(tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth));
+    if (header.coloursUsed > mostColours(header.bitDepth))
+        return failed(tr("%1 claims a colour table of %2 colours, which a bitmap of %3 bits per pixel cannot have")
+                          .arg(name)
+                          .arg(header.coloursUsed)
+                          .arg(header.bitDepth));
     if (header.compression > BmpHeader::AlphaBitfields)
         return failed(tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression));
     if (!compressionFitsDepth(header.compression, header.bitDepth)
@@ -130,10 +143,16 @@ BmpHeader ReadBmpHeader(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(tr("Could not read %1: %2").arg(name, file.errorString()));
-    const QByteArray bytes = file.read(kMostHeaderBytes);
-    if (file.error() != QFileDevice::NoError)
-        return failed(tr("Could not read %1: %2").arg(name, file.errorString()));
-    const qint64 fileSize = file.size();
+    return ReadBmpHeader(&file, name);
+}
+
+BmpHeader ReadBmpHeader(QIODevice *device, const QString &name)
+{
+    // Peeked, so that whoever reads the device next starts at its beginning.
+    const QByteArray bytes = device->peek(kMostHeaderBytes);
+    if (bytes.isEmpty() && !device->errorString().isEmpty() && device->size() > 0)
+        return failed(tr("Could not read %1: %2").arg(name, device->errorString()));
+    const qint64 fileSize = device->size();
 
     if (bytes.isEmpty())
         return failed(tr("%1 is empty, not a bitmap").arg(name));

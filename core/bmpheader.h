@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace vantori {
 
 // What the start of a .bmp file says about its picture. The file header
@@ -20,12 +22,16 @@ struct BmpHeader
     bool topDown = false;  // the file gives a negative height: its first row is the top one
     int bitDepth = 0;      // bits per pixel
     quint32 compression = Rgb;
+    quint32 coloursUsed = 0; // the colour table's stated length; 0: as the depth implies
 };
 
 // Sides longer than this are taken for a damaged header.
 constexpr qint32 kMaxBmpSide = 32768;
 
 BmpHeader ReadBmpHeader(const QString &path);
+// The same from an open device, left where it was; `name` is what messages
+// call it.
+BmpHeader ReadBmpHeader(QIODevice *device, const QString &name);
 
 // A short name for a compression field's value: "none", "RLE8", ...
 QString BmpCompressionName(quint32 compression);

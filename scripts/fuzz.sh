@@ -48,7 +48,7 @@ for target in "${FUZZ_TARGETS[@]}"; do
     mapfile -t inputs < <(find "$regressions" -type f ! -name '*.md' | sort)
     [ "${#inputs[@]}" -gt 0 ] || continue
     if "$FUZZ_DIR/fuzz/$target" "${FUZZ_FLAGS[@]}" "${inputs[@]}" >"$FUZZ_DIR/$target-regressions.log" 2>&1; then
-        echo "$target: ${#inputs[@]} regression inputs replayed, all pass"
+        echo "$target: ${#inputs[@]} regression input(s) replayed, all pass"
     else
         echo "$target: a regression input fails again; see $FUZZ_DIR/$target-regressions.log" >&2
         tail -n 40 "$FUZZ_DIR/$target-regressions.log" >&2

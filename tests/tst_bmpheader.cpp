@@ -24,6 +24,7 @@ struct Fields
     quint32 infoSize = 40;
     qint64 pixelBytes = -1;
     qint64 pixelOffset = -1;
+    quint32 coloursUsed = 0;
 };
 
 qint64 paletteBytes(const Fields &f)
@@ -54,7 +55,7 @@ QByteArray bmp(const Fields &f)
         out << quint16(f.width) << quint16(f.height) << quint16(1) << f.bits;
     } else {
         out << f.width << f.height << quint16(1) << f.bits << f.compression << quint32(pixels)
-            << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+            << qint32(2835) << qint32(2835) << f.coloursUsed << quint32(0);
         bytes.append(QByteArray(qMax<qint64>(0, 14 + f.infoSize - bytes.size()), '\0'));
     }
     bytes.append(QByteArray(qMax<qint64>(0, offset - bytes.size()), '\x7f'));
@@ -70,6 +71,12 @@ Fields fields(qint32 width, qint32 height, quint16 bits, quint32 compression = 0
     s.bits = bits;
     s.compression = compression;
     s.pixelBytes = pixelBytes;
+    return s;
+}
+
+Fields withColours(Fields s, quint32 coloursUsed)
+{
+    s.coloursUsed = coloursUsed;
     return s;
 }
 
@@ -116,6 +123,7 @@ void TestBmpHeader::read_data()
     good("OS/2 header", bmp(withHeader(fields(4, 6, 8), 12)), 4, 6, 8);
     good("version 5 header", bmp(withHeader(fields(16, 16, 32), 124)), 16, 16, 32);
     good("RLE8, smaller than its picture", bmp(fields(64, 64, 8, 1, 40)), 64, 64, 8, 1);
+    good("8-bit, short colour table", bmp(withColours(fields(8, 8, 8), 16)), 8, 8, 8);
 
     const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
         QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u;
@@ -142,6 +150,12 @@ void TestBmpHeader::read_data()
     bad("unknown compression", bmp(fields(8, 8, 24, 9)), "uses an unknown compression (9)");
     bad("RLE8 on 24 bits", bmp(fields(8, 8, 24, 1)), "RLE8 compression does not go with");
     bad("top-down RLE", bmp(fields(8, -8, 8, 1)), "RLE8 compression does not go with");
+    bad("colour table past the depth", bmp(withColours(fields(8, 8, 4), 17)),
+        "claims a colour table of 17 colours, which a bitmap of 4 bits per pixel cannot have");
+    bad("absurd colour table", bmp(withColours(fields(8, 8, 8), 0x7fffffff)),
+        "claims a colour table of 2147483647 colours");
+    bad("absurd colour table, 24 bits", bmp(withColours(fields(8, 8, 24), 100000)),
+        "claims a colour table of 100000 colours");
     bad("pixels inside the header", bmp(withHeader(fields(8, 8, 24), 40, 20)),
         "its pixels are said to start inside its header");
 }

@@ -16,8 +16,6 @@
 
 using namespace vantori;
 
-Q_DECLARE_METATYPE(hostile::Kind)
-
 namespace {
 
 // A "/proc/self/status" figure in kilobytes, or -1 where there is none.
@@ -120,6 +118,8 @@ void TestHostileFiles::preview()
         QVERIFY(preview.image.isNull());
         QVERIFY(!preview.ok());
         QVERIFY2(preview.error.contains(QDir::toNativeSeparators(path)), qPrintable(preview.error));
+        // Said in the player's words, not the decoder's catch-all.
+        QVERIFY2(!preview.error.contains(QLatin1String("Unable to read image data")), qPrintable(preview.error));
     }
 }
 

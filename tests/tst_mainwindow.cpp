@@ -1,4 +1,5 @@
 #include "dirlistbox.h"
+#include "drivelistbox.h"
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
@@ -41,6 +42,7 @@ private slots:
     void installButtons_data();
     void installButtons();
     void unreadableFolderKeepsTheLists();
+    void unreadableDriveKeepsTheLists();
 
 private:
     void showMainWindow();
@@ -214,12 +216,13 @@ void TestMainWindow::previewOfABadFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("vanishes");
     QTest::addColumn<QString>("reason");
-    // A file header pointing at pixels right after the headers.
-    const unsigned char file[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
+    // A run-length bitmap claiming 9000 x 9000 pixels in a few bytes: its
+    // header is sound, its picture would be far past the memory limit.
+    const unsigned char file[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0x36, 0x04, 0, 0};
+    const unsigned char info[] = {40, 0, 0, 0, 0x28, 0x23, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0};
     QByteArray huge(reinterpret_cast<const char *>(file), sizeof file);
-    // An info header claiming 9000 x 9000 pixels at 24 bits, with no pixels.
-    const unsigned char info[] = {40, 0, 0, 0, 0x28, 0x23, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 24, 0};
-    huge += QByteArray(reinterpret_cast<const char *>(info), sizeof info) + QByteArray(24, '\0');
+    huge += QByteArray(reinterpret_cast<const char *>(info), sizeof info) + QByteArray(20, '\0');
+    huge += QByteArray(256 * 4, '\0') + QByteArray("\0\1", 2);
     QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for") << false
                                    << QStringLiteral("bad.bmp");
     QTest::newRow("cut short") << QByteArray("BM\x10\x00") << false << QStringLiteral("bad.bmp");
@@ -325,6 +328,28 @@ void TestMainWindow::unreadableFolderKeepsTheLists()
     QCOMPARE(dir1->path(), before);
     QCOMPARE(file1()->path(), before);
     QTRY_COMPARE(file1()->fileNames(), QStringList{QStringLiteral("here.bmp")});
+}
+
+void TestMainWindow::unreadableDriveKeepsTheLists()
+{
+    // A drive that went away after the list was filled: picking it is said
+    // to fail, and all three lists stay where they were.
+    const QString gone = m_fixture->root + QStringLiteral("/unplugged");
+    m_fixture->saveBitmap(QStringLiteral("here.bmp"), 4, 4);
+    showMainWindow();
+    auto *drive1 = WindowFixture::control<vantori::DriveListBox>(main(), "Drive1");
+    auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
+    const QString driveBefore = drive1->drive();
+    const QString folderBefore = dir1->path();
+
+    drive1->setDrive(gone);
+    QCOMPARE(m_fixture->sink.warnings.size(), 1);
+    QVERIFY2(m_fixture->sink.warnings.first().contains(QDir::toNativeSeparators(gone)),
+             qPrintable(m_fixture->sink.warnings.first()));
+    QCOMPARE(drive1->drive(), driveBefore);
+    QCOMPARE(dir1->path(), folderBefore);
+    QTRY_COMPARE(file1()->fileNames(), QStringList{QStringLiteral("here.bmp")});
+    QVERIFY(main()->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

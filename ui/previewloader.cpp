@@ -1,5 +1,7 @@
 #include "previewloader.h"
 
+#include "bmpheader.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,24 +34,39 @@ PreviewImage LoadPreviewImage(const QString &path)
 
 PreviewImage LoadPreviewImage(QIODevice *device, const QString &name)
 {
+    // A bitmap's own header says, in a player's words, what is wrong with
+    // a broken one, before any decoding.
+    if (device->size() == 0 && !device->isSequential())
+        return failure(name, tr("the file is empty"));
+    QSize size;
+    if (device->peek(2) == "BM") {
+        const BmpHeader header = ReadBmpHeader(device, name);
+        if (!header.ok)
+            return {QImage(), header.message};
+        size = QSize(header.width, header.height);
+    }
+
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kPreviewAllocationLimitMb);
 
-    // Refuse absurd sizes from the header alone, before any decoding.
-    const QSize size = reader.size();
+    // Refuse absurd sizes from the header alone. A top-down bitmap reports
+    // a negative height to the reader.
+    if (!size.isValid())
+        size = reader.size();
+    const qint64 width = qAbs(qint64(size.width()));
+    const qint64 height = qAbs(qint64(size.height()));
     constexpr qint64 kBytesPerPixel = 4;
-    if (size.isValid()
-        && qint64(size.width()) * size.height() * kBytesPerPixel > qint64(kPreviewAllocationLimitMb) * 1024 * 1024)
-        return failure(name, tr("the picture is too large to preview (%1 x %2 pixels)")
-                                 .arg(size.width())
-                                 .arg(size.height()));
+    if (width * height * kBytesPerPixel > qint64(kPreviewAllocationLimitMb) * 1024 * 1024)
+        return failure(name, tr("the picture is too large to preview (%1 x %2 pixels)").arg(width).arg(height));
 
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        const QString reason = reader.error() == QImageReader::UnsupportedFormatError
-                                   ? tr("it is not a picture this program can read")
-                                   : reader.errorString();
+        QString reason = reader.errorString();
+        if (reader.error() == QImageReader::UnsupportedFormatError)
+            reason = tr("it is not a picture this program can read");
+        else if (reader.error() == QImageReader::InvalidDataError)
+            reason = tr("its picture data is damaged");
         return failure(name, reason);
     }
     return {image, QString()};

@@ -4,7 +4,7 @@
 # Two layouts, as install components:
 #  - Runtime, the default install: a system-wide layout under the prefix,
 #    bin/vantori and, on Linux, the desktop entry, the icons, the AppStream
-#    metadata, the man page and the Debian documents under share/. There is
+#    metadata, the man pages and the Debian documents under share/. There is
 #    no ini/ folder beside bin/vantori, so the program keeps its setting in
 #    the user's configuration folder. `cpack -G DEB` packages this one.
 #  - Portable, only when asked for: the executable with its ini/ folder

@@ -3,7 +3,8 @@
 # three ways: the whole ctest suite in the normal build (build/), the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/,
 # where any report fails its test), and each libFuzzer target for
-# VANTORI_FUZZ_SECONDS (20 unless set) through scripts/fuzz.sh (build-fuzz/).
+# VANTORI_FUZZ_SECONDS (20 unless set) through scripts/fuzz.sh (build-fuzz/);
+# then the packages are built and checked (scripts/check-package.sh).
 # Every part runs even when an earlier one fails; the exit status says
 # whether all passed.
 source "$(dirname "$0")/common.sh"
@@ -35,8 +36,22 @@ run_ctest() {
     summary+=("$label: $((total - bad)) of $total tests passed")
 }
 
+# run_part LABEL COMMAND...: counts one more passed or failed part.
+run_part() {
+    local label="$1"
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        summary+=("$label: passed")
+    else
+        failed=$((failed + 1))
+        summary+=("$label: FAILED (see above)")
+    fi
+}
+
 configure_and_build "$BUILD_DIR"
 run_ctest "normal build" "$BUILD_DIR"
+run_part "packages" "$ROOT/scripts/check-package.sh" "$BUILD_DIR"
 
 configure_and_build "$ASAN_DIR" -DVANTORI_SANITIZE=ON
 run_ctest "ASan+UBSan build" "$ASAN_DIR"

@@ -22,7 +22,7 @@ using hostile::BitmapSpec;
 namespace {
 
 // Seeds stay small so that each run of the target is quick.
-constexpr qint64 kMaxSeedBytes = 64 * 1024;
+constexpr qint64 kMaxSeedBytes = qint64(64) * 1024;
 
 void write(const QString &folder, const QString &name, const QByteArray &content)
 {

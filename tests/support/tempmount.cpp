@@ -49,7 +49,7 @@ bool TempMount::fill(const QString &fillerName)
     QFile filler(m_folder + QLatin1Char('/') + fillerName);
     if (!filler.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray block(64 * 1024, 'f');
+    const QByteArray block(qsizetype(64) * 1024, 'f');
     while (filler.write(block) == block.size() && filler.flush()) {
     }
     // Fill the last partial page too.

@@ -89,7 +89,7 @@ QString WindowFixture::saveBitmap(const QString &name, int width, int height, Qt
 {
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(colour);
-    const QString path = bitmaps + QLatin1Char('/') + name;
+    QString path = bitmaps + QLatin1Char('/') + name;
     if (!image.save(path, "BMP"))
         qFatal("cannot save %s", qPrintable(path));
     return path;

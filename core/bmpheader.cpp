@@ -23,6 +23,7 @@ QString tr(const char *text)
 template<typename T>
 T readAt(const QByteArray &bytes, qint64 offset)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): callers check the size first
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 

@@ -21,6 +21,7 @@ TempMount::TempMount(const QString &folder, qint64 sizeBytes, Mode mode)
 #else
     Q_UNUSED(sizeBytes);
     Q_UNUSED(mode);
+    // cppcheck-suppress useInitializationList ; set in the body, as the Linux branch must
     m_error = QStringLiteral("tmpfs mounts are only made on Linux");
 #endif
 }

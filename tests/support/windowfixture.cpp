@@ -71,6 +71,7 @@ void WindowFixture::click(QWidget *window, const char *button)
 {
     auto *target = control<QPushButton>(window, button);
     QVERIFY2(target, button);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY2 returned if target is null
     QVERIFY2(target->isVisible(), button);
     QTest::mouseClick(target, Qt::LeftButton);
 }

@@ -16,7 +16,7 @@ namespace vantori {
 
 namespace {
 
-constexpr qint64 kCompareChunkBytes = 64 * 1024;
+constexpr qint64 kCompareChunkBytes = qint64(64) * 1024;
 // Names tried when another process keeps a copy in the same millisecond.
 constexpr int kNameAttempts = 16;
 

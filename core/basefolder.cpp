@@ -6,7 +6,7 @@ namespace vantori {
 
 Result SaveBaseFolder(const QString &text, const QString &programFolder, QString *inEffect)
 {
-    const Result written = WriteStartupFile(text, programFolder);
+    Result written = WriteStartupFile(text, programFolder);
     if (!written.ok)
         return written;
     const StartupRead read = ReadStartupFile(programFolder);

@@ -23,6 +23,7 @@ QString tr(const char *text)
 template<typename T>
 T readAt(const QByteArray &bytes, qint64 offset)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): callers check the size first
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
@@ -208,9 +209,9 @@ QString DescribeFileSize(qint64 bytes)
     constexpr double kKilo = 1024.0;
     if (bytes < 1024)
         return QCoreApplication::translate("BmpHeader", "%n byte(s)", nullptr, int(bytes));
-    if (bytes < 1024 * 1024)
-        return QCoreApplication::translate("BmpHeader", "%1 KB").arg(bytes / kKilo, 0, 'f', 1);
-    return QCoreApplication::translate("BmpHeader", "%1 MB").arg(bytes / (kKilo * kKilo), 0, 'f', 1);
+    if (bytes < qint64(1024) * 1024)
+        return QCoreApplication::translate("BmpHeader", "%1 KB").arg(double(bytes) / kKilo, 0, 'f', 1);
+    return QCoreApplication::translate("BmpHeader", "%1 MB").arg(double(bytes) / (kKilo * kKilo), 0, 'f', 1);
 }
 
 QString DescribeBitmap(const QString &path)

@@ -47,7 +47,7 @@ const QStringList &prefixCollections()
 // first, else the first match in name order. Empty when there is none.
 QString childFolder(const QString &folder, const QString &name)
 {
-    const QString exact = JoinPath(folder, name);
+    QString exact = JoinPath(folder, name);
     if (QFileInfo(exact).isDir())
         return exact;
 #ifdef Q_OS_WIN

@@ -16,6 +16,7 @@ namespace vantori {
 class TribesFinder : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TribesFinder)
 
 public:
     explicit TribesFinder(QObject *parent = nullptr);

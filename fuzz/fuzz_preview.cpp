@@ -23,6 +23,7 @@ const QString kName = QStringLiteral("fuzz-input.bmp");
 // them. What the load ended in stands in for it: each distinct outcome (the
 // format found, the picture's format and size class, the message) is a
 // feature of its own, so inputs that reach a new outcome are kept.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): libFuzzer reads this section
 __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t outcomeCounters[8192];
 
 // Coarse on purpose: finer classes would reward every doubling of a
@@ -46,6 +47,7 @@ void noteOutcome(const QByteArray &contentFormat, const PreviewImage &preview)
                 outcome += c;
         }
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): the modulo keeps it in bounds
     ++outcomeCounters[qHash(outcome, 0) % sizeof outcomeCounters];
 }
 

@@ -17,6 +17,7 @@ using namespace vantori;
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): made once, used by every run
 std::unique_ptr<QTemporaryDir> programFolder;
 
 [[noreturn]] void fail(const char *what, const QByteArray &content, const QString &field)

@@ -22,7 +22,7 @@ using hostile::BitmapSpec;
 namespace {
 
 // Seeds stay small so that each run of the target is quick.
-constexpr qint64 kMaxSeedBytes = 64 * 1024;
+constexpr qint64 kMaxSeedBytes = qint64(64) * 1024;
 
 void write(const QString &folder, const QString &name, const QByteArray &content)
 {
@@ -175,6 +175,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: fuzz_make_seeds CORPUS_FOLDER\n");
         return 2;
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): argc is 2 here
     const QString root = QString::fromLocal8Bit(argv[1]);
     for (const char *target : {"fuzz_preview", "fuzz_startupfile"}) {
         QDir folder(root + QLatin1Char('/') + QLatin1String(target));

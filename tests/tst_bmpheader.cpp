@@ -136,7 +136,7 @@ void TestBmpHeader::read_data()
         "is cut short: its header ends after 30 bytes");
     bad("pixels cut short", bmp(fields(32, 32, 24, 0, 100)),
         "is cut short: its pixels need 3126 bytes but the file holds 154");
-    bad("rows without their padding", bmp(fields(33, 7, 24, 0, 33 * 3 * 7)),
+    bad("rows without their padding", bmp(fields(33, 7, 24, 0, qint64(33) * 3 * 7)),
         "its pixels need 754 bytes but the file holds 747");
     constexpr qint32 most = std::numeric_limits<qint32>::max();
     constexpr qint32 least = std::numeric_limits<qint32>::min();

@@ -30,8 +30,8 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
     QVERIFY(QDir().mkpath(source));
     QVERIFY(QDir().mkpath(base));
     const QByteArray old = fixture::pattern('o', 1024);
-    const QByteArray first = fixture::pattern('a', 8 * 1024 * 1024);
-    const QByteArray second = fixture::pattern('b', 8 * 1024 * 1024 + 4096);
+    const QByteArray first = fixture::pattern('a', qsizetype(8) * 1024 * 1024);
+    const QByteArray second = fixture::pattern('b', qsizetype(8) * 1024 * 1024 + 4096);
     fixture::writeFile(source + QStringLiteral("/a.bmp"), first);
     fixture::writeFile(source + QStringLiteral("/b.bmp"), second);
     const QString crosshair = base + QStringLiteral("/h_reticle.bmp");

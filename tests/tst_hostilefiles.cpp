@@ -44,7 +44,7 @@ qint64 peakResidentKb()
 #ifdef Q_OS_LINUX
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) == 0)
-        return usage.ru_maxrss;
+        return usage.ru_maxrss; // NOLINT(cppcoreguidelines-pro-type-union-access): glibc's rusage field
 #endif
     return -1;
 }

@@ -222,7 +222,7 @@ void TestMainWindow::previewOfABadFile_data()
     const unsigned char info[] = {40, 0, 0, 0, 0x28, 0x23, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0};
     QByteArray huge(reinterpret_cast<const char *>(file), sizeof file);
     huge += QByteArray(reinterpret_cast<const char *>(info), sizeof info) + QByteArray(20, '\0');
-    huge += QByteArray(256 * 4, '\0') + QByteArray("\0\1", 2);
+    huge += QByteArray(qsizetype(256) * 4, '\0') + QByteArray("\0\1", 2);
     QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for") << false
                                    << QStringLiteral("bad.bmp");
     QTest::newRow("cut short") << QByteArray("BM\x10\x00") << false << QStringLiteral("bad.bmp");

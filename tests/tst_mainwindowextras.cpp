@@ -260,7 +260,7 @@ void TestMainWindowExtras::foundGameIsOffered()
 
     QCOMPARE(m_fixture->sink.questions,
              QStringList{QStringLiteral("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))});
-    auto *form1 = static_cast<vantori::Form1 *>(main());
+    auto *form1 = qobject_cast<vantori::Form1 *>(main());
     if (accept) {
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
         QCOMPARE(form1->BaseFolder(), found);

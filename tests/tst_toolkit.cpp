@@ -287,7 +287,7 @@ void TestToolkit::availableDrivesOnThisMachine()
 #endif
     // A tmpfs of our own must not show up as a drive.
     QVERIFY(QDir(tempPath()).mkdir("ram"));
-    const TempMount mount(tempPath("ram"), 1024 * 1024);
+    const TempMount mount(tempPath("ram"), qint64(1024) * 1024);
 
     const QStringList drives = DriveListBox::availableDrives();
     QVERIFY(!drives.isEmpty());
@@ -387,7 +387,7 @@ void TestToolkit::folderChainAndSubfolders()
         walked = walked.endsWith('/') ? walked + part : walked + '/' + part;
         expected.append(QStringLiteral("%1|%2|chain|%3").arg(part).arg(expected.size()).arg(walked));
     }
-    const int level = expected.size();
+    const int level = int(expected.size());
     for (const QString &sub : QStringList{"A", "b", "c", "folderlink"})
         expected.append(QStringLiteral("%1|%2|sub|%3").arg(sub).arg(level).arg(tempPath(sub)));
 

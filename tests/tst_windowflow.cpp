@@ -35,7 +35,7 @@ private slots:
 
 private:
     void act(const QString &step);
-    QString mainBaseFolder() { return static_cast<vantori::Form1 *>(m_fixture->form1())->BaseFolder(); }
+    QString mainBaseFolder() { return qobject_cast<vantori::Form1 *>(m_fixture->form1())->BaseFolder(); }
 
     std::unique_ptr<WindowFixture> m_fixture;
 };

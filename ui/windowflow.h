@@ -25,6 +25,7 @@ class MessageSink;
 class WindowFlow : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WindowFlow)
 
 public:
     WindowFlow(const QString &programFolder, MessageSink *messages, QObject *parent = nullptr);

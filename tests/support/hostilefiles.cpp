@@ -50,6 +50,10 @@ quint32 rowBytes(const BitmapSpec &spec)
 // palette shows when a picture is looked at.
 int colourIndex(int x, int y, int colours)
 {
+    // No table (a run-length spec past 8 bits) or a single colour: index 0,
+    // not a division by zero.
+    if (colours < 2)
+        return 0;
     if (x == y || x + 1 == y)
         return colours - 1;
     return ((x / 2 + y / 2) % 2) * (colours / 2) % colours;

@@ -49,8 +49,8 @@ struct Entry
     QString description; // one line, for a test row
     QString name;        // as a folder listing shows it
     QString path;        // folder + "/" + name
-    Kind kind;
-    bool previewShows; // whether a preview can show it
+    Kind kind = Kind::Good;
+    bool previewShows = false; // whether a preview can show it
 };
 
 // Creates the whole set in `folder`, which must exist and be empty, and

@@ -21,6 +21,7 @@ TempMount::TempMount(const QString &folder, qint64 sizeBytes, Mode mode)
 #else
     Q_UNUSED(sizeBytes);
     Q_UNUSED(mode);
+    // cppcheck-suppress useInitializationList ; set in the body, as the Linux branch must
     m_error = QStringLiteral("tmpfs mounts are only made on Linux");
 #endif
 }
@@ -49,7 +50,7 @@ bool TempMount::fill(const QString &fillerName)
     QFile filler(m_folder + QLatin1Char('/') + fillerName);
     if (!filler.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray block(64 * 1024, 'f');
+    const QByteArray block(qsizetype(64) * 1024, 'f');
     while (filler.write(block) == block.size() && filler.flush()) {
     }
     // Fill the last partial page too.

@@ -71,6 +71,7 @@ void WindowFixture::click(QWidget *window, const char *button)
 {
     auto *target = control<QPushButton>(window, button);
     QVERIFY2(target, button);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY2 returned if target is null
     QVERIFY2(target->isVisible(), button);
     QTest::mouseClick(target, Qt::LeftButton);
 }
@@ -89,7 +90,7 @@ QString WindowFixture::saveBitmap(const QString &name, int width, int height, Qt
 {
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(colour);
-    const QString path = bitmaps + QLatin1Char('/') + name;
+    QString path = bitmaps + QLatin1Char('/') + name;
     if (!image.save(path, "BMP"))
         qFatal("cannot save %s", qPrintable(path));
     return path;

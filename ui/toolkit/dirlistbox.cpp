@@ -57,7 +57,7 @@ bool DirListBox::setPath(const QString &path, QString *error)
         return false;
     }
     QList<QListWidgetItem *> items = chainItems(folder);
-    const int current = items.size() - 1;
+    const int current = int(items.size()) - 1;
     QStringList names = SubfolderNames(folder);
     SortNames(names);
     for (const QString &name : names)
@@ -119,7 +119,7 @@ QList<QListWidgetItem *> DirListBox::chainItems(const QString &folder) const
     const QStringList parts = folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         walked = childOf(walked, part);
-        items.append(newItem(part, walked, items.size(), false));
+        items.append(newItem(part, walked, int(items.size()), false));
     }
     return items;
 }

@@ -13,8 +13,8 @@ namespace vantori {
 
 DriveListBox::DriveListBox(QWidget *parent)
     : QComboBox(parent)
+    , m_drive(driveOf(QDir::currentPath()))
 {
-    m_drive = driveOf(QDir::currentPath());
     fill(availableDrives());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
 }

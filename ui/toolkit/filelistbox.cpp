@@ -162,6 +162,7 @@ bool FileListBox::viewportEvent(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip || !m_toolTips)
         return QListView::viewportEvent(event);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a ToolTip event is a QHelpEvent
     const auto *help = static_cast<QHelpEvent *>(event);
     const QModelIndex index = indexAt(help->pos());
     if (!index.isValid()) {

@@ -21,6 +21,7 @@ class FolderReader;
 class FileListBox : public QListView
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FileListBox)
 
 public:
     explicit FileListBox(QWidget *parent = nullptr);

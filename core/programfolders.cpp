@@ -92,8 +92,8 @@ QString StartupFileForWriting(const QString &programFolder, const QString &confi
 
 QString StartupFileForReading(const QString &programFolder, const QString &configFolder)
 {
-    const QString chosen = StartupFileForWriting(programFolder, configFolder);
-    const QString shipped = StartupFile(programFolder);
+    QString chosen = StartupFileForWriting(programFolder, configFolder);
+    QString shipped = StartupFile(programFolder);
     if (chosen != shipped && !QFileInfo::exists(chosen) && QFileInfo::exists(shipped))
         return shipped;
     return chosen;

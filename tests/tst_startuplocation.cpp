@@ -66,18 +66,22 @@ private:
     QString m_error;
 };
 
+#ifdef Q_OS_LINUX
 ImmutableFolder::ImmutableFolder(const QString &folder)
     : m_folder(folder)
+    , m_set(setImmutable(m_folder, true))
+    , m_error(m_set ? QString()
+                    : QStringLiteral("cannot set the immutable attribute (needs root and a file system that has it): ")
+                          + QString::fromLocal8Bit(std::strerror(errno)))
 {
-#ifdef Q_OS_LINUX
-    m_set = setImmutable(m_folder, true);
-    if (!m_set)
-        m_error = QStringLiteral("cannot set the immutable attribute (needs root and a file system that has it): ")
-                  + QString::fromLocal8Bit(std::strerror(errno));
-#else
-    m_error = QStringLiteral("the immutable attribute is only set on Linux");
-#endif
 }
+#else
+ImmutableFolder::ImmutableFolder(const QString &folder)
+    : m_folder(folder)
+    , m_error(QStringLiteral("the immutable attribute is only set on Linux"))
+{
+}
+#endif
 
 ImmutableFolder::~ImmutableFolder()
 {

@@ -43,20 +43,31 @@ Form1::Form1(WindowFlow *flow)
     SetClientSizeInTwips(this, 10425, 5040);
     setFont(NamedFont(kWindowFont, 9));
 
-    buildControls();
-    buildFileSelection();
-    connectEvents();
-    setFocusOrder();
+    // The base folder is held from start-up on; the other controls wait for
+    // the first show (see setVisible).
+    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    PlaceInTwips(Text1, 2760, 4320, 3255, 495);
+    Text1->hide();
+}
+
+void Form1::setVisible(bool visible)
+{
+    // Built here rather than at start-up, where the window stays hidden
+    // behind the splash: the lists, their icons and fonts would otherwise
+    // delay the splash by some 10 ms.
+    if (visible && !File1) {
+        buildControls();
+        buildFileSelection();
+        connectEvents();
+        setFocusOrder();
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form1::buildControls()
 {
     const QFont buttonFont = NamedFont(kWindowFont, 11.25);
-
-    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    PlaceInTwips(Text1, 2760, 4320, 3255, 495);
-    Text1->hide();
 
     Command4 = MakeButton(this, QStringLiteral("Command4"), tr("Options"), 6240, 4200, 1935, 735);
 

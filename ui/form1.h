@@ -16,7 +16,8 @@ class WindowFlow;
 
 // The main window: browse to a bitmap, preview it, install it as the game's
 // crosshair or go back to the game's own. It owns the base folder in effect,
-// kept in the hidden Text1.
+// kept in the hidden Text1, which alone exists before the window is first
+// shown.
 //
 // Controls carry the names of the window's layout (Command1, Frame2, ...)
 // as member and object names; handlers are named control_event.
@@ -32,6 +33,9 @@ public:
 
     // Start-up: reads the saved base folder, then hands over to the splash.
     void Form_Load();
+
+    // The first show builds every control but Text1.
+    void setVisible(bool visible) override;
 
 public slots:
     void Drive1_Change();

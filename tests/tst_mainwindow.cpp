@@ -161,7 +161,11 @@ void TestMainWindow::focusOrder()
 
 void TestMainWindow::everyControlHasAnAccessibleName()
 {
+    // Every window shown once, so that each has built all its controls.
     m_fixture->start();
+    WindowFixture::click(m_fixture->splash(), "Command1");
+    WindowFixture::click(m_fixture->form1(), "Command4");
+    QCOMPARE(m_fixture->form1()->findChildren<QPushButton *>().size(), 4);
     for (QWidget *window : {m_fixture->splash(), m_fixture->form1(), m_fixture->form2()}) {
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             // Frames and labels speak through their own text.

@@ -51,13 +51,36 @@ Form1::Form1(WindowFlow *flow)
     SetClientSizeInTwips(this, 10425, 5040);
     setFont(NamedFont(kWindowFont, 9));
 
+    // The base folder is held from start-up on; the other controls wait for
+    // the first show (see ensureControls).
+    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(tr("Tribes base folder"));
+    PlaceInTwips(Text1, 2760, 4320, 3255, 495);
+    Text1->hide();
+    setAcceptDrops(true);
+}
+
+void Form1::setVisible(bool visible)
+{
+    if (visible)
+        ensureControls();
+    QWidget::setVisible(visible);
+}
+
+void Form1::ensureControls()
+{
+    // Built on first use rather than at start-up, where the window stays
+    // hidden behind the splash: the lists, their icons and fonts would
+    // otherwise delay the splash by some 10 ms.
+    if (File1)
+        return;
     buildControls();
     buildFileSelection();
     connectEvents();
     setFocusOrder();
     nameForScreenReaders();
     buildPreviewMenu();
-    setAcceptDrops(true);
 }
 
 void Form1::buildPreviewMenu()
@@ -83,7 +106,6 @@ void Form1::buildPreviewMenu()
 
 void Form1::nameForScreenReaders()
 {
-    Text1->setAccessibleName(tr("Tribes base folder"));
     Picture2->setAccessibleName(tr("Vantori banner"));
     Picture1->setAccessibleName(tr("Preview of the selected bitmap"));
     Drive1->setAccessibleName(tr("Drive"));
@@ -98,11 +120,6 @@ void Form1::nameForScreenReaders()
 void Form1::buildControls()
 {
     const QFont buttonFont = NamedFont(kWindowFont, 11.25);
-
-    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    PlaceInTwips(Text1, 2760, 4320, 3255, 495);
-    Text1->hide();
 
     Command4 = MakeButton(this, QStringLiteral("Command4"), tr("Options"), 6240, 4200, 1935, 735);
 
@@ -376,6 +393,7 @@ void Form1::dropEvent(QDropEvent *event)
 
 void Form1::browseTo(const QString &bitmapPath)
 {
+    ensureControls();
     const QFileInfo info(bitmapPath);
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     QString error;

@@ -17,7 +17,8 @@ class WindowFlow;
 
 // The main window: browse to a bitmap, preview it, install it as the game's
 // crosshair or go back to the game's own. It owns the base folder in effect,
-// kept in the hidden Text1.
+// kept in the hidden Text1, which alone exists before the window is first
+// shown.
 //
 // Controls carry the names of the window's layout (Command1, Frame2, ...)
 // as member and object names; handlers are named control_event.
@@ -37,6 +38,9 @@ public:
     // Moves the drive, folder and file lists to a bitmap and selects it, as
     // if the player had browsed there.
     void browseTo(const QString &bitmapPath);
+
+    // The first show builds every control but Text1.
+    void setVisible(bool visible) override;
 
 public slots:
     void Drive1_Change();
@@ -59,6 +63,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void ensureControls();
     void buildControls();
     void buildFileSelection();
     void connectEvents();

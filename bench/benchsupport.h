@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QWidget;
+
+// What the benchmark programs share: clocks, memory readings and a way to
+// tell when a window is first on screen.
+namespace bench {
+
+// CLOCK_MONOTONIC in nanoseconds; the same clock in every process, so a
+// parent's reading just before it spawns a child is the child's start.
+qint64 nowNs();
+
+// Milliseconds since this process started, from /proc/self/stat (10 ms
+// steps); what a program run on its own reports.
+double msSinceProcessStart();
+
+// From /proc/self/status, in KiB.
+qint64 residentKb();
+qint64 peakResidentKb();
+// Starts the peak over from the current resident size.
+void resetPeakResident();
+
+double median(QVector<double> values);
+
+// Calls `done` once the window has been exposed and its first frame painted
+// and handed to the window system, with nowNs() at that moment.
+void whenFirstShown(QWidget *window, std::function<void(qint64)> done);
+// The same for the first window of the class, e.g. "vantori::Form1", so that
+// watching does not create the window early.
+void whenFirstShown(const char *className, std::function<void(qint64)> done);
+
+// Runs the event loop until `condition` holds or the timeout passes; false
+// on timeout.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);
+
+// Runs the event loop for a while.
+void settle(int ms);
+
+} // namespace bench

@@ -1,0 +1,448 @@
+// Vantori's benchmarks. Makes its data in a temporary folder, runs every
+// measurement against its baseline in the same run and prints each figure
+// as the ratio of the medians, with a summary table at the end.
+//
+//   vantori_bench [--quick] [--verbose] [--only=startup,list,install,preview] WORK_FOLDER
+//   vantori_bench measure WHAT ARGS...   (one in-process measurement)
+#include "benchsupport.h"
+#include "measure.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QMap>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using bench::median;
+using bench::nowNs;
+
+void progress(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "vantori_bench: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+// What one child process printed.
+struct ChildRun
+{
+    qint64 startNs = 0; // just before it was spawned
+    QMap<QString, QString> keys;
+    QMap<QString, QVector<double>> samples;
+    QMap<QString, double> values;
+
+    double msAfterStart(const QString &key) const
+    {
+        if (!keys.contains(key))
+            fail(QStringLiteral("no %1 in a child's output").arg(key));
+        return double(keys.value(key).toLongLong() - startNs) / 1e6;
+    }
+};
+
+ChildRun runChild(const QString &program, const QStringList &args, const QString &folder)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        fail(QStringLiteral("pipe"));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    const QByteArray cwd = QFile::encodeName(folder);
+    posix_spawn_file_actions_addchdir_np(&actions, cwd.constData());
+
+    QList<QByteArray> storage{QFile::encodeName(program)};
+    for (const QString &arg : args)
+        storage.append(QFile::encodeName(arg));
+    std::vector<char *> argv;
+    for (QByteArray &arg : storage)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    ChildRun run;
+    pid_t pid = 0;
+    run.startNs = nowNs();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0)
+        fail(QStringLiteral("cannot start ") + program);
+
+    QByteArray output;
+    char buffer[4096];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, got);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(QStringLiteral("%1 %2 failed").arg(program, args.join(QLatin1Char(' '))));
+
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words.at(0) == "sample")
+            run.samples[QString::fromLatin1(words.at(1))].append(words.at(2).toDouble());
+        else if (words.size() == 3 && words.at(0) == "value")
+            run.values[QString::fromLatin1(words.at(1))] = words.at(2).toDouble();
+        else if (const qsizetype eq = line.indexOf('='); eq > 0)
+            run.keys[QString::fromLatin1(line.left(eq))] = QString::fromLatin1(line.mid(eq + 1));
+    }
+    return run;
+}
+
+// --- data, all made here ---------------------------------------------------
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        fail(QStringLiteral("cannot write ") + path);
+}
+
+// A 24-bit bitmap with a pattern, so that no two rows are alike.
+void saveBitmap(const QString &path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < width * 3; ++x)
+            row[x] = uchar((x * 7 + y * 13) ^ (x >> 5));
+    }
+    if (!image.save(path, "BMP"))
+        fail(QStringLiteral("cannot save ") + path);
+}
+
+// `count` empty files, half of them bitmaps under extensions in mixed case.
+void makeFolder(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    static const char *const extensions[] = {".bmp", ".txt", ".BMP", ".png", ".Bmp", ".ini", ".bMp", ".dat"};
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = QFile::encodeName(folder) + "/Crosshair_" + QByteArray::number(i).rightJustified(6, '0')
+                                + extensions[i % 8];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            fail(QStringLiteral("cannot create a file in ") + folder);
+        ::close(fd);
+    }
+}
+
+// --- the summary -------------------------------------------------------------
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', value < 10 ? 2 : 1) + QStringLiteral(" ms");
+}
+
+QString mib(double kb)
+{
+    return QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MiB");
+}
+
+// The middle half of the samples, to show how far one run strays.
+QString spread(QVector<double> values, bool memory)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) { return values.at(qsizetype(q * double(values.size() - 1) + 0.5)); };
+    return memory ? QStringLiteral("%1..%2").arg(mib(at(0.25)), mib(at(0.75)))
+                  : QStringLiteral("%1..%2").arg(ms(at(0.25)), ms(at(0.75)));
+}
+
+struct Row
+{
+    QString figure;
+    QString vantori;
+    QString baseline;
+    QString result;
+    QString goal;
+    bool met = false;
+};
+
+class Summary
+{
+public:
+    explicit Summary(bool verbose)
+        : m_verbose(verbose)
+    {
+    }
+
+    // The ratio of the medians against the highest ratio allowed.
+    void ratio(const QString &figure, const QVector<double> &vantori, const QVector<double> &baseline, double goal,
+               bool memory = false)
+    {
+        const double v = median(vantori);
+        const double b = median(baseline);
+        const auto text = [memory](double value) { return memory ? mib(value) : ms(value); };
+        add({figure, text(v), text(b), QString::number(v / b, 'f', 2) + QStringLiteral(" x"),
+             QStringLiteral("<= %1 x").arg(goal, 0, 'f', 2), v / b <= goal});
+        if (m_verbose)
+            std::printf("    middle half: Vantori %s, baseline %s, %lld runs each\n",
+                        qPrintable(spread(vantori, memory)), qPrintable(spread(baseline, memory)),
+                        static_cast<long long>(vantori.size()));
+    }
+
+    void add(const Row &row)
+    {
+        std::printf("%-50s %10s vs %10s = %-7s (goal %s) %s\n", qPrintable(row.figure), qPrintable(row.vantori),
+                    qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal),
+                    row.met ? "met" : "MISSED");
+        std::fflush(stdout);
+        m_rows.append(row);
+    }
+
+    void print(const QString &machine) const
+    {
+        std::printf("\n%s\n\n", qPrintable(machine));
+        std::printf("| Figure | Vantori | Baseline | Result | Goal | |\n|---|---:|---:|---:|---|---|\n");
+        for (const Row &row : m_rows)
+            std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(row.figure), qPrintable(row.vantori),
+                        qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal),
+                        row.met ? "met" : "**missed**");
+        const bool allMet = std::all_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.met; });
+        std::printf("\n%s\n", allMet ? "Every goal was met." : "Some goals were missed.");
+    }
+
+private:
+    bool m_verbose;
+    QList<Row> m_rows;
+};
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll().split(' ').first());
+}
+
+// --- the measurements --------------------------------------------------------
+
+struct Bench
+{
+    QString work;
+    QString program; // a program folder of its own, with its startup file
+    QString base;    // the game's base folder
+    QString start;   // where the start-up runs begin: a few files
+    QString self;
+    QString here;
+    bool quick = false;
+    Summary *summary = nullptr;
+
+    int reps(int full) const { return quick ? std::min(full, 3) : full; }
+
+    ChildRun measure(const QString &what, const QStringList &args, const QString &folder) const
+    {
+        return runChild(self, QStringList{QStringLiteral("measure"), what} + args, folder);
+    }
+};
+
+void prepareProgram(Bench &b)
+{
+    b.program = b.work + QStringLiteral("/program");
+    b.base = b.work + QStringLiteral("/Tribes/base");
+    b.start = b.work + QStringLiteral("/start");
+    QDir().mkpath(b.program + QStringLiteral("/ini"));
+    QDir().mkpath(b.base);
+    QDir().mkpath(b.start);
+    writeFile(b.program + QStringLiteral("/ini/startup.vtr"), '"' + QFile::encodeName(b.base) + "\"\r\n");
+    for (const char *name : {"red.bmp", "green.bmp", "notes.txt"})
+        writeFile(b.start + QLatin1Char('/') + QLatin1String(name), {});
+}
+
+// The minimal program and Vantori started in turn, two warm-up runs first.
+void benchStartup(const Bench &b)
+{
+    const int runs = b.reps(31);
+    progress(QStringLiteral("Start-up: %1 runs of each program").arg(runs));
+    QVector<double> minimalShown, minimalPeak, splashShown, mainShown, proceedToMain, vantoriPeak;
+    const QString minimal = b.here + QStringLiteral("/bench_minimal_window");
+    const QString startup = b.here + QStringLiteral("/bench_startup");
+    for (int run = -2; run < runs; ++run) {
+        const ChildRun m = runChild(minimal, {}, b.start);
+        const ChildRun v = runChild(startup, {b.program}, b.start);
+        if (run < 0)
+            continue;
+        minimalShown.append(m.msAfterStart(QStringLiteral("shown_ns")));
+        minimalPeak.append(m.keys.value(QStringLiteral("peak_kb")).toDouble());
+        splashShown.append(v.msAfterStart(QStringLiteral("splash_ns")));
+        mainShown.append(v.msAfterStart(QStringLiteral("main_ns")));
+        proceedToMain.append(v.msAfterStart(QStringLiteral("main_ns")) - v.msAfterStart(QStringLiteral("proceed_ns")));
+        vantoriPeak.append(v.keys.value(QStringLiteral("peak_kb")).toDouble());
+    }
+    b.summary->ratio(QStringLiteral("Start to splash shown"), splashShown, minimalShown, 1.15);
+    b.summary->ratio(QStringLiteral("Start to main window shown, Proceed at once"), mainShown, minimalShown, 1.15);
+    progress(QStringLiteral("  (Proceed to main window shown: %1)").arg(ms(median(proceedToMain))));
+    b.summary->ratio(QStringLiteral("Peak memory, main window shown"), vantoriPeak, minimalPeak, 1.3, true);
+}
+
+void benchList(const Bench &b)
+{
+    const QString lists = b.work + QStringLiteral("/lists");
+    const QList<QPair<int, int>> sizes{{1000, b.reps(15)}, {10000, b.reps(11)}, {100000, b.reps(7)}};
+    progress(QStringLiteral("File list: making folders of 1,000, 10,000 and 100,000 files"));
+    QStringList args{b.program, lists + QStringLiteral("/empty")};
+    QDir().mkpath(lists + QStringLiteral("/empty"));
+    for (const auto &[size, reps] : sizes) {
+        makeFolder(lists + QLatin1Char('/') + QString::number(size), size);
+        args << lists + QLatin1Char('/') + QString::number(size) << QString::number(reps);
+    }
+    progress(QStringLiteral("File list: filling File1"));
+    const ChildRun list = b.measure(QStringLiteral("list"), args, b.start);
+    for (const auto &[size, reps] : sizes) {
+        const QString key = QStringLiteral("list") + QString::number(size);
+        const QString label = QLocale(QLocale::English).toString(size);
+        b.summary->ratio(QStringLiteral("File1 loaded, %1 files").arg(label),
+                         list.samples.value(key + QStringLiteral(".vantori")),
+                         list.samples.value(key + QStringLiteral(".base")), 1.5);
+        const QVector<double> gaps = list.samples.value(key + QStringLiteral(".gap"));
+        const double worst = *std::max_element(gaps.begin(), gaps.end());
+        b.summary->add({QStringLiteral("Longest event-loop pause, %1 files").arg(label), ms(worst),
+                        QStringLiteral("-"), ms(worst), QStringLiteral("<= 50 ms, worst run"), worst <= 50});
+    }
+}
+
+void benchInstall(const Bench &b)
+{
+    progress(QStringLiteral("Install: making 100 KB, 10 MB and 200 MB bitmaps"));
+    const QString installs = b.work + QStringLiteral("/install");
+    QDir().mkpath(installs);
+    // Label, file, side of the square 24-bit bitmap, runs. The small one
+    // rests on two flushes to disk and strays most, so it runs most often.
+    const QList<std::tuple<QString, QString, int, int>> files{
+        {QStringLiteral("100 KB"), QStringLiteral("i100KB"), 184, 31},
+        {QStringLiteral("10 MB"), QStringLiteral("i10MB"), 1824, 11},
+        {QStringLiteral("200 MB"), QStringLiteral("i200MB"), 8192, 5}};
+    QStringList args{b.program, b.base};
+    for (const auto &[label, name, side, reps] : files) {
+        saveBitmap(installs + QLatin1Char('/') + name + QStringLiteral(".bmp"), side, side);
+        args << name + QStringLiteral(".bmp") << QString::number(b.reps(reps));
+    }
+    ::sync();
+    progress(QStringLiteral("Install: installing"));
+    const ChildRun install = b.measure(QStringLiteral("install"), args, installs);
+    for (const auto &[label, name, side, reps] : files) {
+        const QString key = QStringLiteral("install") + name;
+        b.summary->ratio(QStringLiteral("Install of a %1 bitmap").arg(label),
+                         install.samples.value(key + QStringLiteral(".vantori")),
+                         install.samples.value(key + QStringLiteral(".base")), 1.2);
+    }
+}
+
+void benchPreview(const Bench &b)
+{
+    const QString previews = b.work + QStringLiteral("/preview");
+    QDir().mkpath(previews);
+    saveBitmap(previews + QStringLiteral("/p64.bmp"), 64, 64);
+    saveBitmap(previews + QStringLiteral("/p4096.bmp"), 4096, 4096);
+    saveBitmap(previews + QStringLiteral("/reset.bmp"), 1, 1);
+    progress(QStringLiteral("Preview: 64 x 64 and 4096 x 4096"));
+    const ChildRun preview = b.measure(QStringLiteral("preview"),
+                                       {b.program, QStringLiteral("reset.bmp"), QStringLiteral("p64.bmp"),
+                                        QString::number(b.reps(31)), QStringLiteral("p4096.bmp"),
+                                        QString::number(b.reps(9))},
+                                       previews);
+    for (const char *side : {"64", "4096"}) {
+        const QString key = QStringLiteral("previewp") + QLatin1String(side);
+        b.summary->ratio(QStringLiteral("Preview %1 x %1, click to picture shown").arg(QLatin1String(side)),
+                         preview.samples.value(key + QStringLiteral(".vantori")),
+                         preview.samples.value(key + QStringLiteral(".base")), 1.1);
+        progress(QStringLiteral("  (%1 x %1: LoadPreviewImage alone %2)")
+                     .arg(QLatin1String(side), ms(median(preview.samples.value(key + QStringLiteral(".loader"))))));
+    }
+
+    // Memory, each reading in a fresh process.
+    QVector<double> previewRise, readRise;
+    double imageKb = 0;
+    for (int run = 0; run < b.reps(3); ++run) {
+        const ChildRun v = b.measure(QStringLiteral("previewmem"), {b.program, QStringLiteral("p4096.bmp")}, previews);
+        const ChildRun r = b.measure(QStringLiteral("readmem"), {QStringLiteral("p4096.bmp")}, previews);
+        previewRise.append(v.values.value(QStringLiteral("rise_kb")));
+        readRise.append(r.values.value(QStringLiteral("rise_kb")));
+        imageKb = v.values.value(QStringLiteral("image_kb"));
+    }
+    const double images = median(previewRise) / imageKb;
+    b.summary->add({QStringLiteral("Preview 4096 x 4096, peak memory rise"), mib(median(previewRise)),
+                    mib(median(readRise)), QStringLiteral("%1 images").arg(images, 0, 'f', 2),
+                    QStringLiteral("<= 1.25 decoded images of %1").arg(mib(imageKb)), images <= 1.25});
+}
+
+int runAll(const QString &work, bool quick, bool verbose, QStringList only)
+{
+    const qint64 began = nowNs();
+    const QString loadBefore = loadAverage();
+    Summary summary(verbose);
+    Bench b;
+    b.work = work;
+    b.self = QCoreApplication::applicationFilePath();
+    b.here = QCoreApplication::applicationDirPath();
+    b.quick = quick;
+    b.summary = &summary;
+    prepareProgram(b);
+
+    const QList<QPair<QString, void (*)(const Bench &)>> groups{{QStringLiteral("startup"), benchStartup},
+                                                                 {QStringLiteral("list"), benchList},
+                                                                 {QStringLiteral("install"), benchInstall},
+                                                                 {QStringLiteral("preview"), benchPreview}};
+    for (const auto &[name, run] : groups) {
+        if (only.isEmpty() || only.contains(name))
+            run(b);
+    }
+
+    const QString platform = QGuiApplication::platformName() == QLatin1String("xcb")
+                                 ? QStringLiteral("Qt's xcb platform on Xvfb")
+                                 : QStringLiteral("Qt's %1 platform").arg(QGuiApplication::platformName());
+    summary.print(QStringLiteral("Medians; %1 cores, load average %2 before and %3 after; %4; whole run %5 s.")
+                      .arg(QThread::idealThreadCount())
+                      .arg(loadBefore, loadAverage(), platform)
+                      .arg(double(nowNs() - began) / 1e9, 0, 'f', 0));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() >= 2 && args.at(0) == QLatin1String("measure"))
+        return bench::runMeasurement(args.at(1), args.mid(2));
+    bool quick = false;
+    bool verbose = false;
+    QStringList only;
+    QStringList rest;
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--quick"))
+            quick = true;
+        else if (arg == QLatin1String("--verbose"))
+            verbose = true;
+        else if (arg.startsWith(QLatin1String("--only=")))
+            only = arg.mid(7).split(QLatin1Char(','));
+        else
+            rest.append(arg);
+    }
+    if (rest.size() != 1) {
+        std::fprintf(stderr, "usage: %s [--quick] [--verbose] [--only=startup,list,install,preview] WORK_FOLDER\n",
+                     argv[0]);
+        return 2;
+    }
+    return runAll(QDir(rest.at(0)).absolutePath(), quick, verbose, only);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace bench {
+
+// Runs one in-process measurement ("list", "install", "preview",
+// "previewmem", "readmem") in this process; a QApplication must exist.
+int runMeasurement(const QString &what, const QStringList &args);
+
+} // namespace bench

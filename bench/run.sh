@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds Vantori's benchmarks and runs them under a virtual X server: every
+# figure is printed as a ratio to a baseline measured in the same run
+# (medians over repeated runs), then a summary table. Nothing is asserted;
+# the exit status only says whether the run itself worked.
+#
+#   bench/run.sh [--quick] [--verbose] [--only=startup,list,install,preview]
+#
+# --quick runs each measurement at most three times, to try the script out.
+# The data (up to 100,000 empty files and 260 MB of bitmaps) lives in a
+# temporary folder on disk that is removed afterwards; set VANTORI_BENCH_TMP
+# to choose where. Set QT_QPA_PLATFORM=offscreen to run without X.
+source "$(dirname "$0")/../scripts/common.sh"
+
+ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-dejavu-core xvfb xauth coreutils
+
+BENCH_BUILD_DIR="${VANTORI_BENCH_BUILD_DIR:-$ROOT/build-bench}"
+configure_and_build "$BENCH_BUILD_DIR" -DVANTORI_BUILD_TESTS=OFF -DVANTORI_BUILD_BENCH=ON
+
+# Installing is timed against flushes to a real disk: a tmpfs would make
+# every flush free, so the data goes elsewhere when the temporary folder is one.
+tmp="${VANTORI_BENCH_TMP:-${TMPDIR:-/tmp}}"
+if [ -z "${VANTORI_BENCH_TMP:-}" ] && [ "$(stat -f -c %T "$tmp")" = tmpfs ]; then
+    tmp=/var/tmp
+fi
+WORK="$(mktemp -d "$tmp/vantori-bench.XXXXXX")"
+trap 'rm -rf "$WORK"' EXIT
+echo "Data in $WORK ($(stat -f -c %T "$WORK")); build in $BENCH_BUILD_DIR"
+
+# Qt wants a private runtime folder; the program folder and the data are
+# made by the benchmark itself inside WORK, never in the build's ini/.
+mkdir -m 700 "$WORK/runtime"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+
+# A raised priority keeps other work on a shared machine from landing in one
+# program's runs more than in the other's; it applies to both alike.
+nice_cmd=()
+[ "$(id -u)" -eq 0 ] && nice_cmd=(nice -n -10)
+
+bench=("$BENCH_BUILD_DIR/bench/vantori_bench" "$@" "$WORK/data")
+mkdir "$WORK/data"
+started=$SECONDS
+if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
+    "${nice_cmd[@]}" "${bench[@]}"
+else
+    QT_QPA_PLATFORM=xcb "${nice_cmd[@]}" xvfb-run -a -s '-screen 0 1280x1024x24' "${bench[@]}"
+fi
+echo "bench/run.sh took $((SECONDS - started)) s after the build."

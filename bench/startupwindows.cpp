@@ -1,0 +1,64 @@
+// Vantori started exactly as its main() does, on a program folder given as
+// the first argument. Prints when the splash window was first shown, then
+// presses its Proceed button and prints when the main window was first
+// shown, and the peak resident size once it is.
+#include "benchsupport.h"
+#include "artwork.h"
+#include "form1.h"
+#include "frmsplash.h"
+#include "messagesink.h"
+#include "windowflow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A message box would stop the clock; none is expected.
+class PrintingSink : public vantori::MessageSink
+{
+public:
+    void show(QWidget *, Kind, const QString &text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool ask(QWidget *, const QString &) override { return false; }
+    bool openFolder(const QString &) override { return false; }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
+        return 2;
+    }
+    QApplication::setApplicationName(QStringLiteral("Vantori"));
+    QApplication::setWindowIcon(vantori::ProgramIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    PrintingSink messages;
+    vantori::WindowFlow flow(QString::fromLocal8Bit(argv[1]), &messages);
+
+    bench::whenFirstShown("vantori::frmSplash", [&flow](qint64 at) {
+        std::printf("splash_ns=%lld\nsplash_ms=%.1f\n", static_cast<long long>(at), bench::msSinceProcessStart());
+        bench::whenFirstShown("vantori::Form1", [](qint64 mainAt) {
+            std::printf("main_ns=%lld\nmain_ms=%.1f\n", static_cast<long long>(mainAt),
+                        bench::msSinceProcessStart());
+            QTimer::singleShot(100, [] {
+                std::printf("peak_kb=%lld\n", static_cast<long long>(bench::peakResidentKb()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        });
+        std::printf("proceed_ns=%lld\n", static_cast<long long>(bench::nowNs()));
+        flow.splashWindow()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    });
+    flow.start();
+    return QApplication::exec();
+}

@@ -106,13 +106,13 @@ int install(const Context &context)
 {
     const QFileInfo file(context.arguments.first());
     const QStringList before = CrosshairBackups(context.programFolder);
-    const Result result =
-        InstallThisCrosshair(native(file.path()), file.fileName(), context.baseFolder, context.programFolder);
+    const Result result = InstallThisCrosshair(native(file.path()), file.fileName(), context.baseFolder,
+                                               context.programFolder);
     if (!result.ok)
         return fail(context, result.message);
-    *context.out << tr("Installed %1 as %2.").arg(native(context.arguments.first()),
-                                                   native(CrosshairFile(context.baseFolder)))
-                 << Qt::endl;
+    *context.out
+        << tr("Installed %1 as %2.").arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder)))
+        << Qt::endl;
     reportKept(context, before);
     return ExitOk;
 }

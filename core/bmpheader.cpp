@@ -96,10 +96,8 @@ quint32 mostColours(int bitDepth)
 BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
 {
     if (header.width <= 0 || header.width > kMaxBmpSide || height == 0 || qAbs(height) > kMaxBmpSide)
-        return failed(tr("%1 claims a size of %2 x %3 pixels, which cannot be right")
-                          .arg(name)
-                          .arg(header.width)
-                          .arg(height));
+        return failed(
+            tr("%1 claims a size of %2 x %3 pixels, which cannot be right").arg(name).arg(header.width).arg(height));
     if (!knownDepth(header.bitDepth))
         return failed(tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth));
     if (header.coloursUsed > mostColours(header.bitDepth))
@@ -109,8 +107,7 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
                           .arg(header.bitDepth));
     if (header.compression > BmpHeader::AlphaBitfields)
         return failed(tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression));
-    if (!compressionFitsDepth(header.compression, header.bitDepth)
-        || (height < 0 && !uncompressed(header.compression)))
+    if (!compressionFitsDepth(header.compression, header.bitDepth) || (height < 0 && !uncompressed(header.compression)))
         return failed(tr("%1 is damaged: %2 compression does not go with its other fields")
                           .arg(name, BmpCompressionName(header.compression)));
     header.topDown = height < 0;
@@ -128,10 +125,8 @@ BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, 
         needed = qint64(pixelOffset) + rowBytes * header.height;
     }
     if (needed > fileSize)
-        return failed(tr("%1 is cut short: its pixels need %2 bytes but the file holds %3")
-                          .arg(name)
-                          .arg(needed)
-                          .arg(fileSize));
+        return failed(
+            tr("%1 is cut short: its pixels need %2 bytes but the file holds %3").arg(name).arg(needed).arg(fileSize));
     header.ok = true;
     return header;
 }

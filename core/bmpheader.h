@@ -18,9 +18,9 @@ struct BmpHeader
     bool ok = false;
     QString message; // on failure, why the file is not a readable bitmap, naming it
     qint32 width = 0;
-    qint32 height = 0;     // always positive
-    bool topDown = false;  // the file gives a negative height: its first row is the top one
-    int bitDepth = 0;      // bits per pixel
+    qint32 height = 0;    // always positive
+    bool topDown = false; // the file gives a negative height: its first row is the top one
+    int bitDepth = 0;     // bits per pixel
     quint32 compression = Rgb;
     quint32 coloursUsed = 0; // the colour table's stated length; 0: as the depth implies
 };

@@ -146,9 +146,9 @@ Result InstallDefaultCrosshair(const QString &baseFolder, const QString &program
     const CrosshairState state = crosshairState(target);
     if (!state.present)
         return Result::success();
-    if (Result refused = refuseUnreplaceable(
-            state, target, QT_TRANSLATE_NOOP("Crosshair", "%1 is read-only, so it was left in place: "
-                                                          "clear its read-only flag to remove it"));
+    if (Result refused = refuseUnreplaceable(state, target,
+                                             QT_TRANSLATE_NOOP("Crosshair", "%1 is read-only, so it was left in place: "
+                                                                            "clear its read-only flag to remove it"));
         !refused.ok)
         return refused;
 
@@ -191,8 +191,8 @@ Result RestorePreviousCrosshair(const QString &baseFolder, const QString &progra
 
     const QString folder = native(CrosshairBackupFolder(programFolder));
     if (CrosshairBackups(programFolder).isEmpty())
-        return Result::failure(tr("No earlier crosshair has been kept in %1, so there is nothing to restore")
-                                   .arg(folder));
+        return Result::failure(
+            tr("No earlier crosshair has been kept in %1, so there is nothing to restore").arg(folder));
     // The one picked is read before the installed crosshair is kept, since
     // keeping it makes it the newest copy.
     const QString previous = CrosshairToRestore(baseFolder, programFolder);

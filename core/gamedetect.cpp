@@ -34,7 +34,7 @@ const QStringList &programFilesNames()
 const QStringList &prefixCollections()
 {
     static const QStringList collections{
-        QStringLiteral("Games"), // Lutris' per-game prefixes, and players' own
+        QStringLiteral("Games"),                     // Lutris' per-game prefixes, and players' own
         QStringLiteral(".local/share/wineprefixes"), // winetricks
         QStringLiteral(".local/share/bottles/bottles"),
         QStringLiteral(".var/app/com.usebottles.bottles/data/bottles/bottles"),

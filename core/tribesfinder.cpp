@@ -6,8 +6,7 @@ namespace vantori {
 
 TribesFinder::TribesFinder(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 TribesFinder::~TribesFinder()
 {
@@ -23,7 +22,8 @@ bool TribesFinder::start(const TribesSearchPlaces &places)
         return false;
     m_thread.reset(QThread::create([this, places] {
         const QStringList found = FindTribesBaseFolders(places);
-        QMetaObject::invokeMethod(this, [this, found] { deliver(found); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, found] { deliver(found); }, Qt::QueuedConnection);
     }));
     m_thread->start();
     return true;

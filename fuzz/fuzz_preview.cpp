@@ -54,8 +54,7 @@ void noteOutcome(const QByteArray &contentFormat, const PreviewImage &preview)
 [[noreturn]] void fail(const char *what, const PreviewImage &preview)
 {
     std::fprintf(stderr, "preview property broken: %s\n  %d x %d, format %d, error \"%s\"\n", what,
-                 preview.image.width(), preview.image.height(), int(preview.image.format()),
-                 qPrintable(preview.error));
+                 preview.image.width(), preview.image.height(), int(preview.image.format()), qPrintable(preview.error));
     std::abort();
 }
 

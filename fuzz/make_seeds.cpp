@@ -31,8 +31,7 @@ void write(const QString &folder, const QString &name, const QByteArray &content
         qFatal("cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
 }
 
-QByteArray bitmap(qint32 width, qint32 height, quint16 bits, BitmapSpec::Compression compression,
-                  quint32 colours = 0)
+QByteArray bitmap(qint32 width, qint32 height, quint16 bits, BitmapSpec::Compression compression, quint32 colours = 0)
 {
     BitmapSpec spec;
     spec.width = width;

@@ -205,25 +205,24 @@ void TestBackup::steps_data()
     };
     const QString none;
 
-    QTest::newRow("first install keeps nothing") << installs(QStringLiteral("a")) << true << none
-                                                 << QStringLiteral("a") << none;
-    QTest::newRow("replacing keeps the old one") << installs(QStringLiteral("ab")) << true << none
-                                                 << QStringLiteral("b") << QStringLiteral("a");
-    QTest::newRow("identical copy not kept twice") << installs(QStringLiteral("abbb")) << true << none
-                                                   << QStringLiteral("b") << QStringLiteral("ba");
-    QTest::newRow("eleven replacements keep ten")
-        << installs(QStringLiteral("abcdefghijkl")) << true << none << QStringLiteral("l")
-        << QStringLiteral("kjihgfedcb");
+    QTest::newRow("first install keeps nothing")
+        << installs(QStringLiteral("a")) << true << none << QStringLiteral("a") << none;
+    QTest::newRow("replacing keeps the old one")
+        << installs(QStringLiteral("ab")) << true << none << QStringLiteral("b") << QStringLiteral("a");
+    QTest::newRow("identical copy not kept twice")
+        << installs(QStringLiteral("abbb")) << true << none << QStringLiteral("b") << QStringLiteral("ba");
+    QTest::newRow("eleven replacements keep ten") << installs(QStringLiteral("abcdefghijkl")) << true << none
+                                                  << QStringLiteral("l") << QStringLiteral("kjihgfedcb");
     QTest::newRow("default removal keeps the old one")
         << installs(QStringLiteral("a")) + QStringList{QStringLiteral("default")} << true << none << none
         << QStringLiteral("a");
     QTest::newRow("default with none installed keeps nothing")
         << QStringList{QStringLiteral("default")} << true << none << none << none;
-    QTest::newRow("restore") << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore")} << true
-                             << none << QStringLiteral("a") << QStringLiteral("ba");
+    QTest::newRow("restore") << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore")} << true << none
+                             << QStringLiteral("a") << QStringLiteral("ba");
     QTest::newRow("restore twice swaps back")
-        << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore"), QStringLiteral("restore")}
-        << true << none << QStringLiteral("b") << QStringLiteral("aba");
+        << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore"), QStringLiteral("restore")} << true
+        << none << QStringLiteral("b") << QStringLiteral("aba");
     QTest::newRow("restore passes over a copy of the installed one")
         << installs(QStringLiteral("abb")) + QStringList{QStringLiteral("restore")} << true << none
         << QStringLiteral("a") << QStringLiteral("ba");
@@ -238,14 +237,13 @@ void TestBackup::steps_data()
         << QStringLiteral("is the one installed now, so there is nothing to restore") << QStringLiteral("a")
         << QStringLiteral("a");
     QTest::newRow("backup folder's place taken by a file")
-        << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("backup folder is a file"),
-                                                        QStringLiteral("install c")}
+        << installs(QStringLiteral("ab"))
+               + QStringList{QStringLiteral("backup folder is a file"), QStringLiteral("install c")}
         << false << QStringLiteral("so it was left as it was: ") << QStringLiteral("b") << none;
-    QTest::newRow("ini on a full disk")
-        << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
-               + QStringList{QStringLiteral("fill ini"), QStringLiteral("install c")}
-        << false << QStringLiteral("so it was left as it was: No space left on device") << QStringLiteral("b")
-        << QStringLiteral("a");
+    QTest::newRow("ini on a full disk") << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
+                                               + QStringList{QStringLiteral("fill ini"), QStringLiteral("install c")}
+                                        << false << QStringLiteral("so it was left as it was: No space left on device")
+                                        << QStringLiteral("b") << QStringLiteral("a");
     QTest::newRow("ini on a read-only mount")
         << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
                + QStringList{QStringLiteral("ini read-only"), QStringLiteral("install c")}

@@ -54,8 +54,8 @@ QByteArray bmp(const Fields &f)
     if (f.infoSize == 12) {
         out << quint16(f.width) << quint16(f.height) << quint16(1) << f.bits;
     } else {
-        out << f.width << f.height << quint16(1) << f.bits << f.compression << quint32(pixels)
-            << qint32(2835) << qint32(2835) << f.coloursUsed << quint32(0);
+        out << f.width << f.height << quint16(1) << f.bits << f.compression << quint32(pixels) << qint32(2835)
+            << qint32(2835) << f.coloursUsed << quint32(0);
         bytes.append(QByteArray(qMax<qint64>(0, 14 + f.infoSize - bytes.size()), '\0'));
     }
     bytes.append(QByteArray(qMax<qint64>(0, offset - bytes.size()), '\x7f'));
@@ -132,8 +132,7 @@ void TestBmpHeader::read_data()
     bad("not a bitmap", QByteArray("\x89PNG\r\n\x1a\n rest of a picture"), "is not a bitmap");
     bad("one byte", QByteArray("B"), "is not a bitmap");
     bad("file header cut short", bmp(fields(8, 8, 24)).left(16), "is cut short: its header ends after 16 bytes");
-    bad("information header cut short", bmp(fields(8, 8, 24)).left(30),
-        "is cut short: its header ends after 30 bytes");
+    bad("information header cut short", bmp(fields(8, 8, 24)).left(30), "is cut short: its header ends after 30 bytes");
     bad("pixels cut short", bmp(fields(32, 32, 24, 0, 100)),
         "is cut short: its pixels need 3126 bytes but the file holds 154");
     bad("rows without their padding", bmp(fields(33, 7, 24, 0, qint64(33) * 3 * 7)),

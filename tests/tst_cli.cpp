@@ -187,67 +187,78 @@ void TestCli::command_data()
 
     QTest::newRow("install") << none << saved << QStringList{QStringLiteral("install"), pick} << 0
                              << QStringList{QStringLiteral("Installed {bitmaps}/pick.bmp as {base}/h_reticle.bmp.")}
-                             << QString() << "pick" << "none" << 0;
+                             << QString() << "pick"
+                             << "none" << 0;
     QTest::newRow("install over a crosshair keeps it")
         << QStringList{QStringLiteral("old.bmp")} << saved << QStringList{QStringLiteral("install"), pick} << 0
         << QStringList{QStringLiteral("Installed"), QStringLiteral("The crosshair it replaced is kept as ")}
-        << QString() << "pick" << "none" << 1;
-    QTest::newRow("install a relative FILE") << none << saved << args({"install", "bitmaps/pick.bmp"}) << 0
-                                             << QStringList{QStringLiteral("Installed bitmaps/pick.bmp as")}
-                                             << QString() << "pick" << "none" << 0;
+        << QString() << "pick"
+        << "none" << 1;
+    QTest::newRow("install a relative FILE")
+        << none << saved << args({"install", "bitmaps/pick.bmp"}) << 0
+        << QStringList{QStringLiteral("Installed bitmaps/pick.bmp as")} << QString() << "pick"
+        << "none" << 0;
     QTest::newRow("--base in place of the saved folder")
         << none << saved
-        << QStringList{QStringLiteral("install"), pick, QStringLiteral("--base"), QStringLiteral("{other}")}
-        << 0 << QStringList{QStringLiteral("as {other}/h_reticle.bmp.")} << QString() << "none" << "pick" << 0;
+        << QStringList{QStringLiteral("install"), pick, QStringLiteral("--base"), QStringLiteral("{other}")} << 0
+        << QStringList{QStringLiteral("as {other}/h_reticle.bmp.")} << QString() << "none"
+        << "pick" << 0;
     QTest::newRow("--base with nothing saved")
         << none << QString()
-        << QStringList{QStringLiteral("--base"), QStringLiteral("{other}"), QStringLiteral("install"), pick}
-        << 0 << QStringList{QStringLiteral("Installed")} << QString() << "none" << "pick" << 0;
+        << QStringList{QStringLiteral("--base"), QStringLiteral("{other}"), QStringLiteral("install"), pick} << 0
+        << QStringList{QStringLiteral("Installed")} << QString() << "none"
+        << "pick" << 0;
     QTest::newRow("install a missing file")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "bitmaps/gone.bmp"}) << 1 << none
-        << QStringLiteral("Could not read bitmaps/gone.bmp: No such file or directory") << "old" << "none" << 0;
+        << QStringLiteral("Could not read bitmaps/gone.bmp: No such file or directory") << "old"
+        << "none" << 0;
     QTest::newRow("install over a read-only crosshair")
         << QStringList{QStringLiteral("old.bmp"), QStringLiteral("read-only")} << saved
         << QStringList{QStringLiteral("install"), pick} << 1 << none
-        << QStringLiteral("{base}/h_reticle.bmp is read-only, so it was left in place") << "old" << "none" << 0;
+        << QStringLiteral("{base}/h_reticle.bmp is read-only, so it was left in place") << "old"
+        << "none" << 0;
     QTest::newRow("no base folder set") << none << QString() << QStringList{QStringLiteral("install"), pick} << 1
                                         << none << QStringLiteral("No Tribes base folder is set: ") << "none"
                                         << "none" << 0;
-    QTest::newRow("empty base folder saved") << none << QStringLiteral("empty record") << args({"status"}) << 1
-                                             << none << QStringLiteral("No Tribes base folder is set: ") << "none"
+    QTest::newRow("empty base folder saved") << none << QStringLiteral("empty record") << args({"status"}) << 1 << none
+                                             << QStringLiteral("No Tribes base folder is set: ") << "none"
                                              << "none" << 0;
-    QTest::newRow("unreadable startup file") << none << QStringLiteral("unreadable") << args({"default"}) << 1
-                                             << none << QStringLiteral("Could not read the saved base folder from ")
-                                             << "none" << "none" << 0;
-    QTest::newRow("base folder missing")
-        << none << saved << args({"status", "--base", "{root}/nowhere"}) << 1 << none
-        << QStringLiteral("The Tribes base folder {root}/nowhere does not exist") << "none" << "none" << 0;
+    QTest::newRow("unreadable startup file") << none << QStringLiteral("unreadable") << args({"default"}) << 1 << none
+                                             << QStringLiteral("Could not read the saved base folder from ") << "none"
+                                             << "none" << 0;
+    QTest::newRow("base folder missing") << none << saved << args({"status", "--base", "{root}/nowhere"}) << 1 << none
+                                         << QStringLiteral("The Tribes base folder {root}/nowhere does not exist")
+                                         << "none"
+                                         << "none" << 0;
     QTest::newRow("default") << QStringList{QStringLiteral("old.bmp")} << saved << args({"default"}) << 0
                              << QStringList{QStringLiteral("Removed {base}/h_reticle.bmp: Tribes draws its own "
                                                            "crosshair."),
                                             QStringLiteral("is kept as ")}
-                             << QString() << "none" << "none" << 1;
+                             << QString() << "none"
+                             << "none" << 1;
     QTest::newRow("default with none installed")
         << none << saved << args({"default"}) << 0
         << QStringList{QStringLiteral("No crosshair of your own is installed in {base}: Tribes already draws its own.")}
-        << QString() << "none" << "none" << 0;
+        << QString() << "none"
+        << "none" << 0;
     QTest::newRow("restore") << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp")} << saved
                              << args({"restore"}) << 0
                              << QStringList{QStringLiteral("Restored the crosshair kept on "),
-                                            QStringLiteral(" as {base}/h_reticle.bmp."),
-                                            QStringLiteral("is kept as ")}
-                             << QString() << "pick" << "none" << 2;
+                                            QStringLiteral(" as {base}/h_reticle.bmp."), QStringLiteral("is kept as ")}
+                             << QString() << "pick"
+                             << "none" << 2;
     QTest::newRow("restore with nothing kept")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"restore"}) << 1 << none
-        << QStringLiteral("No earlier crosshair has been kept in ") << "old" << "none" << 0;
-    QTest::newRow("status of a bitmap")
-        << QStringList{QStringLiteral("pick.bmp")} << saved << args({"status"}) << 0
-        << QStringList{QStringLiteral("Base folder: {base}\n"),
-                       QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"),
-                       QStringLiteral("Size: 150 bytes\n"),
-                       QStringLiteral("Picture: 8 x 4 pixels, 24 bits per pixel\n"),
-                       QStringLiteral("Kept crosshairs: none\n")}
-        << QString() << "pick" << "none" << 0;
+        << QStringLiteral("No earlier crosshair has been kept in ") << "old"
+        << "none" << 0;
+    QTest::newRow("status of a bitmap") << QStringList{QStringLiteral("pick.bmp")} << saved << args({"status"}) << 0
+                                        << QStringList{QStringLiteral("Base folder: {base}\n"),
+                                                       QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"),
+                                                       QStringLiteral("Size: 150 bytes\n"),
+                                                       QStringLiteral("Picture: 8 x 4 pixels, 24 bits per pixel\n"),
+                                                       QStringLiteral("Kept crosshairs: none\n")}
+                                        << QString() << "pick"
+                                        << "none" << 0;
     QTest::newRow("status of the game's own")
         << none << saved << args({"status"}) << 0
         << QStringList{QStringLiteral("Crosshair: the game's own (no h_reticle.bmp)\n")} << QString() << "none"
@@ -256,22 +267,26 @@ void TestCli::command_data()
         << QStringList{QStringLiteral("junk.bmp")} << saved << args({"status"}) << 0
         << QStringList{QStringLiteral("Size: 20 bytes\n"),
                        QStringLiteral("Picture: {base}/h_reticle.bmp is not a bitmap: it does not start with \"BM\"")}
-        << QString() << "junk" << "none" << 0;
+        << QString() << "junk"
+        << "none" << 0;
     QTest::newRow("status counts kept crosshairs")
         << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp"), QStringLiteral("junk.bmp")} << saved
         << args({"status"}) << 0 << QStringList{QStringLiteral("Kept crosshairs: 2, the newest from ")} << QString()
-        << "junk" << "none" << 2;
+        << "junk"
+        << "none" << 2;
     QTest::newRow("--help") << none << QString() << args({"--help"}) << 0
-                            << QStringList{QStringLiteral("install FILE"), QStringLiteral("--base <DIR>")}
-                            << QString() << "none" << "none" << 0;
+                            << QStringList{QStringLiteral("install FILE"), QStringLiteral("--base <DIR>")} << QString()
+                            << "none"
+                            << "none" << 0;
     QTest::newRow("--version") << none << QString() << args({"--version"}) << 0
                                << QStringList{QStringLiteral("vantori-cli " VANTORI_VERSION "\n")} << QString()
-                               << "none" << "none" << 0;
+                               << "none"
+                               << "none" << 0;
 
     const auto usageRow = [&](const char *name, const QStringList &arguments, const QString &problem) {
         QTest::newRow(name) << QStringList{QStringLiteral("old.bmp")} << saved << arguments << 2 << none
-                            << QStringLiteral("vantori-cli: ") + problem + QLatin1Char('\n') + usage << "old" << "none"
-                            << 0;
+                            << QStringLiteral("vantori-cli: ") + problem + QLatin1Char('\n') + usage << "old"
+                            << "none" << 0;
     };
     usageRow("no command", none, QStringLiteral("no command given"));
     usageRow("unknown command", args({"remove"}), QStringLiteral("unknown command \"remove\""));
@@ -307,9 +322,8 @@ void TestCli::command()
     const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
 
     QCOMPARE(cli->exitStatus(), QProcess::NormalExit);
-    QVERIFY2(cli->exitCode() == exitCode, qPrintable(QStringLiteral("exit %1\nout: %2\nerr: %3")
-                                                         .arg(cli->exitCode())
-                                                         .arg(stdOut, stdErr)));
+    QVERIFY2(cli->exitCode() == exitCode,
+             qPrintable(QStringLiteral("exit %1\nout: %2\nerr: %3").arg(cli->exitCode()).arg(stdOut, stdErr)));
     for (const QString &part : expand(out))
         QVERIFY2(stdOut.contains(part), qPrintable(stdOut));
     QVERIFY2(stdErr.contains(expand(err)), qPrintable(stdErr));

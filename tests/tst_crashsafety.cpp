@@ -54,7 +54,8 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
 
         const QByteArray now = fixture::readFile(crosshair);
         const bool whole = now == old || now == first || now == second;
-        QVERIFY2(whole, qPrintable(QStringLiteral("kill %1 after %2 ms left %3 bytes").arg(i).arg(delayMs).arg(now.size())));
+        QVERIFY2(whole,
+                 qPrintable(QStringLiteral("kill %1 after %2 ms left %3 bytes").arg(i).arg(delayMs).arg(now.size())));
         const QStringList left = fixture::entries(base);
         killedMidway += left.size() > 1 ? 1 : 0;
         for (const QString &name : left) {

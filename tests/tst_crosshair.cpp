@@ -155,9 +155,8 @@ void TestCrosshair::install_data()
     QTest::newRow("replacement") << QStringLiteral("replacement") << true << QString() << After::New;
     QTest::newRow("base folder ends in separator")
         << QStringLiteral("base folder ends in separator") << true << QString() << After::New;
-    QTest::newRow("missing base folder")
-        << QStringLiteral("missing base folder") << false << QStringLiteral("does not exist: choose it in Options")
-        << After::Missing;
+    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
+                                         << QStringLiteral("does not exist: choose it in Options") << After::Missing;
     QTest::newRow("base folder is a file")
         << QStringLiteral("base folder is a file") << false << QStringLiteral("is not a folder") << After::Missing;
     QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
@@ -170,20 +169,18 @@ void TestCrosshair::install_data()
     QTest::newRow("source is a folder") << QStringLiteral("source is a folder") << false
                                         << QStringLiteral("folder.bmp: it is a folder") << After::Old;
     QTest::newRow("stale staging file never installed")
-        << QStringLiteral("stale staging file, vanished source") << false
-        << QStringLiteral("No such file or directory") << After::Old;
+        << QStringLiteral("stale staging file, vanished source") << false << QStringLiteral("No such file or directory")
+        << After::Old;
     QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
                                          << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
                                          << After::Old;
     QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
                                            << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
-    QTest::newRow("base on another file system")
-        << QStringLiteral("base on tmpfs") << true << QString() << After::New;
+    QTest::newRow("base on another file system") << QStringLiteral("base on tmpfs") << true << QString() << After::New;
     QTest::newRow("base on a full disk") << QStringLiteral("base on full tmpfs") << false
                                          << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old;
-    QTest::newRow("base on a read-only mount")
-        << QStringLiteral("base on read-only tmpfs") << false
-        << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+    QTest::newRow("base on a read-only mount") << QStringLiteral("base on read-only tmpfs") << false
+                                               << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
 }
 
 void TestCrosshair::install()
@@ -239,9 +236,8 @@ void TestCrosshair::installDefault_data()
                                        << After::Old;
     QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
                                          << QStringLiteral("does not exist") << After::Missing;
-    QTest::newRow("base on a read-only mount")
-        << QStringLiteral("base on read-only tmpfs") << false
-        << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+    QTest::newRow("base on a read-only mount") << QStringLiteral("base on read-only tmpfs") << false
+                                               << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
 }
 
 void TestCrosshair::installDefault()
@@ -290,7 +286,7 @@ void TestCrosshair::installedFileGetsOrdinaryPermissions()
     const Result result = InstallThisCrosshair(m_source, m_fileName, m_base, m_program);
     ::umask(previous);
     QVERIFY2(result.ok, qPrintable(result.message));
-    struct stat st {};
+    struct stat st = {};
     QCOMPARE(::lstat(QFile::encodeName(crosshair()).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, mode_t(0644));
 #else

@@ -139,10 +139,10 @@ void TestGameDetect::find_data()
         none);
     row("Tribes.exe without a base folder", {QStringLiteral("home/.wine/drive_c/Tribes/Tribes.exe")}, none);
     row("nothing installed", {QStringLiteral("home/.wine/drive_c/windows/")}, none);
-    row("prefix two levels down is not searched",
-        tribes(QStringLiteral("home/Games/collection/tribes/drive_c/Tribes")), none);
-    row("other folders of a prefix are not searched",
-        tribes(QStringLiteral("home/.wine/drive_c/Old Games/Tribes")), none);
+    row("prefix two levels down is not searched", tribes(QStringLiteral("home/Games/collection/tribes/drive_c/Tribes")),
+        none);
+    row("other folders of a prefix are not searched", tribes(QStringLiteral("home/.wine/drive_c/Old Games/Tribes")),
+        none);
     row("one installation reached twice is listed once",
         tribes(QStringLiteral("home/.wine/drive_c/Tribes"))
             + QStringList{QStringLiteral("home/Games/default -> home/.wine")},
@@ -169,8 +169,7 @@ void TestGameDetect::find_data()
                + tribes(QStringLiteral("home/.wine/drive_c/Tribes"))
                + tribes(QStringLiteral("home/.wine/drive_c/Sierra/Tribes"))
                + tribes(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes"))
-               + tribes(QStringLiteral("wine/own/drive_c/Tribes"))
-               + tribes(QStringLiteral("drive C/Tribes"))
+               + tribes(QStringLiteral("wine/own/drive_c/Tribes")) + tribes(QStringLiteral("drive C/Tribes"))
         << QStringList{QStringLiteral("drive C")} << none << QStringList{QStringLiteral("wine/own")}
         << QStringList{QStringLiteral("drive C/Tribes/base"),
                        QStringLiteral("wine/own/drive_c/Tribes/base"),

@@ -110,8 +110,8 @@ void TestInstallFaults::faults_data()
         << QStringLiteral("immutable crosshair") << install << QStringLiteral("Operation not permitted");
     QTest::newRow("install, read-only mount")
         << QStringLiteral("base on read-only mount") << install << QStringLiteral("Read-only file system");
-    QTest::newRow("install, full disk")
-        << QStringLiteral("base on full disk") << install << QStringLiteral("No space left on device");
+    QTest::newRow("install, full disk") << QStringLiteral("base on full disk") << install
+                                        << QStringLiteral("No space left on device");
     QTest::newRow("install, source deleted after selection")
         << QStringLiteral("source deleted") << install << QStringLiteral("No such file or directory");
     QTest::newRow("install, base on another file system")
@@ -161,8 +161,7 @@ void TestInstallFaults::faults()
         QCOMPARE(fixture::readFile(m_crosshair), kOld);
     // Nothing but the crosshair (and a filler) in the base folder.
     for (const QString &name : fixture::entries(m_fixture->base))
-        QVERIFY2(name == QLatin1String("h_reticle.bmp") || name == QLatin1String("other game files"),
-                 qPrintable(name));
+        QVERIFY2(name == QLatin1String("h_reticle.bmp") || name == QLatin1String("other game files"), qPrintable(name));
 }
 
 QTEST_MAIN(TestInstallFaults)

@@ -108,8 +108,9 @@ void TestMainWindow::layout()
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), vantori::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(main()->minimumSize(), main()->maximumSize());
-    QVERIFY(!(main()->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint
-                                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)));
+    QVERIFY(!(main()->windowFlags()
+              & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowCloseButtonHint)));
 }
 
 void TestMainWindow::captionsAndToolTips()
@@ -133,7 +134,8 @@ void TestMainWindow::captionsAndToolTips()
         QCOMPARE(button->toolTip(), QString::fromLatin1(b.tip));
         // Long captions wrap inside the button rather than being cut off.
         const QRect room = button->rect().adjusted(4, 4, -4, -4);
-        const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                                button->text());
         QVERIFY2(room.contains(needed), b.name);
     }
     QCOMPARE(WindowFixture::control<QGroupBox>(main(), "Frame1")->title(), QStringLiteral("File Selection"));
@@ -267,9 +269,8 @@ void TestMainWindow::installButtons_data()
     QTest::addColumn<QString>("warning"); // empty: success stays quiet
     QTest::addColumn<QString>("after");   // "new", "old" or "none"
     QTest::newRow("install") << QStringLiteral("Command2") << true << false << QString() << QStringLiteral("new");
-    QTest::newRow("install with nothing selected")
-        << QStringLiteral("Command2") << false << false << QStringLiteral("No bitmap is selected")
-        << QStringLiteral("old");
+    QTest::newRow("install with nothing selected") << QStringLiteral("Command2") << false << false
+                                                   << QStringLiteral("No bitmap is selected") << QStringLiteral("old");
     QTest::newRow("install over a read-only crosshair")
         << QStringLiteral("Command2") << true << true << QStringLiteral("read-only") << QStringLiteral("old");
     QTest::newRow("default") << QStringLiteral("Command3") << false << false << QString() << QStringLiteral("none");

@@ -87,8 +87,8 @@ void TestMainWindowExtras::previewMenu_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<QSize>("preview"); // the picture shown afterwards, if any
 
-    QTest::newRow("show installed") << QStringLiteral("showInstalledAction") << QStringLiteral("installed")
-                                    << QString() << QString() << QSize(12, 10);
+    QTest::newRow("show installed") << QStringLiteral("showInstalledAction") << QStringLiteral("installed") << QString()
+                                    << QString() << QSize(12, 10);
     QTest::newRow("show installed, none") << QStringLiteral("showInstalledAction") << QString() << QString()
                                           << QStringLiteral("The game's own crosshair is in use") << QSize();
     QTest::newRow("show installed, no base folder")
@@ -96,14 +96,13 @@ void TestMainWindowExtras::previewMenu_data()
         << QString() << QSize();
     QTest::newRow("restore previous") << QStringLiteral("restorePreviousAction") << QStringLiteral("replaced")
                                       << QString() << QString() << QSize(12, 10);
-    QTest::newRow("restore with nothing kept") << QStringLiteral("restorePreviousAction")
-                                               << QStringLiteral("installed") << QStringLiteral("nothing to restore")
-                                               << QString() << QSize();
-    QTest::newRow("open base folder") << QStringLiteral("openBaseFolderAction") << QString() << QString()
-                                      << QString() << QSize();
-    QTest::newRow("open base folder, missing") << QStringLiteral("openBaseFolderAction")
-                                               << QStringLiteral("missing base") << QStringLiteral("does not exist")
-                                               << QString() << QSize();
+    QTest::newRow("restore with nothing kept") << QStringLiteral("restorePreviousAction") << QStringLiteral("installed")
+                                               << QStringLiteral("nothing to restore") << QString() << QSize();
+    QTest::newRow("open base folder") << QStringLiteral("openBaseFolderAction") << QString() << QString() << QString()
+                                      << QSize();
+    QTest::newRow("open base folder, missing")
+        << QStringLiteral("openBaseFolderAction") << QStringLiteral("missing base") << QStringLiteral("does not exist")
+        << QString() << QSize();
 }
 
 void TestMainWindowExtras::previewMenu()
@@ -205,7 +204,8 @@ void TestMainWindowExtras::drop()
     else if (what == QLatin1String("text"))
         data.setUrls({QUrl::fromLocalFile(elsewhere + QStringLiteral("/readme.txt"))});
     else if (what == QLatin1String("two"))
-        data.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(m_fixture->bitmaps + QStringLiteral("/here.bmp"))});
+        data.setUrls(
+            {QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(m_fixture->bitmaps + QStringLiteral("/here.bmp"))});
     else if (what == QLatin1String("folder"))
         data.setUrls({QUrl::fromLocalFile(elsewhere + QStringLiteral("/dir.bmp"))});
     else
@@ -219,13 +219,13 @@ void TestMainWindowExtras::drop()
     QCoreApplication::sendEvent(main(), &dropEvent);
 
     if (!taken) {
-        QCOMPARE(m_fixture->sink.warnings,
-                 QStringList{QStringLiteral("Only a single .bmp file can be dropped here.")});
+        QCOMPARE(m_fixture->sink.warnings, QStringList{QStringLiteral("Only a single .bmp file can be dropped here.")});
         QCOMPARE(dir1->path(), before);
         QVERIFY(file1()->fileName().isEmpty());
         return;
     }
-    const QFileInfo target(what == QLatin1String("bitmap") ? dropped : m_fixture->bitmaps + QStringLiteral("/here.bmp"));
+    const QFileInfo target(what == QLatin1String("bitmap") ? dropped
+                                                           : m_fixture->bitmaps + QStringLiteral("/here.bmp"));
     QCOMPARE(dir1->path(), QDir::toNativeSeparators(target.absolutePath()));
     QTRY_COMPARE(file1()->fileName(), target.fileName());
     QCOMPARE(file1()->path(), dir1->path());

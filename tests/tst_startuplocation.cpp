@@ -73,14 +73,12 @@ ImmutableFolder::ImmutableFolder(const QString &folder)
     , m_error(m_set ? QString()
                     : QStringLiteral("cannot set the immutable attribute (needs root and a file system that has it): ")
                           + QString::fromLocal8Bit(std::strerror(errno)))
-{
-}
+{}
 #else
 ImmutableFolder::ImmutableFolder(const QString &folder)
     : m_folder(folder)
     , m_error(QStringLiteral("the immutable attribute is only set on Linux"))
-{
-}
+{}
 #endif
 
 ImmutableFolder::~ImmutableFolder()

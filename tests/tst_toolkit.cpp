@@ -48,11 +48,12 @@ QStringList rowsOf(const DirListBox &box)
     QStringList rows;
     for (int row = 0; row < box.count(); ++row) {
         const QListWidgetItem *item = box.item(row);
-        rows.append(QStringLiteral("%1|%2|%3|%4")
-                        .arg(item->text())
-                        .arg(item->data(DirListBox::LevelRole).toInt())
-                        .arg(item->data(DirListBox::SubfolderRole).toBool() ? QStringLiteral("sub") : QStringLiteral("chain"))
-                        .arg(item->data(DirListBox::PathRole).toString()));
+        rows.append(
+            QStringLiteral("%1|%2|%3|%4")
+                .arg(item->text())
+                .arg(item->data(DirListBox::LevelRole).toInt())
+                .arg(item->data(DirListBox::SubfolderRole).toBool() ? QStringLiteral("sub") : QStringLiteral("chain"))
+                .arg(item->data(DirListBox::PathRole).toString()));
     }
     return rows;
 }
@@ -256,16 +257,21 @@ void TestToolkit::realDrives_data()
 
     QTest::newRow("nothing mounted still lists the root") << QList<Volume>{} << QStringList{"/"};
     QTest::newRow("root on an overlay") << QList<Volume>{{"/", "overlay", true}} << QStringList{"/"};
-    QTest::newRow("pseudo file systems left out")
-        << QList<Volume>{{"/", "ext4", true},           {"/proc", "proc", true},
-                         {"/run", "tmpfs", true},       {"/sys/fs/cgroup", "cgroup2", true},
-                         {"/sys/fs/cgroup/cpu", "cgroup", true}, {"/snap/core/1", "squashfs", true},
-                         {"/proc/sys/fs/binfmt_misc", "binfmt_misc", true}, {"/mnt/data", "ext4", true}}
-        << QStringList{"/", "/mnt/data"};
-    QTest::newRow("sorted after the root, once each")
-        << QList<Volume>{{"/mnt/z", "ext4", true}, {"/media/usb", "vfat", true}, {"/mnt/z", "ext4", true},
-                         {"/", "btrfs", true}, {"/boot/efi", "vfat", true}}
-        << QStringList{"/", "/boot/efi", "/media/usb", "/mnt/z"};
+    QTest::newRow("pseudo file systems left out") << QList<Volume>{{"/", "ext4", true},
+                                                                   {"/proc", "proc", true},
+                                                                   {"/run", "tmpfs", true},
+                                                                   {"/sys/fs/cgroup", "cgroup2", true},
+                                                                   {"/sys/fs/cgroup/cpu", "cgroup", true},
+                                                                   {"/snap/core/1", "squashfs", true},
+                                                                   {"/proc/sys/fs/binfmt_misc", "binfmt_misc", true},
+                                                                   {"/mnt/data", "ext4", true}}
+                                                  << QStringList{"/", "/mnt/data"};
+    QTest::newRow("sorted after the root, once each") << QList<Volume>{{"/mnt/z", "ext4", true},
+                                                                       {"/media/usb", "vfat", true},
+                                                                       {"/mnt/z", "ext4", true},
+                                                                       {"/", "btrfs", true},
+                                                                       {"/boot/efi", "vfat", true}}
+                                                      << QStringList{"/", "/boot/efi", "/media/usb", "/mnt/z"};
     QTest::newRow("unusable volume left out")
         << QList<Volume>{{"/mnt/gone", "nfs", false}, {"/mnt/here", "nfs", true}} << QStringList{"/", "/mnt/here"};
     QTest::newRow("volume without a type left out") << QList<Volume>{{"/mnt/odd", "", true}} << QStringList{"/"};
@@ -322,8 +328,8 @@ void TestToolkit::driveOfAmong_data()
     QTest::newRow("dot-dot climbs out") << "/mnt/usb/../disk/base" << usb << "/";
     QTest::newRow("nested mounts, deepest wins")
         << "/mnt/usb/inner/base" << QStringList{"/", "/mnt/usb/inner", "/mnt/usb"} << "/mnt/usb/inner";
-    QTest::newRow("nested mounts, outer one") << "/mnt/usb/outer" << QStringList{"/", "/mnt/usb", "/mnt/usb/inner"}
-                                              << "/mnt/usb";
+    QTest::newRow("nested mounts, outer one")
+        << "/mnt/usb/outer" << QStringList{"/", "/mnt/usb", "/mnt/usb/inner"} << "/mnt/usb";
 }
 
 void TestToolkit::driveOfAmong()
@@ -459,10 +465,14 @@ void TestToolkit::folderRefused_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "nowhere" << "it does not exist";
-    QTest::newRow("a file") << "file.txt" << "it is not a folder";
-    QTest::newRow("below a file") << "file.txt/sub" << "it does not exist";
-    QTest::newRow("vanished") << "gone" << "it does not exist";
+    QTest::newRow("missing") << "nowhere"
+                             << "it does not exist";
+    QTest::newRow("a file") << "file.txt"
+                            << "it is not a folder";
+    QTest::newRow("below a file") << "file.txt/sub"
+                                  << "it does not exist";
+    QTest::newRow("vanished") << "gone"
+                              << "it does not exist";
 }
 
 void TestToolkit::folderRefused()
@@ -493,11 +503,21 @@ void TestToolkit::folderOpens_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("double click on a sub-folder") << "deep" << "dclick" << "A/deep";
-    QTest::newRow("Enter on a sub-folder") << "deep" << "enter" << "A/deep";
-    QTest::newRow("Return on a sub-folder") << "deep" << "return" << "A/deep";
-    QTest::newRow("double click on an ancestor") << "parent" << "dclick" << "";
-    QTest::newRow("Return on an ancestor") << "parent" << "return" << "";
+    QTest::newRow("double click on a sub-folder") << "deep"
+                                                  << "dclick"
+                                                  << "A/deep";
+    QTest::newRow("Enter on a sub-folder") << "deep"
+                                           << "enter"
+                                           << "A/deep";
+    QTest::newRow("Return on a sub-folder") << "deep"
+                                            << "return"
+                                            << "A/deep";
+    QTest::newRow("double click on an ancestor") << "parent"
+                                                 << "dclick"
+                                                 << "";
+    QTest::newRow("Return on an ancestor") << "parent"
+                                           << "return"
+                                           << "";
 }
 
 void TestToolkit::folderOpens()
@@ -619,12 +639,12 @@ void TestToolkit::fileFilter_data()
     QTest::newRow("pattern in capitals") << "*.BMP" << QStringList{"a.bmp", "b.Bmp", "c.png"}
                                          << QStringList{"a.bmp", "b.Bmp"};
     QTest::newRow("folder named like a picture") << bmp << QStringList{"x.bmp/", "y.bmp"} << QStringList{"y.bmp"};
-    QTest::newRow("longer or later extensions") << bmp << QStringList{"x.bmpx", "x.bmp.txt", "xbmp", "x.bmp", "x.bm"}
-                                                << QStringList{"x.bmp"};
-    QTest::newRow("names without extension") << bmp << QStringList{"README", "bmp", "pic.bmp"}
-                                             << QStringList{"pic.bmp"};
-    QTest::newRow("hidden files left out") << bmp << QStringList{".hidden.bmp", ".bmp", "shown.bmp"}
-                                           << QStringList{"shown.bmp"};
+    QTest::newRow("longer or later extensions")
+        << bmp << QStringList{"x.bmpx", "x.bmp.txt", "xbmp", "x.bmp", "x.bm"} << QStringList{"x.bmp"};
+    QTest::newRow("names without extension")
+        << bmp << QStringList{"README", "bmp", "pic.bmp"} << QStringList{"pic.bmp"};
+    QTest::newRow("hidden files left out")
+        << bmp << QStringList{".hidden.bmp", ".bmp", "shown.bmp"} << QStringList{"shown.bmp"};
     QTest::newRow("links to files, not to folders or nothing")
         << bmp << QStringList{"real.bmp", "link.bmp->real.bmp", "dangling.bmp->missing.bmp", "sub/", "dir.bmp->sub/"}
         << QStringList{"link.bmp", "real.bmp"};
@@ -632,8 +652,8 @@ void TestToolkit::fileFilter_data()
                                       << QStringList{"a.bmp", "b.png", "d.Png"};
     QTest::newRow("question mark") << "h_?.bmp" << QStringList{"h_1.bmp", "h_12.bmp", "h_.bmp"}
                                    << QStringList{"h_1.bmp"};
-    QTest::newRow("empty pattern lists all files") << "" << QStringList{"a.bmp", "b", "sub/"}
-                                                   << QStringList{"a.bmp", "b"};
+    QTest::newRow("empty pattern lists all files")
+        << "" << QStringList{"a.bmp", "b", "sub/"} << QStringList{"a.bmp", "b"};
     QTest::newRow("empty folder") << bmp << QStringList{"sub/"} << QStringList{};
     QTest::newRow("sorted without regard to case")
         << bmp << QStringList{"b.bmp", "a.bmp", "C.bmp", "A.bmp", "_x.bmp", "9.bmp", "10.bmp", "B.bmp"}
@@ -735,9 +755,12 @@ void TestToolkit::fileLoadFailed_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "nowhere" << "it does not exist";
-    QTest::newRow("a file") << "pics/a.bmp" << "it is not a folder";
-    QTest::newRow("vanished after listing") << "pics" << "it does not exist";
+    QTest::newRow("missing") << "nowhere"
+                             << "it does not exist";
+    QTest::newRow("a file") << "pics/a.bmp"
+                            << "it is not a folder";
+    QTest::newRow("vanished after listing") << "pics"
+                                            << "it does not exist";
 }
 
 void TestToolkit::fileLoadFailed()
@@ -774,7 +797,8 @@ void TestToolkit::fileHugeFolderKeepsWindowLive()
     constexpr int kFiles = 100000;
     QVERIFY(QDir(tempPath()).mkdir("huge"));
     for (int i = 0; i < kFiles; ++i) {
-        QFile file(tempPath("huge/") + QStringLiteral("pic%1.%2").arg(i, 6, 10, QLatin1Char('0')).arg(i % 2 ? "BMP" : "bmp"));
+        QFile file(tempPath("huge/")
+                   + QStringLiteral("pic%1.%2").arg(i, 6, 10, QLatin1Char('0')).arg(i % 2 ? "BMP" : "bmp"));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     fixture::writeFile(tempPath("huge/notes.txt"), {});

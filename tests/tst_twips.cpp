@@ -29,8 +29,8 @@ void TestTwips::centrePreview_data()
     QTest::newRow("odd width truncates its half") << 4455.0 << 3015.0 << 615.0 << 975.0 << QPoint(1920, 1020);
     QTest::newRow("empty picture sits at the centre") << 4455.0 << 3015.0 << 0.0 << 0.0 << QPoint(2227, 1507);
     QTest::newRow("picture fills the frame") << 4455.0 << 3015.0 << 4455.0 << 3015.0 << QPoint(0, 0);
-    QTest::newRow("larger picture goes negative") << 4455.0 << 3015.0 << 15360.0 << 11520.0
-                                                   << QPoint(2227 - 7680, 1507 - 5760);
+    QTest::newRow("larger picture goes negative")
+        << 4455.0 << 3015.0 << 15360.0 << 11520.0 << QPoint(2227 - 7680, 1507 - 5760);
     QTest::newRow("larger odd picture truncates toward zero")
         << 4455.0 << 3015.0 << 9001.0 << 3015.0 << QPoint(2227 - 4500, 0);
     QTest::newRow("half rounds to even, down") << 4455.0 << 3015.0 << 614.5 << 974.5 << QPoint(2227 - 307, 1507 - 487);

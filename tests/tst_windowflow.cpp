@@ -89,16 +89,15 @@ void TestWindowFlow::transitions_data()
                                   << true;
     QTest::newRow("options") << QStringList{QStringLiteral("proceed"), QStringLiteral("options")}
                              << QStringLiteral("Form2") << false;
-    QTest::newRow("options, close")
-        << QStringList{QStringLiteral("proceed"), QStringLiteral("options"), QStringLiteral("close")}
-        << QStringLiteral("Form1") << false;
+    QTest::newRow("options, close") << QStringList{QStringLiteral("proceed"), QStringLiteral("options"),
+                                                   QStringLiteral("close")}
+                                    << QStringLiteral("Form1") << false;
     QTest::newRow("options, use this location")
         << QStringList{QStringLiteral("proceed"), QStringLiteral("options"), QStringLiteral("use")}
         << QStringLiteral("Form1") << false;
-    QTest::newRow("options twice")
-        << QStringList{QStringLiteral("proceed"), QStringLiteral("options"), QStringLiteral("close"),
-                       QStringLiteral("options")}
-        << QStringLiteral("Form2") << false;
+    QTest::newRow("options twice") << QStringList{QStringLiteral("proceed"), QStringLiteral("options"),
+                                                  QStringLiteral("close"), QStringLiteral("options")}
+                                   << QStringLiteral("Form2") << false;
     QTest::newRow("close request on splash acts as Exit")
         << QStringList{QStringLiteral("close request on splash")} << QString() << true;
     QTest::newRow("close request on main acts as Exit")
@@ -143,7 +142,9 @@ void TestWindowFlow::exitOnSplashNeverShowsMainWindow()
     struct ShowWatcher : QObject
     {
         bool *shown;
-        explicit ShowWatcher(bool *s) : shown(s) {}
+        explicit ShowWatcher(bool *s)
+            : shown(s)
+        {}
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::Show)
@@ -223,8 +224,8 @@ void TestWindowFlow::failedSave_data()
     QTest::addColumn<bool>("iniIsAFile");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a double quote") << QStringLiteral("/games/\"base\"") << false << QStringLiteral("double quote");
-    QTest::newRow("unwritable ini folder") << QStringLiteral("/games/base") << true
-                                           << QStringLiteral("Could not save the base folder");
+    QTest::newRow("unwritable ini folder")
+        << QStringLiteral("/games/base") << true << QStringLiteral("Could not save the base folder");
 }
 
 void TestWindowFlow::failedSave()

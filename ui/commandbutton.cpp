@@ -7,8 +7,7 @@ namespace vantori {
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
-{
-}
+{}
 
 void CommandButton::paintEvent(QPaintEvent *)
 {

@@ -24,10 +24,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 
@@ -178,8 +178,7 @@ void Form1::buildFileSelection()
     File1->setPattern(QStringLiteral("*.bmp"));
     PlaceInTwips(File1, 2880, 240, 2655, 3600);
 
-    for (QWidget *list : {static_cast<QWidget *>(Drive1), static_cast<QWidget *>(Dir1),
-                          static_cast<QWidget *>(File1)})
+    for (QWidget *list : {static_cast<QWidget *>(Drive1), static_cast<QWidget *>(Dir1), static_cast<QWidget *>(File1)})
         list->setFont(listFont);
     File1->setToolTipProvider(&DescribeBitmap);
     // The lists start at the process's current folder.
@@ -277,8 +276,7 @@ void Form1::showPreview(const QString &path)
 void Form1::CentrePreview()
 {
     const QPoint topLeft = vantori::CentrePreview(PixelsToTwips(Frame2->width()), PixelsToTwips(Frame2->height()),
-                                                  PixelsToTwips(Picture1->width()),
-                                                  PixelsToTwips(Picture1->height()));
+                                                  PixelsToTwips(Picture1->width()), PixelsToTwips(Picture1->height()));
     Picture1->move(TwipsToPixels(topLeft.x()), TwipsToPixels(topLeft.y()));
 }
 
@@ -297,8 +295,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     offerFoundBaseFolder();
-    const Result result =
-        InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_flow->programFolder());
+    const Result result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_flow->programFolder());
     if (!result.ok)
         warn(result.message);
 }

@@ -56,8 +56,8 @@ void frmSplash::buildFrame(QWidget *client)
     PlaceInTwips(Frame1, 150, 60, 7080, 4050);
 
     Label2 = makeLabel(Frame1, QStringLiteral("Label2"), WebAddress(), 4560, 3720, 2415, 255);
-    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), tr("Contact: %1").arg(ContactAddress()), 4560, 3480,
-                       2295, 255);
+    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), tr("Contact: %1").arg(ContactAddress()), 4560, 3480, 2295,
+                       255);
 
     imgLogo = makeLabel(Frame1, QStringLiteral("imgLogo"), QString(), 120, 240, 4335, 3705);
     imgLogo->setPixmap(LogoPicture());
@@ -75,8 +75,8 @@ void frmSplash::buildFrame(QWidget *client)
     }
 }
 
-QLabel *frmSplash::makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
-                             int width, int height)
+QLabel *frmSplash::makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                             int height)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);

@@ -10,8 +10,8 @@
 
 namespace vantori {
 
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                        int width, int height)
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                        int height)
 {
     auto *button = new CommandButton(caption, parent);
     button->setObjectName(name);

@@ -11,8 +11,8 @@ namespace vantori {
 
 // A push button placed in twips. Like every button here it answers Enter
 // and Space only while it has the focus, and never Escape.
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                        int width, int height);
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                        int height);
 
 // A window with a title bar and no buttons in it: no minimise, maximise,
 // close or window menu. A close request that reaches it anyway (Alt+F4) is

@@ -74,8 +74,8 @@ QByteArray colourTable(quint32 colours)
     QByteArray out;
     for (quint32 i = 0; i < colours; ++i) {
         const quint32 level = colours > 1 ? i * 255 / (colours - 1) : 0;
-        out.append(char(level));             // blue
-        out.append(char(255 - level));       // green
+        out.append(char(level));              // blue
+        out.append(char(255 - level));        // green
         out.append(char((level * 7) & 0xff)); // red
         out.append('\0');
     }
@@ -351,8 +351,7 @@ QByteArray bitmapFile(const BitmapSpec &spec)
 QList<Entry> createHostileFiles(const QString &folder)
 {
     QList<Entry> entries;
-    auto add = [&](const QString &description, const QString &name, Kind kind, bool shows,
-                   const QByteArray &content) {
+    auto add = [&](const QString &description, const QString &name, Kind kind, bool shows, const QByteArray &content) {
         const QString path = folder + QLatin1Char('/') + name;
         writeFile(path, content);
         entries.append({description, name, path, kind, shows});
@@ -409,8 +408,8 @@ QList<Entry> createHostileFiles(const QString &folder)
         bitmapHeaders(bomb, endOfBitmap.size()) + endOfBitmap);
     add(QStringLiteral("RLE8 8192 x 8192, every pixel written"), QStringLiteral("rle-bomb-at-limit.bmp"),
         Kind::DecodingBomb, true, fullRunLengthBitmap(8192, 8192));
-    add(QStringLiteral("PNG named .bmp, 8192 x 8192 RGB"), QStringLiteral("png-bomb-at-limit.bmp"),
-        Kind::DecodingBomb, true, blackPng(8192, 8192));
+    add(QStringLiteral("PNG named .bmp, 8192 x 8192 RGB"), QStringLiteral("png-bomb-at-limit.bmp"), Kind::DecodingBomb,
+        true, blackPng(8192, 8192));
     add(QStringLiteral("PNG named .bmp, 8192 x 8193 RGB"), QStringLiteral("png-bomb-past-limit.bmp"),
         Kind::DecodingBomb, false, blackPng(8192, 8193));
 
@@ -432,8 +431,8 @@ QList<Entry> createHostileFiles(const QString &folder)
         const QString name = QStringLiteral("x.bmp");
         if (!QDir(folder).mkdir(name))
             qFatal("cannot make folder %s in %s", qPrintable(name), qPrintable(folder));
-        entries.append({QStringLiteral("folder named x.bmp"), name, folder + QLatin1Char('/') + name, Kind::Folder,
-                        false});
+        entries.append(
+            {QStringLiteral("folder named x.bmp"), name, folder + QLatin1Char('/') + name, Kind::Folder, false});
     }
 
     add(QStringLiteral("name with a comma"), QStringLiteral("cross, red.bmp"), Kind::OddName, true, good);
@@ -453,8 +452,8 @@ QList<Entry> createHostileFiles(const QString &folder)
             qFatal("cannot write %s: %s", fullPath.constData(), std::strerror(errno));
         ::close(fd);
         const QString name = QFile::decodeName(raw);
-        entries.append({QStringLiteral("name not valid UTF-8"), name, folder + QLatin1Char('/') + name, Kind::OddName,
-                        false});
+        entries.append(
+            {QStringLiteral("name not valid UTF-8"), name, folder + QLatin1Char('/') + name, Kind::OddName, false});
     }
 
     for (const auto &[from, to] : {std::pair{"a.bmp", "b.bmp"}, std::pair{"b.bmp", "a.bmp"}}) {

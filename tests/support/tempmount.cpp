@@ -38,8 +38,7 @@ bool TempMount::makeReadOnly()
 {
 #ifdef Q_OS_LINUX
     return m_mounted
-           && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr)
-                  == 0;
+           && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 #else
     return false;
 #endif

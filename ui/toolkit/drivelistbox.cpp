@@ -109,12 +109,11 @@ bool DriveListBox::isPseudoFileSystem(const QByteArray &type)
     // Kernel, memory and container file systems, and read-only images such
     // as snaps: none holds a player's files.
     static const QList<QByteArray> pseudo = {
-        "proc",       "procfs",      "sysfs",      "devtmpfs",   "devfs",    "devpts",
-        "tmpfs",      "ramfs",       "rootfs",     "securityfs", "selinuxfs", "smackfs",
-        "apparmorfs", "debugfs",     "tracefs",    "pstore",     "bpf",      "mqueue",
-        "hugetlbfs",  "configfs",    "fusectl",    "autofs",     "binfmt_misc", "efivarfs",
-        "rpc_pipefs", "nfsd",        "nsfs",       "usbfs",      "squashfs", "overlay",
-        "none",       "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse",
+        "proc",     "procfs",      "sysfs",      "devtmpfs",        "devfs",       "devpts",     "tmpfs",
+        "ramfs",    "rootfs",      "securityfs", "selinuxfs",       "smackfs",     "apparmorfs", "debugfs",
+        "tracefs",  "pstore",      "bpf",        "mqueue",          "hugetlbfs",   "configfs",   "fusectl",
+        "autofs",   "binfmt_misc", "efivarfs",   "rpc_pipefs",      "nfsd",        "nsfs",       "usbfs",
+        "squashfs", "overlay",     "none",       "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse",
     };
     return type.isEmpty() || type.startsWith("cgroup") || pseudo.contains(type);
 }

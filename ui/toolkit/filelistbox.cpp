@@ -5,9 +5,9 @@
 
 #include <QDir>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QRegularExpression>
 #include <QStringListModel>
+#include <QToolTip>
 
 #include <limits>
 
@@ -132,7 +132,8 @@ bool FileListBox::selectFileName(const QString &name)
     qsizetype row = names.indexOf(name);
 #ifdef Q_OS_WIN
     if (row < 0)
-        row = names.indexOf(QRegularExpression(QRegularExpression::escape(name), QRegularExpression::CaseInsensitiveOption));
+        row = names.indexOf(
+            QRegularExpression(QRegularExpression::escape(name), QRegularExpression::CaseInsensitiveOption));
 #endif
     if (row < 0)
         return false;

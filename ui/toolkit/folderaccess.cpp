@@ -51,7 +51,7 @@ bool isFolderEntry(const QByteArray &folder, const dirent *entry)
         return true;
     if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
         return false;
-    struct stat info{};
+    struct stat info = {};
     return ::stat((folder + '/' + entry->d_name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 #endif

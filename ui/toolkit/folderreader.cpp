@@ -8,8 +8,7 @@ namespace vantori {
 
 FolderReader::FolderReader(std::shared_ptr<const std::atomic<quint64>> latest)
     : m_latest(std::move(latest))
-{
-}
+{}
 
 bool FolderReader::superseded(quint64 generation) const
 {

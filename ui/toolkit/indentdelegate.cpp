@@ -12,8 +12,7 @@ constexpr int kIndentTwips = 120;
 IndentDelegate::IndentDelegate(int levelRole, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_levelRole(levelRole)
-{
-}
+{}
 
 int IndentDelegate::indentStep() const
 {

@@ -374,7 +374,11 @@ def draw_logo():
     vignette_and_mask(image)
     draw_reticle(ImageDraw.Draw(image))
     draw_side_name(image)
-    save_bitmaps(image.reduce(SS), "logo")
+    logo = image.reduce(SS)
+    save_bitmaps(logo, "logo")
+    # The splash window shows the logo stretched to 289 x 247; drawing it at
+    # that size here spares the program scaling it while it starts.
+    logo.convert("RGB").resize((289, 247), Image.LANCZOS).save(OUT / "logo-splash.bmp", "BMP")
 
 
 if __name__ == "__main__":

@@ -116,7 +116,7 @@ void TestSplashAndOptions::splashWindow()
     QVERIFY(WindowFixture::control<QGroupBox>(splash, "Frame1")->title().isEmpty());
     auto *logo = WindowFixture::control<QLabel>(splash, "imgLogo");
     QVERIFY(logo->hasScaledContents());
-    QCOMPARE(logo->pixmap().size(), QSize(250, 250));
+    QCOMPARE(logo->pixmap().size(), logo->size());
     // The contact lines are read whole, not cut off at the label's edge.
     for (const char *name : {"Label1", "Label2"}) {
         auto *label = WindowFixture::control<QLabel>(splash, name);

@@ -20,4 +20,9 @@ QPixmap LogoPicture()
     return QPixmap(QStringLiteral(":/assets/logo.bmp"));
 }
 
+QPixmap SplashLogoPicture()
+{
+    return QPixmap(QStringLiteral(":/assets/logo-splash.bmp"));
+}
+
 } // namespace vantori

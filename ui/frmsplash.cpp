@@ -60,7 +60,9 @@ void frmSplash::buildFrame(QWidget *client)
                        255);
 
     imgLogo = makeLabel(Frame1, QStringLiteral("imgLogo"), QString(), 120, 240, 4335, 3705);
-    imgLogo->setPixmap(LogoPicture());
+    // Stretched to fill the image control; the picture is drawn at that
+    // size already, so nothing is scaled while the program starts.
+    imgLogo->setPixmap(SplashLogoPicture());
     imgLogo->setScaledContents(true);
 
     lblVersion = makeLabel(Frame1, QStringLiteral("lblVersion"), tr("Beta Test Version"), 4560, 600, 2025, 285);

@@ -23,6 +23,7 @@
 #include <tuple>
 #include <unistd.h>
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): POSIX declares it so
 extern char **environ;
 
 namespace {

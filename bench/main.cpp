@@ -16,7 +16,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -123,10 +125,11 @@ void writeFile(const QString &path, const QByteArray &content)
 void saveBitmap(const QString &path, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB888);
+    std::vector<uchar> row(std::size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
-        uchar *row = image.scanLine(y);
         for (int x = 0; x < width * 3; ++x)
-            row[x] = uchar((x * 7 + y * 13) ^ (x >> 5));
+            row[std::size_t(x)] = uchar((x * 7 + y * 13) ^ (x >> 5));
+        std::memcpy(image.scanLine(y), row.data(), row.size());
     }
     if (!image.save(path, "BMP"))
         fail(QStringLiteral("cannot save ") + path);
@@ -136,10 +139,10 @@ void saveBitmap(const QString &path, int width, int height)
 void makeFolder(const QString &folder, int count)
 {
     QDir().mkpath(folder);
-    static const char *const extensions[] = {".bmp", ".txt", ".BMP", ".png", ".Bmp", ".ini", ".bMp", ".dat"};
+    static const std::array<const char *, 8> extensions{".bmp", ".txt", ".BMP", ".png", ".Bmp", ".ini", ".bMp", ".dat"};
     for (int i = 0; i < count; ++i) {
         const QByteArray name = QFile::encodeName(folder) + "/Crosshair_" + QByteArray::number(i).rightJustified(6, '0')
-                                + extensions[i % 8];
+                                + extensions.at(std::size_t(i) % extensions.size());
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0)
             fail(QStringLiteral("cannot create a file in ") + folder);

@@ -445,7 +445,7 @@ int main(int argc, char *argv[])
     }
     if (rest.size() != 1) {
         std::fprintf(stderr, "usage: %s [--quick] [--verbose] [--only=startup,list,install,preview] WORK_FOLDER\n",
-                     argv[0]);
+                     qPrintable(QCoreApplication::arguments().value(0)));
         return 2;
     }
     return runAll(QDir(rest.at(0)).absolutePath(), quick, verbose, only);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -166,7 +167,7 @@ QString mib(double kb)
 QString spread(QVector<double> values, bool memory)
 {
     std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values.at(qsizetype(q * double(values.size() - 1) + 0.5)); };
+    const auto at = [&](double q) { return values.at(std::lround(q * double(values.size() - 1))); };
     return memory ? QStringLiteral("%1..%2").arg(mib(at(0.25)), mib(at(0.75)))
                   : QStringLiteral("%1..%2").arg(ms(at(0.25)), ms(at(0.75)));
 }

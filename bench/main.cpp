@@ -93,7 +93,7 @@ ChildRun runChild(const QString &program, const QStringList &args, const QString
 
     QByteArray output;
     char buffer[4096];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;)
         output.append(buffer, got);
     close(out[0]);
     int status = 0;
@@ -390,7 +390,7 @@ void benchPreview(const Bench &b)
                     QStringLiteral("<= 1.25 decoded images of %1").arg(mib(imageKb)), images <= 1.25});
 }
 
-int runAll(const QString &work, bool quick, bool verbose, QStringList only)
+int runAll(const QString &work, bool quick, bool verbose, const QStringList &only)
 {
     const qint64 began = nowNs();
     const QString loadBefore = loadAverage();

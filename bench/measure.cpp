@@ -179,7 +179,7 @@ QList<QPair<QString, int>> pairs(const QStringList &args, qsizetype from)
 int measureList(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString empty = args.at(1);
+    const QString &empty = args.at(1);
     vantori::FileListBox *file1 = window.file1();
     const QStringList filter{QStringLiteral("*.bmp")};
 
@@ -246,7 +246,7 @@ int measureList(const QStringList &args)
 int measureInstall(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString base = args.at(1);
+    const QString &base = args.at(1);
     window.form1()->setBaseFolder(base);
     const QString installed = base + QStringLiteral("/h_reticle.bmp");
     const QByteArray copy = QFile::encodeName(base + QStringLiteral("/copy.bmp"));
@@ -292,7 +292,7 @@ int measureInstall(const QStringList &args)
 int measurePreview(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString reset = args.at(1);
+    const QString &reset = args.at(1);
     PaintWatcher painted(window.picture1());
     auto select = [&](const QString &file) {
         const qint64 start = nowNs();
@@ -337,7 +337,7 @@ int measurePreview(const QStringList &args)
 int measurePreviewMemory(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString file = args.at(1);
+    const QString &file = args.at(1);
     PaintWatcher painted(window.picture1());
     settle(200);
     const qint64 before = residentKb();

@@ -152,12 +152,13 @@ private:
     bool m_queued = false;
 };
 
-// Runs a command and waits for it, as a shell would.
-bool runCommand(const QList<QByteArray> &args)
+// Runs a command and waits for it, as a shell would. Takes its own copy of
+// the arguments: posix_spawnp wants them as non-const char *.
+bool runCommand(QList<QByteArray> args)
 {
     std::vector<char *> argv;
-    for (const QByteArray &arg : args)
-        argv.push_back(const_cast<char *>(arg.constData()));
+    for (QByteArray &arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)

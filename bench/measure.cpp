@@ -258,7 +258,7 @@ int measureInstall(const QStringList &args)
         if (!window.file1()->selectFileName(file))
             fail(QStringLiteral("File1 does not show ") + file);
         settle(20);
-        auto install = [&] {
+        auto install = [&, file = file] {
             const int before = window.sink.messages;
             const qint64 start = nowNs();
             window.command2()->click();

@@ -201,6 +201,7 @@ int measureList(const QStringList &args)
         file1->setPath(folder);
         if (!loaded)
             loop.exec();
+        running = nullptr;
         return msBetween(start, loadedAt);
     };
 

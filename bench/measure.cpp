@@ -349,7 +349,7 @@ int measurePreviewMemory(const QStringList &args)
         fail(window.sink.last);
     value(QStringLiteral("rise_kb"), double(peakResidentKb() - before));
     const QSize size = QImageReader(file).size();
-    value(QStringLiteral("image_kb"), double(qint64(size.width()) * size.height() * 4 / 1024));
+    value(QStringLiteral("image_kb"), double(qint64(size.width()) * size.height() * 4) / 1024);
     return 0;
 }
 

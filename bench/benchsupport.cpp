@@ -37,7 +37,7 @@ double msSinceProcessStart()
     const double startS = fields.at(kStartTimeField).toDouble() / double(sysconf(_SC_CLK_TCK));
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
-    return (double(ts.tv_sec) + ts.tv_nsec / 1e9 - startS) * 1000.0;
+    return (double(ts.tv_sec) + double(ts.tv_nsec) / 1e9 - startS) * 1000.0;
 }
 
 namespace {
@@ -49,7 +49,7 @@ qint64 statusKb(const char *key)
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLongLong();
     }
     return -1;
 }
@@ -69,8 +69,8 @@ protected:
     {
         if (event->type() != QEvent::Expose || m_fired || !watched->isWindowType())
             return false;
-        auto *handle = static_cast<QWindow *>(watched);
-        if (!handle->isExposed() || !shows(handle))
+        auto *handle = qobject_cast<QWindow *>(watched);
+        if (!handle || !handle->isExposed() || !shows(handle))
             return false;
         m_fired = true;
         // The expose is painted and flushed while it is delivered; the

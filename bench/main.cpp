@@ -16,13 +16,17 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): POSIX declares it so
 extern char **environ;
 
 namespace {
@@ -89,7 +93,7 @@ ChildRun runChild(const QString &program, const QStringList &args, const QString
 
     QByteArray output;
     char buffer[4096];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;)
         output.append(buffer, got);
     close(out[0]);
     int status = 0;
@@ -122,10 +126,11 @@ void writeFile(const QString &path, const QByteArray &content)
 void saveBitmap(const QString &path, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB888);
+    std::vector<uchar> row(std::size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
-        uchar *row = image.scanLine(y);
         for (int x = 0; x < width * 3; ++x)
-            row[x] = uchar((x * 7 + y * 13) ^ (x >> 5));
+            row[std::size_t(x)] = uchar((x * 7 + y * 13) ^ (x >> 5));
+        std::memcpy(image.scanLine(y), row.data(), row.size());
     }
     if (!image.save(path, "BMP"))
         fail(QStringLiteral("cannot save ") + path);
@@ -135,10 +140,10 @@ void saveBitmap(const QString &path, int width, int height)
 void makeFolder(const QString &folder, int count)
 {
     QDir().mkpath(folder);
-    static const char *const extensions[] = {".bmp", ".txt", ".BMP", ".png", ".Bmp", ".ini", ".bMp", ".dat"};
+    static const std::array<const char *, 8> extensions{".bmp", ".txt", ".BMP", ".png", ".Bmp", ".ini", ".bMp", ".dat"};
     for (int i = 0; i < count; ++i) {
         const QByteArray name = QFile::encodeName(folder) + "/Crosshair_" + QByteArray::number(i).rightJustified(6, '0')
-                                + extensions[i % 8];
+                                + extensions.at(std::size_t(i) % extensions.size());
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0)
             fail(QStringLiteral("cannot create a file in ") + folder);
@@ -162,7 +167,7 @@ QString mib(double kb)
 QString spread(QVector<double> values, bool memory)
 {
     std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values.at(qsizetype(q * double(values.size() - 1) + 0.5)); };
+    const auto at = [&](double q) { return values.at(std::lround(q * double(values.size() - 1))); };
     return memory ? QStringLiteral("%1..%2").arg(mib(at(0.25)), mib(at(0.75)))
                   : QStringLiteral("%1..%2").arg(ms(at(0.25)), ms(at(0.75)));
 }
@@ -385,7 +390,7 @@ void benchPreview(const Bench &b)
                     QStringLiteral("<= 1.25 decoded images of %1").arg(mib(imageKb)), images <= 1.25});
 }
 
-int runAll(const QString &work, bool quick, bool verbose, QStringList only)
+int runAll(const QString &work, bool quick, bool verbose, const QStringList &only)
 {
     const qint64 began = nowNs();
     const QString loadBefore = loadAverage();
@@ -441,7 +446,7 @@ int main(int argc, char *argv[])
     }
     if (rest.size() != 1) {
         std::fprintf(stderr, "usage: %s [--quick] [--verbose] [--only=startup,list,install,preview] WORK_FOLDER\n",
-                     argv[0]);
+                     qPrintable(QCoreApplication::arguments().value(0)));
         return 2;
     }
     return runAll(QDir(rest.at(0)).absolutePath(), quick, verbose, only);

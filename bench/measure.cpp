@@ -30,6 +30,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): POSIX declares it so
 extern char **environ;
 
 namespace bench {
@@ -151,12 +152,13 @@ private:
     bool m_queued = false;
 };
 
-// Runs a command and waits for it, as a shell would.
-bool runCommand(const QList<QByteArray> &args)
+// Runs a command and waits for it, as a shell would. Takes its own copy of
+// the arguments: posix_spawnp wants them as non-const char *.
+bool runCommand(QList<QByteArray> args)
 {
     std::vector<char *> argv;
-    for (const QByteArray &arg : args)
-        argv.push_back(const_cast<char *>(arg.constData()));
+    for (QByteArray &arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
@@ -178,7 +180,7 @@ QList<QPair<QString, int>> pairs(const QStringList &args, qsizetype from)
 int measureList(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString empty = args.at(1);
+    const QString &empty = args.at(1);
     vantori::FileListBox *file1 = window.file1();
     const QStringList filter{QStringLiteral("*.bmp")};
 
@@ -199,6 +201,7 @@ int measureList(const QStringList &args)
         file1->setPath(folder);
         if (!loaded)
             loop.exec();
+        running = nullptr;
         return msBetween(start, loadedAt);
     };
 
@@ -245,7 +248,7 @@ int measureList(const QStringList &args)
 int measureInstall(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString base = args.at(1);
+    const QString &base = args.at(1);
     window.form1()->setBaseFolder(base);
     const QString installed = base + QStringLiteral("/h_reticle.bmp");
     const QByteArray copy = QFile::encodeName(base + QStringLiteral("/copy.bmp"));
@@ -256,7 +259,7 @@ int measureInstall(const QStringList &args)
         if (!window.file1()->selectFileName(file))
             fail(QStringLiteral("File1 does not show ") + file);
         settle(20);
-        auto install = [&] {
+        auto install = [&, file = file] {
             const int before = window.sink.messages;
             const qint64 start = nowNs();
             window.command2()->click();
@@ -291,7 +294,7 @@ int measureInstall(const QStringList &args)
 int measurePreview(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString reset = args.at(1);
+    const QString &reset = args.at(1);
     PaintWatcher painted(window.picture1());
     auto select = [&](const QString &file) {
         const qint64 start = nowNs();
@@ -336,7 +339,7 @@ int measurePreview(const QStringList &args)
 int measurePreviewMemory(const QStringList &args)
 {
     MainWindow window(args.at(0));
-    const QString file = args.at(1);
+    const QString &file = args.at(1);
     PaintWatcher painted(window.picture1());
     settle(200);
     const qint64 before = residentKb();
@@ -346,7 +349,7 @@ int measurePreviewMemory(const QStringList &args)
         fail(window.sink.last);
     value(QStringLiteral("rise_kb"), double(peakResidentKb() - before));
     const QSize size = QImageReader(file).size();
-    value(QStringLiteral("image_kb"), double(qint64(size.width()) * size.height() * 4 / 1024));
+    value(QStringLiteral("image_kb"), double(qint64(size.width()) * size.height() * 4) / 1024);
     return 0;
 }
 

@@ -34,8 +34,9 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", qPrintable(args.value(0)));
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Vantori"));
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     PrintingSink messages;
-    vantori::WindowFlow flow(QString::fromLocal8Bit(argv[1]), &messages);
+    vantori::WindowFlow flow(args.at(1), &messages);
 
     bench::whenFirstShown("vantori::frmSplash", [&flow](qint64 at) {
         std::printf("splash_ns=%lld\nsplash_ms=%.1f\n", static_cast<long long>(at), bench::msSinceProcessStart());

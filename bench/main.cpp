@@ -187,8 +187,7 @@ class Summary
 public:
     explicit Summary(bool verbose)
         : m_verbose(verbose)
-    {
-    }
+    {}
 
     // The ratio of the medians against the highest ratio allowed.
     void ratio(const QString &figure, const QVector<double> &vantori, const QVector<double> &baseline, double goal,
@@ -208,8 +207,7 @@ public:
     void add(const Row &row)
     {
         std::printf("%-50s %10s vs %10s = %-7s (goal %s) %s\n", qPrintable(row.figure), qPrintable(row.vantori),
-                    qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal),
-                    row.met ? "met" : "MISSED");
+                    qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal), row.met ? "met" : "MISSED");
         std::fflush(stdout);
         m_rows.append(row);
     }
@@ -320,8 +318,8 @@ void benchList(const Bench &b)
                          list.samples.value(key + QStringLiteral(".base")), 1.5);
         const QVector<double> gaps = list.samples.value(key + QStringLiteral(".gap"));
         const double worst = *std::max_element(gaps.begin(), gaps.end());
-        b.summary->add({QStringLiteral("Longest event-loop pause, %1 files").arg(label), ms(worst),
-                        QStringLiteral("-"), ms(worst), QStringLiteral("<= 50 ms, worst run"), worst <= 50});
+        b.summary->add({QStringLiteral("Longest event-loop pause, %1 files").arg(label), ms(worst), QStringLiteral("-"),
+                        ms(worst), QStringLiteral("<= 50 ms, worst run"), worst <= 50});
     }
 }
 
@@ -404,9 +402,9 @@ int runAll(const QString &work, bool quick, bool verbose, const QStringList &onl
     prepareProgram(b);
 
     const QList<QPair<QString, void (*)(const Bench &)>> groups{{QStringLiteral("startup"), benchStartup},
-                                                                 {QStringLiteral("list"), benchList},
-                                                                 {QStringLiteral("install"), benchInstall},
-                                                                 {QStringLiteral("preview"), benchPreview}};
+                                                                {QStringLiteral("list"), benchList},
+                                                                {QStringLiteral("install"), benchInstall},
+                                                                {QStringLiteral("preview"), benchPreview}};
     for (const auto &[name, run] : groups) {
         if (only.isEmpty() || only.contains(name))
             run(b);

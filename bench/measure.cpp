@@ -108,10 +108,7 @@ public:
 class PaintWatcher : public QObject
 {
 public:
-    explicit PaintWatcher(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit PaintWatcher(QWidget *widget) { widget->installEventFilter(this); }
 
     // Runs `action`, then the event loop until the next paint is done;
     // returns nowNs() then, or -1 after a few seconds without one.

@@ -2,8 +2,8 @@
 // the first argument. Prints when the splash window was first shown, then
 // presses its Proceed button and prints when the main window was first
 // shown, and the peak resident size once it is.
-#include "benchsupport.h"
 #include "artwork.h"
+#include "benchsupport.h"
 #include "form1.h"
 #include "frmsplash.h"
 #include "messagesink.h"
@@ -49,8 +49,7 @@ int main(int argc, char *argv[])
     bench::whenFirstShown("vantori::frmSplash", [&flow](qint64 at) {
         std::printf("splash_ns=%lld\nsplash_ms=%.1f\n", static_cast<long long>(at), bench::msSinceProcessStart());
         bench::whenFirstShown("vantori::Form1", [](qint64 mainAt) {
-            std::printf("main_ns=%lld\nmain_ms=%.1f\n", static_cast<long long>(mainAt),
-                        bench::msSinceProcessStart());
+            std::printf("main_ns=%lld\nmain_ms=%.1f\n", static_cast<long long>(mainAt), bench::msSinceProcessStart());
             QTimer::singleShot(100, [] {
                 std::printf("peak_kb=%lld\n", static_cast<long long>(bench::peakResidentKb()));
                 std::fflush(stdout);

@@ -5,7 +5,8 @@
 # where any report fails its test), and each libFuzzer target for
 # VANTORI_FUZZ_SECONDS (20 unless set) through scripts/fuzz.sh (build-fuzz/);
 # then the packages are built and checked (scripts/check-package.sh) and the
-# sources checked by clang-tidy and cppcheck (scripts/check-static.sh).
+# sources checked by clang-tidy and cppcheck (scripts/check-static.sh) and
+# against .clang-format (scripts/check-format.sh).
 # Every part runs even when an earlier one fails; the exit status says
 # whether all passed.
 source "$(dirname "$0")/common.sh"
@@ -54,6 +55,7 @@ configure_and_build "$BUILD_DIR"
 run_ctest "normal build" "$BUILD_DIR"
 run_part "packages" "$ROOT/scripts/check-package.sh" "$BUILD_DIR"
 run_part "static analysis (clang-tidy, cppcheck)" "$ROOT/scripts/check-static.sh" "$BUILD_DIR"
+run_part "format" "$ROOT/scripts/check-format.sh"
 
 configure_and_build "$ASAN_DIR" -DVANTORI_SANITIZE=ON
 run_ctest "ASan+UBSan build" "$ASAN_DIR"

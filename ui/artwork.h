@@ -6,9 +6,9 @@
 namespace vantori {
 
 // The program's own pictures, built into its resources.
-QIcon ProgramIcon();     // the bullseye, 16 and 32 pixels
-QPixmap BannerPicture(); // 400 x 50, the main window's banner
-QPixmap LogoPicture();   // 250 x 250, the sight on the options window
+QIcon ProgramIcon();         // the bullseye, 16 and 32 pixels
+QPixmap BannerPicture();     // 400 x 50, the main window's banner
+QPixmap LogoPicture();       // 250 x 250, the sight on the options window
 QPixmap SplashLogoPicture(); // the same stretched to 289 x 247, for the splash window
 
 } // namespace vantori

@@ -93,9 +93,7 @@ void TestHostileWindows::cleanup()
 
 void TestHostileWindows::browseToHostileFolder()
 {
-    m_fixture->start();
-    WindowFixture::click(m_fixture->splash(), "Command1");
-    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    m_fixture->startAtMainWindow();
     auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
     QString error;
     QVERIFY2(dir1->setPath(m_hostile, &error), qPrintable(error));

@@ -45,7 +45,6 @@ private slots:
     void unreadableDriveKeepsTheLists();
 
 private:
-    void showMainWindow();
     bool selectFile(const QString &name);
     QWidget *main() { return m_fixture->form1(); }
     FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
@@ -64,14 +63,6 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_fixture.reset();
-}
-
-void TestMainWindow::showMainWindow()
-{
-    m_fixture->start();
-    WindowFixture::click(m_fixture->splash(), "Command1");
-    QVERIFY(QTest::qWaitForWindowExposed(main()));
-    QTRY_VERIFY(!file1()->isLoading());
 }
 
 bool TestMainWindow::selectFile(const QString &name)
@@ -102,7 +93,7 @@ void TestMainWindow::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QCOMPARE(main()->size(), QSize(695, 336));
     auto *widget = main()->findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -115,7 +106,7 @@ void TestMainWindow::layout()
 
 void TestMainWindow::captionsAndToolTips()
 {
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QCOMPARE(main()->windowTitle(), QStringLiteral("Vantori"));
     const struct
     {
@@ -146,7 +137,7 @@ void TestMainWindow::captionsAndToolTips()
 
 void TestMainWindow::focusOrder()
 {
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main()));
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                  QStringLiteral("Dir1"));
@@ -188,7 +179,7 @@ void TestMainWindow::fileListShowsBitmapsOnly()
     m_fixture->saveBitmap(QStringLiteral("A.BMP"), 4, 4);
     fixture::writeFile(m_fixture->bitmaps + QStringLiteral("/notes.txt"), "x");
     QVERIFY(QDir().mkpath(m_fixture->bitmaps + QStringLiteral("/folder.bmp")));
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QTRY_COMPARE(file1()->fileNames(), (QStringList{QStringLiteral("A.BMP"), QStringLiteral("b.bmp")}));
     QCOMPARE(file1()->fileName(), QString());
 }
@@ -207,7 +198,7 @@ void TestMainWindow::previewIsCentred()
     QFETCH(QSize, picture);
     QFETCH(QPoint, twips);
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), picture.width(), picture.height());
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QVERIFY(selectFile(QStringLiteral("pick.bmp")));
 
     QLabel *box = picture1();
@@ -244,7 +235,7 @@ void TestMainWindow::previewOfABadFile()
     QFETCH(QString, reason);
     m_fixture->saveBitmap(QStringLiteral("good.bmp"), 20, 20);
     fixture::writeFile(m_fixture->bitmaps + QStringLiteral("/bad.bmp"), content);
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QVERIFY(selectFile(QStringLiteral("good.bmp")));
     QVERIFY(picture1()->isVisible());
     if (vanishes)
@@ -291,7 +282,7 @@ void TestMainWindow::installButtons()
     if (readOnly)
         QVERIFY(QFile::setPermissions(crosshair, QFileDevice::ReadOwner));
     const QString source = m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     if (select)
         QVERIFY(selectFile(QStringLiteral("pick.bmp")));
 
@@ -316,7 +307,7 @@ void TestMainWindow::unreadableFolderKeepsTheLists()
     const QString doomed = m_fixture->bitmaps + QStringLiteral("/doomed");
     QVERIFY(QDir().mkpath(doomed));
     m_fixture->saveBitmap(QStringLiteral("here.bmp"), 4, 4);
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
     QTRY_VERIFY(dir1->subfolders().contains(QStringLiteral("doomed")));
     const QString before = dir1->path();
@@ -341,7 +332,7 @@ void TestMainWindow::unreadableDriveKeepsTheLists()
     // to fail, and all three lists stay where they were.
     const QString gone = m_fixture->root + QStringLiteral("/unplugged");
     m_fixture->saveBitmap(QStringLiteral("here.bmp"), 4, 4);
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     auto *drive1 = WindowFixture::control<vantori::DriveListBox>(main(), "Drive1");
     auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
     const QString driveBefore = drive1->drive();

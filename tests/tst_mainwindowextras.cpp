@@ -40,7 +40,6 @@ private slots:
     void foundGameIsOffered();
 
 private:
-    void showMainWindow();
     void trigger(const char *action);
     QWidget *main() { return m_fixture->form1(); }
     FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
@@ -60,14 +59,6 @@ void TestMainWindowExtras::init()
 void TestMainWindowExtras::cleanup()
 {
     m_fixture.reset();
-}
-
-void TestMainWindowExtras::showMainWindow()
-{
-    m_fixture->start();
-    WindowFixture::click(m_fixture->splash(), "Command1");
-    QVERIFY(QTest::qWaitForWindowExposed(main()));
-    QTRY_VERIFY(!file1()->isLoading());
 }
 
 void TestMainWindowExtras::trigger(const char *action)
@@ -121,7 +112,7 @@ void TestMainWindowExtras::previewMenu()
     } else if (setup == QLatin1String("missing base")) {
         QVERIFY(QDir(m_fixture->base).removeRecursively());
     }
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     if (setup == QLatin1String("replaced")) {
         // Install the first, then the second over it: the first is kept.
         for (const char *name : {"first.bmp", "second.bmp"}) {
@@ -157,7 +148,7 @@ void TestMainWindowExtras::toolTipsDescribeBitmaps()
 {
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 64, 64);
     fixture::writeFile(m_fixture->bitmaps + QStringLiteral("/junk.bmp"), "not a bitmap at all, just words");
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QTRY_COMPARE(file1()->fileNames().size(), 2);
 
     const QString expected = QStringLiteral("64 x 64 pixels, 24-bit colour, 12.1 KB");
@@ -192,7 +183,7 @@ void TestMainWindowExtras::drop()
     QVERIFY(QFile::copy(m_fixture->saveBitmap(QStringLiteral("here.bmp"), 20, 16), dropped));
     fixture::writeFile(elsewhere + QStringLiteral("/readme.txt"), "hello");
     QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/dir.bmp")));
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
     const QString before = dir1->path();
 
@@ -253,7 +244,7 @@ void TestMainWindowExtras::foundGameIsOffered()
     m_fixture->sink.answer = accept;
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
 
-    showMainWindow();
+    m_fixture->startAtMainWindow();
     QTRY_COMPARE(m_fixture->flow().foundBaseFolder(), found);
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
     WindowFixture::click(main(), "Command2");

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
 #include "form2.h"
@@ -40,6 +41,16 @@ void WindowFixture::start()
     places.home = home;
     m_flow->setSearchPlaces(places);
     m_flow->start();
+}
+
+void WindowFixture::startAtMainWindow()
+{
+    start();
+    click(splash(), "Command1");
+    QVERIFY(QTest::qWaitForWindowExposed(form1()));
+    auto *file1 = control<vantori::FileListBox>(form1(), "File1");
+    QVERIFY(file1);
+    QTRY_VERIFY(!file1->isLoading());
 }
 
 QWidget *WindowFixture::form1()

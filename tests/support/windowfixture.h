@@ -26,6 +26,9 @@ public:
 
     // Creates the windows and starts the program as main() does.
     void start();
+    // Starts, presses "Proceed", and waits for the main window on screen
+    // with its file list filled.
+    void startAtMainWindow();
 
     vantori::WindowFlow &flow() { return *m_flow; }
     QWidget *form1();

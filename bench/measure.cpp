@@ -80,7 +80,7 @@ class MainWindow
 {
 public:
     explicit MainWindow(const QString &programFolder)
-        : flow(programFolder, &sink)
+        : flow(vantori::ProgramFolders{programFolder, QString()}, &sink)
     {
         flow.start();
         bool splashShown = false;

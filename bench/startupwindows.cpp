@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     PrintingSink messages;
-    vantori::WindowFlow flow(args.at(1), &messages);
+    vantori::WindowFlow flow(vantori::ProgramFolders{args.at(1), QString()}, &messages);
 
     bench::whenFirstShown("vantori::frmSplash", [&flow](qint64 at) {
         std::printf("splash_ns=%lld\nsplash_ms=%.1f\n", static_cast<long long>(at), bench::msSinceProcessStart());

@@ -32,7 +32,7 @@ struct Context
     QString command;
     QStringList arguments;
     QString baseFolder;
-    QString programFolder;
+    ProgramFolders folders;
     QTextStream *out = nullptr;
     QTextStream *err = nullptr;
 };
@@ -82,57 +82,51 @@ QString commandProblem(const QStringList &positional)
 }
 
 // The saved base folder, or why there is none to use.
-Result savedBaseFolder(const QString &programFolder, QString *baseFolder)
+ResultOf<QString> savedBaseFolder(const ProgramFolders &folders)
 {
-    const StartupRead read = ReadStartupFile(programFolder);
+    const StartupRead read = ReadStartupFile(folders);
     if (read.failed())
-        return Result::failure(read.message);
+        return ResultOf<QString>::failure(read.message);
     if (read.baseFolder.isEmpty())
-        return Result::failure(tr("No Tribes base folder is set: choose it in Vantori's Options, "
-                                  "or give one with --base DIR"));
-    *baseFolder = read.baseFolder;
-    return Result::success();
+        return ResultOf<QString>::failure(tr("No Tribes base folder is set: choose it in Vantori's Options, "
+                                             "or give one with --base DIR"));
+    return ResultOf<QString>::success(read.baseFolder);
 }
 
 // Tells where the crosshair just replaced was kept, when a copy was made.
-void reportKept(const Context &context, const QStringList &before)
+void reportKept(const Context &context, const CrosshairChange &change)
 {
-    const QStringList after = CrosshairBackups(context.programFolder);
-    if (!after.isEmpty() && (before.isEmpty() || after.first() != before.first()))
-        *context.out << tr("The crosshair it replaced is kept as %1.").arg(native(after.first())) << Qt::endl;
+    if (!change.keptCopy.isEmpty())
+        *context.out << tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy)) << Qt::endl;
 }
 
 int install(const Context &context)
 {
     const QFileInfo file(context.arguments.first());
-    const QStringList before = CrosshairBackups(context.programFolder);
-    const Result result = InstallThisCrosshair(native(file.path()), file.fileName(), context.baseFolder,
-                                               context.programFolder);
+    const ResultOf<CrosshairChange> result = InstallThisCrosshair(native(file.path()), file.fileName(),
+                                                                  context.baseFolder, context.folders);
     if (!result.ok)
         return fail(context, result.message);
     *context.out
         << tr("Installed %1 as %2.").arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder)))
         << Qt::endl;
-    reportKept(context, before);
+    reportKept(context, result.value);
     return ExitOk;
 }
 
 int installDefault(const Context &context)
 {
-    const QString crosshair = CrosshairFile(context.baseFolder);
-    const QFileInfo info(crosshair);
-    const bool present = info.exists() || info.isSymLink();
-    const QStringList before = CrosshairBackups(context.programFolder);
-    const Result result = InstallDefaultCrosshair(context.baseFolder, context.programFolder);
+    const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(context.baseFolder, context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    if (present)
-        *context.out << tr("Removed %1: Tribes draws its own crosshair.").arg(native(crosshair)) << Qt::endl;
+    if (result.value.removed)
+        *context.out << tr("Removed %1: Tribes draws its own crosshair.").arg(native(CrosshairFile(context.baseFolder)))
+                     << Qt::endl;
     else
         *context.out << tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
                             .arg(native(context.baseFolder))
                      << Qt::endl;
-    reportKept(context, before);
+    reportKept(context, result.value);
     return ExitOk;
 }
 
@@ -143,15 +137,13 @@ QString keptTime(const QString &backup)
 
 int restore(const Context &context)
 {
-    const QString previous = CrosshairToRestore(context.baseFolder, context.programFolder);
-    const QStringList before = CrosshairBackups(context.programFolder);
-    const Result result = RestorePreviousCrosshair(context.baseFolder, context.programFolder);
+    const ResultOf<CrosshairChange> result = RestorePreviousCrosshair(context.baseFolder, context.folders);
     if (!result.ok)
         return fail(context, result.message);
     *context.out << tr("Restored the crosshair kept on %1 as %2.")
-                        .arg(keptTime(previous), native(CrosshairFile(context.baseFolder)))
+                        .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder)))
                  << Qt::endl;
-    reportKept(context, before);
+    reportKept(context, result.value);
     return ExitOk;
 }
 
@@ -175,20 +167,20 @@ int status(const Context &context)
     QTextStream &out = *context.out;
     out << tr("Base folder: %1").arg(native(context.baseFolder)) << Qt::endl;
 
-    const QString crosshair = CrosshairFile(context.baseFolder);
-    const QFileInfo info(crosshair);
-    if (!info.exists() && !info.isSymLink()) {
+    const CrosshairState installed = InstalledCrosshair(context.baseFolder);
+    if (!installed.present) {
         out << tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
-    } else if (info.isDir()) {
-        out << tr("Crosshair: %1 is a folder, not a crosshair file").arg(native(crosshair)) << Qt::endl;
+    } else if (installed.isFolder) {
+        out << tr("Crosshair: %1 is a folder, not a crosshair file").arg(native(installed.path)) << Qt::endl;
     } else {
-        out << tr("Crosshair: your own, %1").arg(native(crosshair)) << Qt::endl;
-        if (info.exists())
-            out << tr("Size: %1 bytes").arg(info.size()) << Qt::endl;
-        out << tr("Picture: %1").arg(pictureLine(crosshair)) << Qt::endl;
+        out << tr("Crosshair: your own, %1").arg(native(installed.path)) << Qt::endl;
+        // A link that leads nowhere has no size to tell.
+        if (const QFileInfo file(installed.path); file.exists())
+            out << tr("Size: %1 bytes").arg(file.size()) << Qt::endl;
+        out << tr("Picture: %1").arg(pictureLine(installed.path)) << Qt::endl;
     }
 
-    const QStringList backups = CrosshairBackups(context.programFolder);
+    const QStringList backups = CrosshairBackups(context.folders);
     if (backups.isEmpty())
         out << tr("Kept crosshairs: none") << Qt::endl;
     else
@@ -210,13 +202,7 @@ int runCommand(const Context &context)
 
 } // namespace
 
-QString CliProgramFolder()
-{
-    const QString folder = qEnvironmentVariable("VANTORI_PROGRAM_FOLDER");
-    return folder.isEmpty() ? ProgramFolder() : folder;
-}
-
-int RunCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
@@ -245,13 +231,16 @@ int RunCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     Context context;
     context.command = positional.first();
     context.arguments = positional.mid(1);
-    context.programFolder = CliProgramFolder();
+    context.folders = folders;
     context.out = &out;
     context.err = &err;
     if (parser.isSet(base)) {
         context.baseFolder = parser.value(base);
-    } else if (Result saved = savedBaseFolder(context.programFolder, &context.baseFolder); !saved.ok) {
-        return fail(context, saved.message);
+    } else {
+        const ResultOf<QString> saved = savedBaseFolder(folders);
+        if (!saved.ok)
+            return fail(context, saved.message);
+        context.baseFolder = saved.value;
     }
     return runCommand(context);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programfolders.h"
+
 #include <QStringList>
 
 class QTextStream;
@@ -11,14 +13,9 @@ enum ExitCode { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 
 // Runs the command in `arguments` (the program's name first): install FILE,
 // default, restore or status, each with an optional --base DIR used in
-// place of the saved base folder; or --help, --version. Reports go to
-// `out`, failures and usage errors to `err`.
-int RunCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err);
-
-// The program folder whose ini folder holds the startup file and the kept
-// crosshairs: the executable's, as for the windowed program. The
-// environment variable VANTORI_PROGRAM_FOLDER replaces it; it exists only
-// so that tests can run the built program on a temporary folder.
-QString CliProgramFolder();
+// place of the saved base folder; or --help, --version. The startup file
+// and the kept crosshairs are those of `folders`. Reports go to `out`,
+// failures and usage errors to `err`.
+int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, QTextStream &out, QTextStream &err);
 
 } // namespace vantori

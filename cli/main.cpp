@@ -11,10 +11,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantori-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTORI_VERSION));
-    // The same setting as the windowed program: the config folder when no
-    // writable ini folder is beside the executable.
-    vantori::SetStartupFallbackFolder(vantori::UserConfigFolder());
+    // The same folders as the windowed program: the ini folder beside the
+    // executable, or the player's own settings folder when that ini folder
+    // cannot be written.
+    const vantori::ProgramFolders folders{vantori::ProgramFolder(), vantori::UserSettingsFolder()};
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return vantori::RunCommandLine(app.arguments(), out, err);
+    return vantori::RunCommandLine(app.arguments(), folders, out, err);
 }

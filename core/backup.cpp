@@ -63,9 +63,9 @@ QStringList candidateNames(const QStringList &backups)
     return names;
 }
 
-QString folderWithoutSeparator(const QString &programFolder)
+QString folderWithoutSeparator(const ProgramFolders &folders)
 {
-    return CrosshairBackupFolder(programFolder).chopped(PathSeparator().size());
+    return CrosshairBackupFolder(folders).chopped(PathSeparator().size());
 }
 
 Result ensureFolder(const QString &folder, const QString &crosshairPath)
@@ -86,14 +86,14 @@ Result ensureFolder(const QString &folder, const QString &crosshairPath)
 
 } // namespace
 
-QString CrosshairBackupFolder(const QString &programFolder)
+QString CrosshairBackupFolder(const ProgramFolders &folders)
 {
-    return WritableIniFolder(programFolder, StartupFallbackFolder()) + QStringLiteral("backup") + PathSeparator();
+    return SettingsFolder(folders) + QStringLiteral("backup") + PathSeparator();
 }
 
-QStringList CrosshairBackups(const QString &programFolder)
+QStringList CrosshairBackups(const ProgramFolders &folders)
 {
-    const QString folder = CrosshairBackupFolder(programFolder);
+    const QString folder = CrosshairBackupFolder(folders);
     QStringList names = QDir(folder).entryList({QStringLiteral("h_reticle-*.bmp")}, QDir::Files);
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const QString &name) { return !backupNamePattern().match(name).hasMatch(); }),
@@ -118,36 +118,34 @@ QDateTime CrosshairBackupTime(const QString &backupPath)
     return QDateTime(date, time, Qt::UTC);
 }
 
-Result KeepCrosshairBackup(const QString &crosshairPath, const QString &programFolder, QString *keptPath)
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders)
 {
-    keptPath->clear();
+    using Kept = ResultOf<QString>;
     if (!QFileInfo::exists(crosshairPath))
-        return Result::success();
+        return Kept::success(QString());
 
-    const QString folder = folderWithoutSeparator(programFolder);
+    const QString folder = folderWithoutSeparator(folders);
     if (Result made = ensureFolder(folder, crosshairPath); !made.ok)
-        return made;
+        return Kept::failure(made);
 
-    const QStringList backups = CrosshairBackups(programFolder);
+    const QStringList backups = CrosshairBackups(folders);
     if (!backups.isEmpty() && SameFileContent(crosshairPath, backups.first()))
-        return Result::success();
+        return Kept::success(QString());
 
-    QString name;
-    ReplaceError error;
-    if (!CopyToNewFile(crosshairPath, folder, candidateNames(backups), &name, &error)) {
-        if (error.side == ReplaceError::Side::Source)
-            return Result::failure(tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
-                                       .arg(native(crosshairPath), error.reason));
-        return Result::failure(tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
-                                   .arg(native(crosshairPath), native(folder), error.reason));
+    const ReplaceResult copied = CopyToNewFile(crosshairPath, folder, candidateNames(backups));
+    if (!copied.ok) {
+        if (copied.side == ReplaceResult::Side::Source)
+            return Kept::failure(tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
+                                     .arg(native(crosshairPath), copied.reason));
+        return Kept::failure(tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
+                                 .arg(native(crosshairPath), native(folder), copied.reason));
     }
-    *keptPath = CrosshairBackupFolder(programFolder) + name;
-    return Result::success();
+    return Kept::success(CrosshairBackupFolder(folders) + copied.name);
 }
 
-void PruneCrosshairBackups(const QString &programFolder)
+void PruneCrosshairBackups(const ProgramFolders &folders)
 {
-    const QStringList backups = CrosshairBackups(programFolder);
+    const QStringList backups = CrosshairBackups(folders);
     for (qsizetype i = kKeptCrosshairBackups; i < backups.size(); ++i)
         QFile::remove(backups.at(i));
 }

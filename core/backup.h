@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programfolders.h"
 #include "result.h"
 
 #include <QDateTime>
@@ -9,20 +10,20 @@
 namespace vantori {
 
 // Copies of the crosshairs the program replaced or removed, kept beside the
-// startup file (the ini folder, or the configuration folder of an installed
-// copy) so that any of them can be put back. Each is named
+// startup file in the settings folder (the ini folder, or the user settings
+// folder of an installed copy) so that any of them can be put back. Each is named
 // by the moment it was kept, h_reticle-YYYYMMDD-HHMMSS-mmm.bmp in UTC, so
 // that name order is time order whatever the clock's time zone does.
 
 // How many copies are kept; older ones are pruned.
 constexpr int kKeptCrosshairBackups = 10;
 
-// WritableIniFolder(programFolder, StartupFallbackFolder()) + "backup" + separator
-QString CrosshairBackupFolder(const QString &programFolder);
+// SettingsFolder(folders) + "backup" + separator
+QString CrosshairBackupFolder(const ProgramFolders &folders);
 
 // The kept copies' paths, newest first. Other files in the folder are not
 // counted.
-QStringList CrosshairBackups(const QString &programFolder);
+QStringList CrosshairBackups(const ProgramFolders &folders);
 
 // When the copy at `backupPath` was kept, read from its name; invalid when
 // the name is not a backup's.
@@ -31,12 +32,12 @@ QDateTime CrosshairBackupTime(const QString &backupPath);
 // Keeps a copy of the file at crosshairPath, written whole or not at all,
 // under a name newer than every copy already kept. Nothing is stored when
 // the file is byte for byte the newest copy or there is no file to read
-// (a link to nothing); *keptPath is then empty, else the new copy's path.
-Result KeepCrosshairBackup(const QString &crosshairPath, const QString &programFolder, QString *keptPath);
+// (a link to nothing); the value is then empty, else the new copy's path.
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders);
 
 // Removes the copies beyond the newest kKeptCrosshairBackups. Best effort:
 // a copy that cannot be removed now is pruned next time.
-void PruneCrosshairBackups(const QString &programFolder);
+void PruneCrosshairBackups(const ProgramFolders &folders);
 
 // True when the two files can be read and hold the same bytes.
 bool SameFileContent(const QString &first, const QString &second);

@@ -211,14 +211,18 @@ QString DescribeFileSize(qint64 bytes)
 
 QString DescribeBitmap(const QString &path)
 {
-    const BmpHeader header = ReadBmpHeader(path);
+    return DescribeBitmap(ReadBmpHeader(path), QFileInfo(path).size());
+}
+
+QString DescribeBitmap(const BmpHeader &header, qint64 fileSize)
+{
     if (!header.ok)
         return header.message;
     return QCoreApplication::translate("BmpHeader", "%1 x %2 pixels, %3-bit colour, %4")
         .arg(header.width)
         .arg(header.height)
         .arg(header.bitDepth)
-        .arg(DescribeFileSize(QFileInfo(path).size()));
+        .arg(DescribeFileSize(fileSize));
 }
 
 } // namespace vantori

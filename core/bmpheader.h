@@ -44,6 +44,8 @@ namespace vantori {
 // "64 x 64 pixels, 8-bit colour, 4.2 KB", or why it is not a readable
 // bitmap.
 QString DescribeBitmap(const QString &path);
+// The same from a header already read, of a file of `fileSize` bytes.
+QString DescribeBitmap(const BmpHeader &header, qint64 fileSize);
 
 // A file size as "512 bytes", "4.2 KB" or "10.0 MB" (1024 to the kilobyte).
 QString DescribeFileSize(qint64 bytes);

@@ -23,36 +23,13 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The crosshair file as it stands: a link counts as present even when it
-// points nowhere, since it is the link that gets replaced or removed.
-struct CrosshairState
-{
-    bool present = false;
-    bool isFolder = false;
-    bool readOnly = false;
-};
-
-CrosshairState crosshairState(const QString &path)
-{
-    const QFileInfo info(path);
-    CrosshairState state;
-    state.present = info.exists() || info.isSymLink();
-    if (!state.present || info.isSymLink())
-        return state;
-    state.isFolder = info.isDir();
-    // The owner's write bit is the counterpart of the read-only attribute.
-    // It is checked here rather than left to the system, which lets root
-    // write anyway.
-    state.readOnly = !info.permission(QFileDevice::WriteOwner);
-    return state;
-}
-
-Result refuseUnreplaceable(const CrosshairState &state, const QString &path, const char *readOnlyText)
+Result refuseUnreplaceable(const CrosshairState &state, const char *readOnlyText)
 {
     if (state.isFolder)
-        return Result::failure(tr("%1 is a folder, not a crosshair file, so it was left in place").arg(native(path)));
+        return Result::failure(
+            tr("%1 is a folder, not a crosshair file, so it was left in place").arg(native(state.path)));
     if (state.readOnly)
-        return Result::failure(tr(readOnlyText).arg(native(path)));
+        return Result::failure(tr(readOnlyText).arg(native(state.path)));
     return Result::success();
 }
 
@@ -71,26 +48,42 @@ Result checkReadable(const QString &source)
     return Result::success();
 }
 
+using Change = ResultOf<CrosshairChange>;
+
 // Keeps a copy of the installed crosshair, then copies `source` over it. A
 // copy kept for a replacement that then failed is withdrawn, so that the
 // kept copies tell only what was really replaced.
-Result replaceKeepingCopy(const QString &source, const QString &baseFolder, const QString &programFolder)
+Change replaceKeepingCopy(const QString &source, const QString &baseFolder, const ProgramFolders &folders)
 {
     const QString target = CrosshairFile(baseFolder);
-    QString kept;
-    if (Result backup = KeepCrosshairBackup(target, programFolder, &kept); !backup.ok)
-        return backup;
+    const ResultOf<QString> kept = KeepCrosshairBackup(target, folders);
+    if (!kept.ok)
+        return Change::failure(kept.message);
 
-    ReplaceError error;
-    if (ReplaceFileWithCopy(source, baseFolder, CrosshairFileName(), &error)) {
-        PruneCrosshairBackups(programFolder);
-        return Result::success();
+    const ReplaceResult replaced = ReplaceFileWithCopy(source, baseFolder, CrosshairFileName());
+    if (replaced.ok) {
+        PruneCrosshairBackups(folders);
+        CrosshairChange change;
+        change.keptCopy = kept.value;
+        return Change::success(change);
     }
-    if (!kept.isEmpty())
-        QFile::remove(kept);
-    if (error.side == ReplaceError::Side::Source)
-        return Result::failure(tr("Could not read %1: %2").arg(native(source), error.reason));
-    return Result::failure(tr("Could not replace %1: %2").arg(native(target), error.reason));
+    if (!kept.value.isEmpty())
+        QFile::remove(kept.value);
+    if (replaced.side == ReplaceResult::Side::Source)
+        return Change::failure(tr("Could not read %1: %2").arg(native(source), replaced.reason));
+    return Change::failure(tr("Could not replace %1: %2").arg(native(target), replaced.reason));
+}
+
+// The kept copy RestorePreviousCrosshair would install, or an empty string
+// when there is none.
+QString crosshairToRestore(const QString &baseFolder, const ProgramFolders &folders)
+{
+    const QString installed = CrosshairFile(baseFolder);
+    for (const QString &backup : CrosshairBackups(folders)) {
+        if (!SameFileContent(installed, backup))
+            return backup;
+    }
+    return {};
 }
 
 } // namespace
@@ -110,97 +103,89 @@ Result CheckBaseFolder(const QString &baseFolder)
     return Result::success();
 }
 
-Result InstallThisCrosshair(const QString &sourceFolder, const QString &fileName, const QString &baseFolder)
+CrosshairState InstalledCrosshair(const QString &baseFolder)
 {
-    return InstallThisCrosshair(sourceFolder, fileName, baseFolder, ProgramFolder());
+    CrosshairState state;
+    state.path = CrosshairFile(baseFolder);
+    const QFileInfo info(state.path);
+    state.isLink = info.isSymLink();
+    state.present = info.exists() || state.isLink;
+    state.isFolder = info.isDir();
+    state.readOnly = state.present && !state.isLink && !state.isFolder && !info.permission(QFileDevice::WriteOwner);
+    return state;
 }
 
-Result InstallThisCrosshair(const QString &sourceFolder, const QString &fileName, const QString &baseFolder,
-                            const QString &programFolder)
+Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName, const QString &baseFolder,
+                            const ProgramFolders &folders)
 {
     if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return base;
+        return Change::failure(base);
     if (fileName.isEmpty())
-        return Result::failure(tr("No bitmap is selected"));
+        return Change::failure(tr("No bitmap is selected"));
 
     const QString source = JoinPath(sourceFolder, fileName);
-    const QString target = CrosshairFile(baseFolder);
-    if (Result refused = refuseUnreplaceable(crosshairState(target), target, kReadOnlyReplaceText); !refused.ok)
-        return refused;
+    const CrosshairState installed = InstalledCrosshair(baseFolder);
+    if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
+        return Change::failure(refused);
     if (Result readable = checkReadable(source); !readable.ok)
-        return readable;
-    return replaceKeepingCopy(source, baseFolder, programFolder);
+        return Change::failure(readable);
+    return replaceKeepingCopy(source, baseFolder, folders);
 }
 
-Result InstallDefaultCrosshair(const QString &baseFolder)
-{
-    return InstallDefaultCrosshair(baseFolder, ProgramFolder());
-}
-
-Result InstallDefaultCrosshair(const QString &baseFolder, const QString &programFolder)
+Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders)
 {
     if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return base;
+        return Change::failure(base);
 
-    const QString target = CrosshairFile(baseFolder);
-    const CrosshairState state = crosshairState(target);
-    if (!state.present)
-        return Result::success();
-    if (Result refused = refuseUnreplaceable(state, target,
+    const CrosshairState installed = InstalledCrosshair(baseFolder);
+    if (!installed.present)
+        return Change::success({});
+    if (Result refused = refuseUnreplaceable(installed,
                                              QT_TRANSLATE_NOOP("Crosshair", "%1 is read-only, so it was left in place: "
                                                                             "clear its read-only flag to remove it"));
         !refused.ok)
-        return refused;
+        return Change::failure(refused);
 
-    QString kept;
-    if (Result backup = KeepCrosshairBackup(target, programFolder, &kept); !backup.ok)
-        return backup;
-    QFile file(target);
+    const ResultOf<QString> kept = KeepCrosshairBackup(installed.path, folders);
+    if (!kept.ok)
+        return Change::failure(kept.message);
+    QFile file(installed.path);
     if (!file.remove()) {
-        if (!kept.isEmpty())
-            QFile::remove(kept);
-        return Result::failure(tr("Could not remove %1: %2").arg(native(target), file.errorString()));
+        if (!kept.value.isEmpty())
+            QFile::remove(kept.value);
+        return Change::failure(tr("Could not remove %1: %2").arg(native(installed.path), file.errorString()));
     }
-    PruneCrosshairBackups(programFolder);
-    return Result::success();
+    PruneCrosshairBackups(folders);
+    CrosshairChange change;
+    change.keptCopy = kept.value;
+    change.removed = true;
+    return Change::success(change);
 }
 
-QString CrosshairToRestore(const QString &baseFolder, const QString &programFolder)
-{
-    const QString installed = CrosshairFile(baseFolder);
-    for (const QString &backup : CrosshairBackups(programFolder)) {
-        if (!SameFileContent(installed, backup))
-            return backup;
-    }
-    return {};
-}
-
-Result RestorePreviousCrosshair(const QString &baseFolder)
-{
-    return RestorePreviousCrosshair(baseFolder, ProgramFolder());
-}
-
-Result RestorePreviousCrosshair(const QString &baseFolder, const QString &programFolder)
+Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders)
 {
     if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return base;
+        return Change::failure(base);
 
-    const QString target = CrosshairFile(baseFolder);
-    if (Result refused = refuseUnreplaceable(crosshairState(target), target, kReadOnlyReplaceText); !refused.ok)
-        return refused;
+    const CrosshairState installed = InstalledCrosshair(baseFolder);
+    if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
+        return Change::failure(refused);
 
-    const QString folder = native(CrosshairBackupFolder(programFolder));
-    if (CrosshairBackups(programFolder).isEmpty())
-        return Result::failure(
+    const QString folder = native(CrosshairBackupFolder(folders));
+    if (CrosshairBackups(folders).isEmpty())
+        return Change::failure(
             tr("No earlier crosshair has been kept in %1, so there is nothing to restore").arg(folder));
     // The one picked is read before the installed crosshair is kept, since
     // keeping it makes it the newest copy.
-    const QString previous = CrosshairToRestore(baseFolder, programFolder);
+    const QString previous = crosshairToRestore(baseFolder, folders);
     if (previous.isEmpty())
-        return Result::failure(tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
+        return Change::failure(tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
                                   "to restore")
                                    .arg(folder));
-    return replaceKeepingCopy(previous, baseFolder, programFolder);
+    Change restored = replaceKeepingCopy(previous, baseFolder, folders);
+    if (restored.ok)
+        restored.value.restoredFrom = previous;
+    return restored;
 }
 
 } // namespace vantori

@@ -1,38 +1,61 @@
 #pragma once
 
+#include "programfolders.h"
 #include "result.h"
 
 #include <QString>
 
 namespace vantori {
 
+// What is at the crosshair file's place, baseFolder + "\" + "h_reticle.bmp".
+struct CrosshairState
+{
+    QString path;
+    // Something is there: a crosshair is installed. A link counts even when
+    // it points nowhere, since it is the link that gets replaced or removed.
+    bool present = false;
+    bool isLink = false;
+    // A folder, or a link to one: not a crosshair file.
+    bool isFolder = false;
+    // A file (not a link) with its read-only flag set: the owner's write bit
+    // is clear. Checked by the program itself, since the system lets root
+    // write anyway.
+    bool readOnly = false;
+};
+
+CrosshairState InstalledCrosshair(const QString &baseFolder);
+
+// What an operation on the installed crosshair did.
+struct CrosshairChange
+{
+    // The copy kept of the crosshair it replaced or removed; empty when it
+    // kept none (nothing was installed, or the newest copy already held it).
+    QString keptCopy;
+    // InstallDefaultCrosshair: a crosshair file was there and is now gone.
+    bool removed = false;
+    // RestorePreviousCrosshair: the kept copy now installed.
+    QString restoredFrom;
+};
+
 // Each operation that replaces or removes an installed crosshair first keeps
-// a copy of it in the program folder's backup folder (see backup.h) and
-// stops, touching nothing, when that copy cannot be made. The overloads
-// without a program folder use ProgramFolder().
+// a copy of it in the settings folder's backup folder (see backup.h) and
+// stops, touching nothing, when that copy cannot be made.
 
 // Puts sourceFolder + "\" + fileName in place as the game's crosshair,
 // baseFolder + "\" + "h_reticle.bmp", copied byte for byte. The crosshair
 // file is at every instant the old one whole or the new one whole. A
 // read-only crosshair file is left in place and the result says so.
-Result InstallThisCrosshair(const QString &sourceFolder, const QString &fileName, const QString &baseFolder);
-Result InstallThisCrosshair(const QString &sourceFolder, const QString &fileName, const QString &baseFolder,
-                            const QString &programFolder);
+ResultOf<CrosshairChange> InstallThisCrosshair(const QString &sourceFolder, const QString &fileName,
+                                               const QString &baseFolder, const ProgramFolders &folders);
 
 // Removes baseFolder + "\" + "h_reticle.bmp" so that the game draws its own
 // crosshair. Succeeds without doing anything when none is installed.
-Result InstallDefaultCrosshair(const QString &baseFolder);
-Result InstallDefaultCrosshair(const QString &baseFolder, const QString &programFolder);
+ResultOf<CrosshairChange> InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders);
 
 // Installs the newest kept crosshair that differs from the one installed,
 // the same way as InstallThisCrosshair, keeping a copy of what it replaces:
 // two restores in a row swap back and forth.
-Result RestorePreviousCrosshair(const QString &baseFolder);
-Result RestorePreviousCrosshair(const QString &baseFolder, const QString &programFolder);
-
-// The kept copy RestorePreviousCrosshair would install, or an empty string
-// when there is none.
-QString CrosshairToRestore(const QString &baseFolder, const QString &programFolder);
+ResultOf<CrosshairChange> RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders);
 
 // Why baseFolder cannot be used as the game's base folder (not set, missing,
 // not a folder), or success.

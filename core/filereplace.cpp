@@ -35,7 +35,12 @@ QString osReason()
 #endif
 }
 
-bool renameOver(const QString &from, const QString &to, QString *reason)
+ReplaceResult targetFailure(const QString &reason)
+{
+    return ReplaceResult::failure(ReplaceResult::Side::Target, reason);
+}
+
+ReplaceResult renameOver(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
     const bool ok = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
@@ -44,9 +49,7 @@ bool renameOver(const QString &from, const QString &to, QString *reason)
 #else
     const bool ok = ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
-    if (!ok)
-        *reason = osReason();
-    return ok;
+    return ok ? ReplaceResult() : targetFailure(osReason());
 }
 
 bool isAlreadyTaken()
@@ -59,10 +62,17 @@ bool isAlreadyTaken()
 #endif
 }
 
-// Gives `from` the name `to` unless `to` is taken; sets *taken when it is.
-// Where the file system cannot rename without replacing, a hard link does
-// the same job.
-bool renameNew(const QString &from, const QString &to, bool *taken, QString *reason)
+// How giving a fresh file a name of its own went; `taken` when another file
+// has that name.
+struct NewName
+{
+    ReplaceResult result;
+    bool taken = false;
+};
+
+// Gives `from` the name `to` unless `to` is taken. Where the file system
+// cannot rename without replacing, a hard link does the same job.
+NewName renameNew(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
     const bool ok = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
@@ -84,26 +94,22 @@ bool renameNew(const QString &from, const QString &to, bool *taken, QString *rea
             ::unlink(fromName.constData());
     }
 #endif
-    *taken = !ok && isAlreadyTaken();
-    if (!ok)
-        *reason = osReason();
-    return ok;
+    if (ok)
+        return {};
+    const bool taken = isAlreadyTaken();
+    return {targetFailure(osReason()), taken};
 }
 
-bool syncToDisk(QFile &file, QString *reason)
+ReplaceResult syncToDisk(QFile &file)
 {
-    if (!file.flush()) {
-        *reason = file.errorString();
-        return false;
-    }
+    if (!file.flush())
+        return targetFailure(file.errorString());
 #ifdef Q_OS_WIN
     const bool ok = FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
 #else
     const bool ok = ::fsync(file.handle()) == 0;
 #endif
-    if (!ok)
-        *reason = osReason();
-    return ok;
+    return ok ? ReplaceResult() : targetFailure(osReason());
 }
 
 // Makes the rename itself durable; best effort, as not every file system
@@ -121,39 +127,33 @@ void syncFolder(const QString &folder)
 #endif
 }
 
-// Opens a new, uniquely named file in `folder`; O_EXCL semantics make the
-// creation fail on any existing name, links included.
-bool openStagingFile(const QString &folder, QFile &file, QString *reason)
+// Opens `file` as a new, uniquely named file in `folder`; O_EXCL semantics
+// make the creation fail on any existing name, links included.
+ReplaceResult openStagingFile(const QString &folder, QFile &file)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
         file.setFileName(JoinPath(folder, StagingPrefix() + suffix + QStringLiteral(".tmp")));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return true;
+            return {};
         if (QFileInfo(file.fileName()).exists() || QFileInfo(file.fileName()).isSymLink())
             continue; // an unlikely clash of names: draw another
-        *reason = file.errorString();
-        return false;
+        return targetFailure(file.errorString());
     }
-    *reason = file.errorString();
-    return false;
+    return targetFailure(file.errorString());
 }
 
-bool copyContent(QFile &in, QFile &out, ReplaceError *error)
+ReplaceResult copyContent(QFile &in, QFile &out)
 {
     QByteArray buffer;
     for (;;) {
         buffer = in.read(kChunkBytes);
-        if (in.error() != QFileDevice::NoError) {
-            *error = {ReplaceError::Side::Source, in.errorString()};
-            return false;
-        }
+        if (in.error() != QFileDevice::NoError)
+            return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
         if (buffer.isEmpty())
-            return true;
-        if (out.write(buffer) != buffer.size()) {
-            *error = {ReplaceError::Side::Target, out.errorString()};
-            return false;
-        }
+            return {};
+        if (out.write(buffer) != buffer.size())
+            return targetFailure(out.errorString());
     }
 }
 
@@ -168,91 +168,76 @@ namespace {
 
 // Writes through `fill` into a fresh file in targetFolder, flushes it to disk
 // and hands it to `publish` to be given its final name; removes the fresh
-// file on any failure.
+// file on any failure. The result is publish's when all went well.
 template<typename Fill, typename Publish>
-bool writeThroughStaging(const QString &targetFolder, ReplaceError *error, Fill fill, Publish publish)
+ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish)
 {
     QFile out;
-    QString reason;
-    if (!openStagingFile(targetFolder, out, &reason)) {
-        *error = {ReplaceError::Side::Target, reason};
-        return false;
-    }
+    if (ReplaceResult opened = openStagingFile(targetFolder, out); !opened.ok)
+        return opened;
 
-    bool ok = fill(out);
-    if (ok && !syncToDisk(out, &reason)) {
-        *error = {ReplaceError::Side::Target, reason};
-        ok = false;
-    }
+    ReplaceResult result = fill(out);
+    if (result.ok)
+        result = syncToDisk(out);
     out.close();
-    if (ok && !publish(out.fileName(), &reason)) {
-        *error = {ReplaceError::Side::Target, reason};
-        ok = false;
-    }
-    if (!ok) {
+    if (result.ok)
+        result = publish(out.fileName());
+    if (!result.ok) {
         QFile::remove(out.fileName());
-        return false;
+        return result;
     }
     syncFolder(targetFolder);
-    return true;
+    return result;
 }
 
 template<typename Fill>
-bool replaceThroughStaging(const QString &targetFolder, const QString &targetName, ReplaceError *error, Fill fill)
+ReplaceResult replaceThroughStaging(const QString &targetFolder, const QString &targetName, Fill fill)
 {
-    return writeThroughStaging(targetFolder, error, fill, [&](const QString &staging, QString *reason) {
-        return renameOver(staging, JoinPath(targetFolder, targetName), reason);
+    return writeThroughStaging(targetFolder, fill, [&](const QString &staging) {
+        return renameOver(staging, JoinPath(targetFolder, targetName));
     });
 }
 
 } // namespace
 
-bool ReplaceFileWithCopy(const QString &source, const QString &targetFolder, const QString &targetName,
-                         ReplaceError *error)
+ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFolder, const QString &targetName)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = {ReplaceError::Side::Source, in.errorString()};
-        return false;
-    }
-    return replaceThroughStaging(targetFolder, targetName, error,
-                                 [&](QFile &out) { return copyContent(in, out, error); });
+    if (!in.open(QIODevice::ReadOnly))
+        return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyContent(in, out); });
 }
 
-bool ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName,
-                          ReplaceError *error)
+ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName)
 {
-    return replaceThroughStaging(targetFolder, targetName, error, [&](QFile &out) {
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) {
         if (out.write(content) == content.size())
-            return true;
-        *error = {ReplaceError::Side::Target, out.errorString()};
-        return false;
+            return ReplaceResult();
+        return targetFailure(out.errorString());
     });
 }
 
-bool CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names, QString *chosenName,
-                   ReplaceError *error)
+ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names)
 {
     Q_ASSERT(!names.isEmpty());
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = {ReplaceError::Side::Source, in.errorString()};
-        return false;
-    }
-    const auto fill = [&](QFile &out) { return copyContent(in, out, error); };
-    const auto publish = [&](const QString &staging, QString *reason) {
+    if (!in.open(QIODevice::ReadOnly))
+        return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
+    const auto fill = [&](QFile &out) { return copyContent(in, out); };
+    const auto publish = [&](const QString &staging) {
+        NewName named;
         for (const QString &name : names) {
-            bool taken = false;
-            if (renameNew(staging, JoinPath(targetFolder, name), &taken, reason)) {
-                *chosenName = name;
-                return true;
+            named = renameNew(staging, JoinPath(targetFolder, name));
+            if (named.result.ok) {
+                named.result.name = name;
+                return named.result;
             }
-            if (!taken)
-                return false;
+            if (!named.taken)
+                return named.result;
         }
-        return false;
+        return named.result;
     };
-    return writeThroughStaging(targetFolder, error, fill, publish);
+    return writeThroughStaging(targetFolder, fill, publish);
 }
 
 } // namespace vantori

@@ -14,16 +14,6 @@ extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
 
 namespace vantori {
 
-namespace {
-
-QString &fallbackFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
 QString PathSeparator()
 {
 #ifdef Q_OS_WIN
@@ -43,20 +33,20 @@ QString IniFolder(const QString &programFolder)
     return programFolder + PathSeparator() + QStringLiteral("ini") + PathSeparator();
 }
 
-QString StartupFile(const QString &programFolder)
+QString StartupFileName()
 {
-    return IniFolder(programFolder) + QStringLiteral("startup.vtr");
+    return QStringLiteral("startup.vtr");
 }
 
-QString UserConfigFolder()
+QString StartupFile(const QString &programFolder)
+{
+    return IniFolder(programFolder) + StartupFileName();
+}
+
+QString UserSettingsFolder()
 {
     const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir::toNativeSeparators(generic + QStringLiteral("/Vantori"));
-}
-
-QString ConfigStartupFile(const QString &configFolder)
-{
-    return JoinPath(configFolder, QStringLiteral("startup.vtr"));
 }
 
 bool IniFolderWritable(const QString &programFolder)
@@ -78,35 +68,25 @@ bool IniFolderWritable(const QString &programFolder)
     return writable;
 }
 
-QString WritableIniFolder(const QString &programFolder, const QString &configFolder)
+QString SettingsFolder(const ProgramFolders &folders)
 {
-    if (configFolder.isEmpty() || IniFolderWritable(programFolder))
-        return IniFolder(programFolder);
-    return configFolder + PathSeparator();
+    if (folders.userSettings.isEmpty() || IniFolderWritable(folders.program))
+        return IniFolder(folders.program);
+    return folders.userSettings + PathSeparator();
 }
 
-QString StartupFileForWriting(const QString &programFolder, const QString &configFolder)
+QString StartupFileForWriting(const ProgramFolders &folders)
 {
-    return WritableIniFolder(programFolder, configFolder) + QStringLiteral("startup.vtr");
+    return SettingsFolder(folders) + StartupFileName();
 }
 
-QString StartupFileForReading(const QString &programFolder, const QString &configFolder)
+QString StartupFileForReading(const ProgramFolders &folders)
 {
-    QString chosen = StartupFileForWriting(programFolder, configFolder);
-    QString shipped = StartupFile(programFolder);
+    QString chosen = StartupFileForWriting(folders);
+    QString shipped = StartupFile(folders.program);
     if (chosen != shipped && !QFileInfo::exists(chosen) && QFileInfo::exists(shipped))
         return shipped;
     return chosen;
-}
-
-void SetStartupFallbackFolder(const QString &configFolder)
-{
-    fallbackFolder() = configFolder;
-}
-
-QString StartupFallbackFolder()
-{
-    return fallbackFolder();
 }
 
 QString SuggestedBaseFolder(const QString &homeFolder)

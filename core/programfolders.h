@@ -8,6 +8,20 @@ namespace vantori {
 // normalised: a folder that already ends in a separator gives a doubled one,
 // used as it stands.
 
+// The folders the program keeps its own files in, found once at start and
+// handed to every call that reads or writes them.
+struct ProgramFolders
+{
+    // The folder of the executable. A portable copy keeps its settings in
+    // the ini folder inside it.
+    QString program;
+    // The player's own settings folder (UserSettingsFolder()), used in place
+    // of that ini folder when it is missing or the program may not write in
+    // it: a system-wide install under /usr/bin, a read-only medium. Empty:
+    // always the ini folder.
+    QString userSettings;
+};
+
 // "\" on Windows, "/" elsewhere.
 QString PathSeparator();
 
@@ -17,48 +31,36 @@ QString ProgramFolder();
 // programFolder + "\ini\"
 QString IniFolder(const QString &programFolder);
 
-// IniFolder(programFolder) + "startup.vtr"
+// The name of the program's settings file, "startup.vtr".
+QString StartupFileName();
+
+// IniFolder(programFolder) + "startup.vtr": the one shipped beside the
+// executable.
 QString StartupFile(const QString &programFolder);
 
-// Where the startup file lives. A portable copy keeps it in the ini folder
-// beside the executable. When that folder is missing or the program may not
-// write in it (a system-wide install under /usr/bin, a read-only medium), it
-// lives in `configFolder` instead, under the same name and in the same form.
-// An empty `configFolder` always means the ini folder beside the executable.
-
-// The user's own configuration folder for the program: ~/.config/Vantori
-// (or $XDG_CONFIG_HOME/Vantori) on Linux, %LOCALAPPDATA%\Vantori on
-// Windows. It is AppConfigLocation for the application name "Vantori", the
-// same for every program of the package whatever name it runs under.
-QString UserConfigFolder();
-
-// configFolder + "\" + "startup.vtr"
-QString ConfigStartupFile(const QString &configFolder);
+// The player's own settings folder: ~/.config/Vantori (or
+// $XDG_CONFIG_HOME/Vantori) on Linux, %LOCALAPPDATA%\Vantori on Windows. It
+// is AppConfigLocation for the application name "Vantori", the same for
+// every program of the package whatever name it runs under.
+QString UserSettingsFolder();
 
 // Whether the ini folder beside the executable exists and the program may
 // write in it, by the file system's own answer for this process (a read-only
 // mount or an immutable folder says no even to root).
 bool IniFolderWritable(const QString &programFolder);
 
-// The folder for what the program writes: IniFolder(programFolder) when it
-// is writable or there is no configFolder, else configFolder + "\".
-QString WritableIniFolder(const QString &programFolder, const QString &configFolder);
+// The settings folder, where the startup file and the kept crosshairs live:
+// IniFolder(folders.program) when it is writable or there is no user
+// settings folder, else folders.userSettings + "\".
+QString SettingsFolder(const ProgramFolders &folders);
 
-// WritableIniFolder(programFolder, configFolder) + "startup.vtr": the file a
-// save writes.
-QString StartupFileForWriting(const QString &programFolder, const QString &configFolder);
+// SettingsFolder(folders) + "startup.vtr": the file a save writes.
+QString StartupFileForWriting(const ProgramFolders &folders);
 
 // The file a read looks at: the one a save would write, except that until
-// the player has saved into configFolder, a startup file shipped read-only
-// beside the executable is read instead.
-QString StartupFileForReading(const QString &programFolder, const QString &configFolder);
-
-// The configuration folder the calls that take only a program folder use;
-// empty (the ini folder beside the executable, whatever happens) until set.
-// The program sets it to UserConfigFolder() once at start, before any other
-// thread runs.
-void SetStartupFallbackFolder(const QString &configFolder);
-QString StartupFallbackFolder();
+// the player has saved into the user settings folder, a startup file
+// shipped read-only beside the executable is read instead.
+QString StartupFileForReading(const ProgramFolders &folders);
 
 // baseFolder + "\" + "h_reticle.bmp"
 QString CrosshairFile(const QString &baseFolder);

@@ -1,7 +1,6 @@
 #include "startupfile.h"
 
 #include "filereplace.h"
-#include "programfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,19 +77,9 @@ QString StartupTextProblem(const QString &text)
     return {};
 }
 
-StartupRead ReadStartupFile()
+StartupRead ReadStartupFile(const ProgramFolders &folders)
 {
-    return ReadStartupFile(ProgramFolder());
-}
-
-StartupRead ReadStartupFile(const QString &programFolder)
-{
-    return ReadStartupFile(programFolder, StartupFallbackFolder());
-}
-
-StartupRead ReadStartupFile(const QString &programFolder, const QString &configFolder)
-{
-    const QString path = StartupFileForReading(programFolder, configFolder);
+    const QString path = StartupFileForReading(folders);
     StartupRead read;
 
     // A first start, before any base folder was chosen, is not a failure.
@@ -119,35 +108,36 @@ StartupRead ReadStartupFile(const QString &programFolder, const QString &configF
     return read;
 }
 
-Result WriteStartupFile(const QString &text)
-{
-    return WriteStartupFile(text, ProgramFolder());
-}
-
-Result WriteStartupFile(const QString &text, const QString &programFolder)
-{
-    return WriteStartupFile(text, programFolder, StartupFallbackFolder());
-}
-
-Result WriteStartupFile(const QString &text, const QString &programFolder, const QString &configFolder)
+Result WriteStartupFile(const QString &text, const ProgramFolders &folders)
 {
     const QString problem = StartupTextProblem(text);
     if (!problem.isEmpty())
         return Result::failure(problem);
 
-    const QString iniFolder = WritableIniFolder(programFolder, configFolder);
-    const QString native = QDir::toNativeSeparators(iniFolder + QStringLiteral("startup.vtr"));
-    if (!QFileInfo(iniFolder).isDir() && !QDir().mkpath(iniFolder))
+    const QString settings = SettingsFolder(folders);
+    const QString native = QDir::toNativeSeparators(settings + StartupFileName());
+    if (!QFileInfo(settings).isDir() && !QDir().mkpath(settings))
         return Result::failure(tr("Could not save the base folder: the folder %1 could not be created.")
-                                   .arg(QDir::toNativeSeparators(iniFolder)));
+                                   .arg(QDir::toNativeSeparators(settings)));
 
     // The record goes to a fresh file that is renamed over the old one, so a
     // failed or interrupted save leaves the previous record whole.
-    ReplaceError error;
-    if (!ReplaceFileWithBytes(FormatStartupRecord(text), iniFolder.chopped(PathSeparator().size()),
-                              QStringLiteral("startup.vtr"), &error))
-        return Result::failure(tr("Could not save the base folder to %1: %2").arg(native, error.reason));
+    const ReplaceResult replaced = ReplaceFileWithBytes(FormatStartupRecord(text),
+                                                        settings.chopped(PathSeparator().size()), StartupFileName());
+    if (!replaced.ok)
+        return Result::failure(tr("Could not save the base folder to %1: %2").arg(native, replaced.reason));
     return Result::success();
+}
+
+ResultOf<QString> SaveBaseFolder(const QString &text, const ProgramFolders &folders)
+{
+    const Result written = WriteStartupFile(text, folders);
+    if (!written.ok)
+        return ResultOf<QString>::failure(written);
+    const StartupRead read = ReadStartupFile(folders);
+    if (read.failed())
+        return ResultOf<QString>::failure(read.message);
+    return ResultOf<QString>::success(read.baseFolder);
 }
 
 } // namespace vantori

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programfolders.h"
 #include "result.h"
 
 #include <QByteArray>
@@ -27,21 +28,20 @@ struct StartupRead
     bool failed() const { return status == Status::Failed; }
 };
 
-// Reads the record from the startup file of the running executable, or of
-// the given program folder: the file StartupFileForReading() names, with
-// StartupFallbackFolder() as the configuration folder unless one is given.
-StartupRead ReadStartupFile();
-StartupRead ReadStartupFile(const QString &programFolder);
-StartupRead ReadStartupFile(const QString &programFolder, const QString &configFolder);
+// Reads the record from the file StartupFileForReading(folders) names.
+StartupRead ReadStartupFile(const ProgramFolders &folders);
 
-// Replaces the record in the file StartupFileForWriting() names (with the
-// configuration folder chosen as for reading) with `text`. The old file
-// stays whole if the write fails; a missing ini or configuration folder is
-// created. Text that the record cannot give back unchanged (a double quote,
-// CR, LF, or characters outside the system's 8-bit encoding) is refused.
-Result WriteStartupFile(const QString &text);
-Result WriteStartupFile(const QString &text, const QString &programFolder);
-Result WriteStartupFile(const QString &text, const QString &programFolder, const QString &configFolder);
+// Replaces the record in the file StartupFileForWriting(folders) names with
+// `text`. The old file stays whole if the write fails; a missing settings
+// folder is created. Text that the record cannot give back unchanged (a
+// double quote, CR, LF, or characters outside the system's 8-bit encoding)
+// is refused.
+Result WriteStartupFile(const QString &text, const ProgramFolders &folders);
+
+// Saves a new base folder: writes it to the startup file, then reads it
+// back. The value read back, not the one given, is the one to use; it is
+// the result's value.
+ResultOf<QString> SaveBaseFolder(const QString &text, const ProgramFolders &folders);
 
 // The first field of a startup file's content: blanks before it skipped; a
 // quoted field runs to the next quote (or, unclosed, to the end of its line); an

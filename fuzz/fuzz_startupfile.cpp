@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size > (1u << 20))
         return 0;
     const QByteArray content(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const QString program = programFolder->path();
-    const QString path = StartupFile(program);
+    const ProgramFolders folders{programFolder->path(), QString()};
+    const QString path = StartupFile(folders.program);
     const QString field = ParseStartupField(content);
 
     writeRaw(path, content);
-    const StartupRead read = ReadStartupFile(program);
+    const StartupRead read = ReadStartupFile(folders);
     if (content.isEmpty()) {
         if (read.status != StartupRead::Status::NotSavedYet)
             fail("an empty file reads as something saved", content, field);
@@ -76,18 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QByteArray record = FormatStartupRecord(field);
         if (ParseStartupField(record) != field)
             fail("the record of a storable field parses to other text", content, field);
-        const Result written = WriteStartupFile(field, program);
+        const Result written = WriteStartupFile(field, folders);
         if (!written.ok)
             fail(qPrintable(QStringLiteral("a storable field was refused: ") + written.message), content, field);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) || file.readAll() != record)
             fail("the file written is not the record", content, field);
-        const StartupRead again = ReadStartupFile(program);
+        const StartupRead again = ReadStartupFile(folders);
         if (again.status != StartupRead::Status::Saved || again.baseFolder != field)
             fail("a saved field reads back as other text", content, field);
     } else {
         // Refused text leaves the file as it was.
-        if (WriteStartupFile(field, program).ok)
+        if (WriteStartupFile(field, folders).ok)
             fail("text with a problem was saved", content, field);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) || file.readAll() != content)

@@ -40,15 +40,18 @@ private slots:
 
     void steps_data();
     void steps();
+    void outcome_data();
+    void outcome();
     void copyIsNamedByTheTimeItWasKept();
     void newCopyFollowsACopyNamedLater();
     void pruningLeavesOtherFilesAlone();
     void takenNameIsNeverReplaced();
 
 private:
-    Result run(const QString &step);
+    ResultOf<CrosshairChange> run(const QString &step);
     void arrange(const QString &step);
     QString crosshairTag() const;
+    static QString tagOf(const QString &path);
     QString backupTags() const;
     QMap<QString, QByteArray> snapshot() const;
     void verifyBackupFolder() const;
@@ -62,6 +65,7 @@ private:
     QString m_source;
     QString m_base;
     QString m_program;
+    ProgramFolders m_folders; // the ini folder in m_program, with no user settings folder
 };
 
 void TestBackup::init()
@@ -71,6 +75,7 @@ void TestBackup::init()
     m_source = m_dir->path() + QStringLiteral("/bitmaps");
     m_base = m_dir->path() + QStringLiteral("/Tribes/base");
     m_program = m_dir->path() + QStringLiteral("/program");
+    m_folders = {m_program, QString()};
     QVERIFY(QDir().mkpath(m_source));
     QVERIFY(QDir().mkpath(m_base));
     for (char tag = 'a'; tag <= 'l'; ++tag)
@@ -94,16 +99,16 @@ void TestBackup::mount(const QString &folder)
 }
 
 // Operations return their result; anything else changes the machine.
-Result TestBackup::run(const QString &step)
+ResultOf<CrosshairChange> TestBackup::run(const QString &step)
 {
     if (step.startsWith(QLatin1String("install ")))
-        return InstallThisCrosshair(m_source, step.back() + QStringLiteral(".bmp"), m_base, m_program);
+        return InstallThisCrosshair(m_source, step.back() + QStringLiteral(".bmp"), m_base, m_folders);
     if (step == QLatin1String("default"))
-        return InstallDefaultCrosshair(m_base, m_program);
+        return InstallDefaultCrosshair(m_base, m_folders);
     if (step == QLatin1String("restore"))
-        return RestorePreviousCrosshair(m_base, m_program);
+        return RestorePreviousCrosshair(m_base, m_folders);
     arrange(step);
-    return Result::success();
+    return ResultOf<CrosshairChange>::success({});
 }
 
 void TestBackup::arrange(const QString &step)
@@ -128,9 +133,15 @@ void TestBackup::arrange(const QString &step)
 // The letter of the installed crosshair, empty when there is none.
 QString TestBackup::crosshairTag() const
 {
-    if (!QFileInfo::exists(crosshair()))
+    return tagOf(crosshair());
+}
+
+// The letter of the bitmap the file holds, empty when there is no file.
+QString TestBackup::tagOf(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return {};
-    const QByteArray now = fixture::readFile(crosshair());
+    const QByteArray now = fixture::readFile(path);
     for (char tag = 'a'; tag <= 'l'; ++tag) {
         if (now == content(tag))
             return QString(QLatin1Char(tag));
@@ -142,7 +153,7 @@ QString TestBackup::crosshairTag() const
 QString TestBackup::backupTags() const
 {
     QString tags;
-    for (const QString &path : CrosshairBackups(m_program)) {
+    for (const QString &path : CrosshairBackups(m_folders)) {
         const QByteArray kept = fixture::readFile(path);
         QChar tag = QLatin1Char('?');
         for (char c = 'a'; c <= 'l'; ++c) {
@@ -171,7 +182,7 @@ QMap<QString, QByteArray> TestBackup::snapshot() const
 // time, newest first.
 void TestBackup::verifyBackupFolder() const
 {
-    const QStringList backups = CrosshairBackups(m_program);
+    const QStringList backups = CrosshairBackups(m_folders);
     QStringList names;
     for (const QString &path : backups) {
         QCOMPARE(QFileInfo(path).path(), backupFolder());
@@ -272,7 +283,7 @@ void TestBackup::steps()
     QFETCH(QString, backups);
 
     for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
-        const Result result = run(steps.at(i));
+        const ResultOf<CrosshairChange> result = run(steps.at(i));
         if (!m_skipReason.isEmpty())
             QSKIP(qPrintable(m_skipReason));
         if (QTest::currentTestFailed())
@@ -281,7 +292,7 @@ void TestBackup::steps()
     }
 
     const QMap<QString, QByteArray> before = snapshot();
-    const Result result = run(steps.back());
+    const ResultOf<CrosshairChange> result = run(steps.back());
     QVERIFY2(result.ok == ok, qPrintable(result.message));
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
     QCOMPARE(crosshairTag(), crosshair);
@@ -292,17 +303,64 @@ void TestBackup::steps()
         QCOMPARE(snapshot(), before);
 }
 
+void TestBackup::outcome_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("kept");     // the letter of the copy the last step says it kept
+    QTest::addColumn<bool>("removed");     // whether it says it removed the crosshair
+    QTest::addColumn<QString>("restored"); // the letter of the copy it says it put back
+
+    const auto steps = [](const char *list) { return QString::fromLatin1(list).split(u' '); };
+    const QString none;
+    QTest::newRow("first install") << steps("a") << none << false << none;
+    QTest::newRow("install over another") << steps("a b") << QStringLiteral("a") << false << none;
+    QTest::newRow("install over one already kept") << steps("a b b b") << none << false << none;
+    QTest::newRow("default") << steps("a default") << QStringLiteral("a") << true << none;
+    QTest::newRow("default with none installed") << steps("default") << none << false << none;
+    QTest::newRow("default over one already kept") << steps("a b b default") << none << true << none;
+    QTest::newRow("restore") << steps("a b restore") << QStringLiteral("b") << false << QStringLiteral("a");
+    QTest::newRow("restore passing over a copy of the installed one")
+        << steps("a b b restore") << none << false << QStringLiteral("a");
+    QTest::newRow("restore after default") << steps("a default restore") << none << false << QStringLiteral("a");
+}
+
+// What the operations say they did matches what they did: the copy they
+// name is the newest kept, and holds what was replaced.
+void TestBackup::outcome()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, kept);
+    QFETCH(bool, removed);
+    QFETCH(QString, restored);
+
+    const auto perform = [&](const QString &step) {
+        return step.size() == 1 ? run(QStringLiteral("install ") + step) : run(step);
+    };
+    for (qsizetype i = 0; i + 1 < steps.size(); ++i)
+        QVERIFY(perform(steps.at(i)).ok);
+    const ResultOf<CrosshairChange> result = perform(steps.back());
+    QVERIFY2(result.ok, qPrintable(result.message));
+
+    QCOMPARE(tagOf(result.value.keptCopy), kept);
+    if (!kept.isEmpty())
+        QCOMPARE(result.value.keptCopy, CrosshairBackups(m_folders).first());
+    QCOMPARE(result.value.removed, removed);
+    QCOMPARE(tagOf(result.value.restoredFrom), restored);
+    if (!restored.isEmpty())
+        QVERIFY(CrosshairBackups(m_folders).contains(result.value.restoredFrom));
+}
+
 void TestBackup::copyIsNamedByTheTimeItWasKept()
 {
-    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_program).ok);
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
     // The name holds milliseconds; the clock is read to the same grain.
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_program).ok);
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
     const QDateTime after = QDateTime::currentDateTimeUtc();
 
-    const QStringList backups = CrosshairBackups(m_program);
+    const QStringList backups = CrosshairBackups(m_folders);
     QCOMPARE(backups.size(), 1);
-    QCOMPARE(backups.first(), CrosshairBackupFolder(m_program) + QFileInfo(backups.first()).fileName());
+    QCOMPARE(backups.first(), CrosshairBackupFolder(m_folders) + QFileInfo(backups.first()).fileName());
     const QDateTime kept = CrosshairBackupTime(backups.first());
     QVERIFY2(kept >= before && kept <= after, qPrintable(kept.toString(Qt::ISODateWithMs)));
     QVERIFY(!CrosshairBackupTime(m_source + QStringLiteral("/a.bmp")).isValid());
@@ -315,10 +373,10 @@ void TestBackup::newCopyFollowsACopyNamedLater()
     QVERIFY(QDir().mkpath(backupFolder()));
     const QString later = backupFolder() + QStringLiteral("/h_reticle-20991231-235959-999.bmp");
     fixture::writeFile(later, content('z'));
-    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_program).ok);
-    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_program).ok);
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
 
-    const QStringList backups = CrosshairBackups(m_program);
+    const QStringList backups = CrosshairBackups(m_folders);
     QCOMPARE(backups.size(), 2);
     QCOMPARE(QFileInfo(backups.at(0)).fileName(), QStringLiteral("h_reticle-21000101-000000-000.bmp"));
     QCOMPARE(fixture::readFile(backups.at(0)), content('a'));
@@ -334,9 +392,9 @@ void TestBackup::pruningLeavesOtherFilesAlone()
         fixture::writeFile(backupFolder() + QLatin1Char('/') + name, "kept by the player");
 
     for (char tag = 'a'; tag <= 'l'; ++tag)
-        QVERIFY(InstallThisCrosshair(m_source, QLatin1Char(tag) + QStringLiteral(".bmp"), m_base, m_program).ok);
+        QVERIFY(InstallThisCrosshair(m_source, QLatin1Char(tag) + QStringLiteral(".bmp"), m_base, m_folders).ok);
 
-    QCOMPARE(CrosshairBackups(m_program).size(), kKeptCrosshairBackups);
+    QCOMPARE(CrosshairBackups(m_folders).size(), kKeptCrosshairBackups);
     for (const QString &name : others)
         QCOMPARE(fixture::readFile(backupFolder() + QLatin1Char('/') + name), QByteArray("kept by the player"));
 }
@@ -348,18 +406,17 @@ void TestBackup::takenNameIsNeverReplaced()
     fixture::writeFile(target + QStringLiteral("/first"), "taken");
     const QString source = m_source + QStringLiteral("/a.bmp");
 
-    QString chosen;
-    ReplaceError error;
-    QVERIFY(CopyToNewFile(source, target, {QStringLiteral("first"), QStringLiteral("second")}, &chosen, &error));
-    QCOMPARE(chosen, QStringLiteral("second"));
+    ReplaceResult copied = CopyToNewFile(source, target, {QStringLiteral("first"), QStringLiteral("second")});
+    QVERIFY(copied.ok);
+    QCOMPARE(copied.name, QStringLiteral("second"));
     QCOMPARE(fixture::readFile(target + QStringLiteral("/second")), content('a'));
     QCOMPARE(fixture::readFile(target + QStringLiteral("/first")), QByteArray("taken"));
 
-    chosen.clear();
-    QVERIFY(!CopyToNewFile(source, target, {QStringLiteral("first"), QStringLiteral("second")}, &chosen, &error));
-    QCOMPARE(error.side, ReplaceError::Side::Target);
-    QCOMPARE(error.reason, QStringLiteral("File exists"));
-    QVERIFY(chosen.isEmpty());
+    copied = CopyToNewFile(source, target, {QStringLiteral("first"), QStringLiteral("second")});
+    QVERIFY(!copied.ok);
+    QCOMPARE(copied.side, ReplaceResult::Side::Target);
+    QCOMPARE(copied.reason, QStringLiteral("File exists"));
+    QVERIFY(copied.name.isEmpty());
     QCOMPARE(fixture::entries(target), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QCOMPARE(fixture::readFile(target + QStringLiteral("/second")), content('a'));
 }

@@ -53,18 +53,23 @@ private slots:
     void command_data();
     void command();
     void usesTheIniFolderBesideItself();
+    void usesTheUserSettingsFolderWithoutAnIniFolder();
 
 private:
     void arrange(const QStringList &setup, const QString &saved);
     QString expand(QString text) const;
     QStringList expand(QStringList texts) const;
     QString crosshairTag(const QString &baseFolder) const;
-    QProcess *run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment);
+    // The built program copied into `folder`, which it then takes for its
+    // own; the path of the copy.
+    static QString copyProgramInto(const QString &folder);
+    QProcess *run(const QString &program, const QStringList &arguments);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
     QString m_root;
     QString m_program;
+    ProgramFolders m_folders; // the ini folder in m_program, with no user settings folder
     QString m_base;
     QString m_other;
     QString m_bitmaps;
@@ -76,6 +81,7 @@ void TestCli::init()
     QVERIFY(m_dir->isValid());
     m_root = m_dir->path();
     m_program = m_root + QStringLiteral("/program");
+    m_folders = {m_program, QString()};
     m_base = m_root + QStringLiteral("/Tribes/base");
     m_other = m_root + QStringLiteral("/Other Tribes/base");
     m_bitmaps = m_root + QStringLiteral("/bitmaps");
@@ -105,16 +111,16 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
             QVERIFY(QFile::setPermissions(CrosshairFile(m_base), QFileDevice::ReadOwner));
             continue;
         }
-        const Result installed = InstallThisCrosshair(m_bitmaps, step, m_base, m_program);
+        const ResultOf<CrosshairChange> installed = InstallThisCrosshair(m_bitmaps, step, m_base, m_folders);
         QVERIFY2(installed.ok, qPrintable(installed.message));
     }
     if (saved == QLatin1String("unreadable")) {
         // A folder in the file's place cannot be read, even by root.
         QVERIFY(QDir().mkpath(StartupFile(m_program)));
     } else if (saved == QLatin1String("empty record")) {
-        QVERIFY(WriteStartupFile(QString(), m_program).ok);
+        QVERIFY(WriteStartupFile(QString(), m_folders).ok);
     } else if (!saved.isEmpty()) {
-        QVERIFY(WriteStartupFile(expand(saved), m_program).ok);
+        QVERIFY(WriteStartupFile(expand(saved), m_folders).ok);
     }
 }
 
@@ -148,11 +154,19 @@ QString TestCli::crosshairTag(const QString &baseFolder) const
     return QStringLiteral("?");
 }
 
-QProcess *TestCli::run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+QString TestCli::copyProgramInto(const QString &folder)
+{
+    QString copy = folder + QLatin1Char('/') + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
+    if (!QFile::copy(QStringLiteral(VANTORI_CLI_PATH), copy))
+        qWarning("cannot copy %s to %s", VANTORI_CLI_PATH, qPrintable(copy));
+    return copy;
+}
+
+QProcess *TestCli::run(const QString &program, const QStringList &arguments)
 {
     m_process = std::make_unique<QProcess>();
-    // The program falls back to the user's configuration folder; never the real one.
-    QProcessEnvironment isolated = environment;
+    // The program falls back to the user's settings folder; never the real one.
+    QProcessEnvironment isolated = QProcessEnvironment::systemEnvironment();
     isolated.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
     m_process->setProcessEnvironment(isolated);
     m_process->setWorkingDirectory(m_root);
@@ -315,9 +329,7 @@ void TestCli::command()
         return;
     const QByteArray startup = fixture::readFile(StartupFile(m_program));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VANTORI_PROGRAM_FOLDER"), m_program);
-    QProcess *cli = run(QStringLiteral(VANTORI_CLI_PATH), expand(arguments), environment);
+    QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
     const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
     const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
 
@@ -336,28 +348,48 @@ void TestCli::command()
 
     QCOMPARE(crosshairTag(m_base), base);
     QCOMPARE(crosshairTag(m_other), other);
-    QCOMPARE(CrosshairBackups(m_program).size(), kept);
+    QCOMPARE(CrosshairBackups(m_folders).size(), kept);
     QCOMPARE(fixture::readFile(StartupFile(m_program)), startup);
 }
 
 void TestCli::usesTheIniFolderBesideItself()
 {
-    // A copy of the program in a folder of its own, run without the test
-    // seam, finds the startup file and keeps copies beside itself.
+    // A copy of the program in a folder of its own finds the startup file
+    // and keeps copies beside itself.
     const QString folder = m_root + QStringLiteral("/installed");
     QVERIFY(QDir().mkpath(folder));
-    const QString copy = folder + QLatin1Char('/') + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
-    QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), copy));
-    QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_base), folder).ok);
+    const ProgramFolders folders{folder, QString()};
+    QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_base), folders).ok);
     fixture::writeFile(CrosshairFile(m_base), kOld);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("VANTORI_PROGRAM_FOLDER"));
-    QProcess *cli = run(copy, {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")}, environment);
+    QProcess *cli = run(copyProgramInto(folder), {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")});
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
-    QCOMPARE(CrosshairBackups(folder).size(), 1);
-    QCOMPARE(fixture::readFile(CrosshairBackups(folder).first()), kOld);
+    QCOMPARE(CrosshairBackups(folders).size(), 1);
+    QCOMPARE(fixture::readFile(CrosshairBackups(folders).first()), kOld);
+}
+
+void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
+{
+    // Installed system-wide, the program has no ini folder beside it: the
+    // setting and the kept copies live in the player's settings folder.
+    const QString folder = m_root + QStringLiteral("/usr/bin");
+    const QString settings = m_root + QStringLiteral("/config/Vantori");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(settings));
+    fixture::writeFile(settings + QStringLiteral("/startup.vtr"), '"' + QFile::encodeName(m_base) + "\"\r\n");
+    fixture::writeFile(CrosshairFile(m_base), kOld);
+
+    QProcess *cli = run(copyProgramInto(folder), {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")});
+    const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
+    QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
+    QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
+    const QStringList kept = fixture::entries(settings + QStringLiteral("/backup"));
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(stdOut.contains(QStringLiteral("is kept as %1/backup/%2.").arg(settings, kept.first())),
+             qPrintable(stdOut));
+    QCOMPARE(fixture::readFile(settings + QStringLiteral("/backup/") + kept.first()), kOld);
+    QCOMPARE(fixture::entries(folder), QStringList{QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -58,6 +58,7 @@ private:
     QString m_fileName;
     QString m_base;
     QString m_program;
+    ProgramFolders m_folders; // the ini folder in m_program, with no user settings folder
     QString m_ini;
 };
 
@@ -68,6 +69,7 @@ void TestCrosshair::init()
     m_source = m_dir->path() + QStringLiteral("/bitmaps");
     m_base = m_dir->path() + QStringLiteral("/Tribes/base");
     m_program = m_dir->path() + QStringLiteral("/program");
+    m_folders = {m_program, QString()};
     m_ini = m_program + QStringLiteral("/ini");
     m_fileName = QStringLiteral("pick.bmp");
     QVERIFY(QDir().mkpath(m_source));
@@ -191,7 +193,7 @@ void TestCrosshair::install()
     QFETCH(After, after);
     arrange(how);
 
-    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base, m_program);
+    const ResultOf<CrosshairChange> result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);
     QVERIFY2(result.ok == ok, qPrintable(result.message));
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
     if (!ok)
@@ -248,7 +250,7 @@ void TestCrosshair::installDefault()
     QFETCH(After, after);
     arrange(how);
 
-    const Result result = InstallDefaultCrosshair(m_base, m_program);
+    const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(m_base, m_folders);
     QVERIFY2(result.ok == ok, qPrintable(result.message));
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
     if (after == After::Old && !m_base.isEmpty())
@@ -266,14 +268,14 @@ void TestCrosshair::symlinkedCrosshairIsReplacedAsALink()
     fixture::writeFile(kept, kOld);
     QVERIFY(QFile::link(kept, crosshair()));
 
-    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_program).ok);
+    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_folders).ok);
     QVERIFY(!QFileInfo(crosshair()).isSymLink());
     QCOMPARE(fixture::readFile(crosshair()), kNew);
     QCOMPARE(fixture::readFile(kept), kOld);
 
     QVERIFY(QFile::remove(crosshair()));
     QVERIFY(QFile::link(kept, crosshair()));
-    QVERIFY(InstallDefaultCrosshair(m_base, m_program).ok);
+    QVERIFY(InstallDefaultCrosshair(m_base, m_folders).ok);
     QVERIFY(!QFileInfo(crosshair()).isSymLink());
     QVERIFY(!QFileInfo::exists(crosshair()));
     QCOMPARE(fixture::readFile(kept), kOld);
@@ -283,7 +285,7 @@ void TestCrosshair::installedFileGetsOrdinaryPermissions()
 {
 #ifdef Q_OS_UNIX
     const mode_t previous = ::umask(022);
-    const Result result = InstallThisCrosshair(m_source, m_fileName, m_base, m_program);
+    const ResultOf<CrosshairChange> result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);
     ::umask(previous);
     QVERIFY2(result.ok, qPrintable(result.message));
     struct stat st = {};
@@ -299,7 +301,7 @@ void TestCrosshair::largeFileIsCopiedWhole()
     // Larger than one copy chunk, and not a multiple of it.
     const QByteArray big = fixture::pattern('b', 3 * 1024 * 1024 + 17);
     fixture::writeFile(JoinPath(m_source, m_fileName), big);
-    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_program).ok);
+    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_folders).ok);
     QCOMPARE(fixture::readFile(crosshair()), big);
 }
 

@@ -1,6 +1,5 @@
 #include "fixture.h"
-#include "gamedetect.h"
-#include "tribesfinder.h"
+#include "gamesearch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +44,7 @@ private:
     void lay(const QStringList &entries);
     QString path(const QString &relative) const { return m_dir->path() + QLatin1Char('/') + relative; }
     QStringList paths(const QStringList &relative) const;
-    TribesSearchPlaces placesWithHome() const;
+    GameSearchPlaces placesWithHome() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -87,9 +86,9 @@ QStringList TestGameDetect::paths(const QStringList &relative) const
     return result;
 }
 
-TribesSearchPlaces TestGameDetect::placesWithHome() const
+GameSearchPlaces TestGameDetect::placesWithHome() const
 {
-    TribesSearchPlaces places;
+    GameSearchPlaces places;
     places.home = path(QStringLiteral("home"));
     return places;
 }
@@ -192,7 +191,7 @@ void TestGameDetect::find()
     QFETCH(QStringList, expected);
     lay(layout);
 
-    TribesSearchPlaces places = placesWithHome();
+    GameSearchPlaces places = placesWithHome();
     places.drives = paths(drives);
     places.programFilesFolders = paths(programFiles);
     places.winePrefixes = paths(prefixes);
@@ -202,10 +201,10 @@ void TestGameDetect::find()
 void TestGameDetect::finderDeliversOnTheAskingThread()
 {
     lay(tribes(QStringLiteral("home/Games/tribes/drive_c/Dynamix/Tribes")));
-    TribesFinder finder;
+    GameSearch finder;
     QThread *deliveredOn = nullptr;
-    connect(&finder, &TribesFinder::finished, this, [&] { deliveredOn = QThread::currentThread(); });
-    QSignalSpy spy(&finder, &TribesFinder::finished);
+    connect(&finder, &GameSearch::finished, this, [&] { deliveredOn = QThread::currentThread(); });
+    QSignalSpy spy(&finder, &GameSearch::finished);
 
     QVERIFY(finder.start(placesWithHome()));
     QVERIFY(finder.isSearching());
@@ -218,8 +217,8 @@ void TestGameDetect::finderDeliversOnTheAskingThread()
 
 void TestGameDetect::finderTakesOneSearchAtATime()
 {
-    TribesFinder finder;
-    QSignalSpy spy(&finder, &TribesFinder::finished);
+    GameSearch finder;
+    QSignalSpy spy(&finder, &GameSearch::finished);
     QVERIFY(finder.start(placesWithHome()));
     QVERIFY(!finder.start(placesWithHome()));
     QTRY_COMPARE(spy.count(), 1);
@@ -237,8 +236,8 @@ void TestGameDetect::finderDestroyedWhileSearching()
     lay(tribes(QStringLiteral("home/.wine/drive_c/Tribes")));
     bool delivered = false;
     {
-        TribesFinder finder;
-        connect(&finder, &TribesFinder::finished, this, [&] { delivered = true; });
+        GameSearch finder;
+        connect(&finder, &GameSearch::finished, this, [&] { delivered = true; });
         QVERIFY(finder.start(placesWithHome()));
     }
     // The result it had posted goes with it.

@@ -4,6 +4,8 @@
 #include "tempmount.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,12 +35,14 @@ private slots:
     void programFolderEndingInSeparator();
     void failedWriteKeepsPreviousFile_data();
     void failedWriteKeepsPreviousFile();
+    void linkedFileIsReplacedAsALink();
 
 private:
     QString startupPath() const { return StartupFile(m_program); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_program;
+    ProgramFolders m_folders; // the ini folder in m_program, with no user settings folder
 };
 
 void TestStartupFile::init()
@@ -46,6 +50,7 @@ void TestStartupFile::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_program = m_dir->path() + QStringLiteral("/program");
+    m_folders = {m_program, QString()};
     QVERIFY(QDir().mkpath(m_program + QStringLiteral("/ini")));
 }
 
@@ -69,11 +74,11 @@ void TestStartupFile::roundTrip_data()
 void TestStartupFile::roundTrip()
 {
     QFETCH(QString, text);
-    const Result written = WriteStartupFile(text, m_program);
+    const Result written = WriteStartupFile(text, m_folders);
     QVERIFY2(written.ok, qPrintable(written.message));
     QCOMPARE(fixture::readFile(startupPath()), '"' + text.toUtf8() + "\"\r\n");
 
-    const StartupRead read = ReadStartupFile(m_program);
+    const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::Saved);
     QCOMPARE(read.baseFolder, text);
 }
@@ -107,7 +112,7 @@ void TestStartupFile::read()
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
     fixture::writeFile(startupPath(), content);
-    const StartupRead read = ReadStartupFile(m_program);
+    const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::Saved);
     QCOMPARE(read.baseFolder, expected);
 }
@@ -128,7 +133,7 @@ void TestStartupFile::refusedText()
     const QByteArray previous("\"/previous\"\r\n");
     fixture::writeFile(startupPath(), previous);
 
-    const Result written = WriteStartupFile(text, m_program);
+    const Result written = WriteStartupFile(text, m_folders);
     QVERIFY(!written.ok);
     QVERIFY2(written.message.contains(reason), qPrintable(written.message));
     QCOMPARE(fixture::readFile(startupPath()), previous);
@@ -152,7 +157,7 @@ void TestStartupFile::notSavedYet()
     if (file)
         fixture::writeFile(startupPath(), {});
 
-    const StartupRead read = ReadStartupFile(m_program);
+    const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::NotSavedYet);
     QVERIFY(read.baseFolder.isEmpty());
     QVERIFY(read.message.isEmpty());
@@ -162,7 +167,7 @@ void TestStartupFile::unreadableFileIsAFailure()
 {
     // A folder in the file's place cannot be read, even by root.
     QVERIFY(QDir().mkpath(startupPath()));
-    const StartupRead read = ReadStartupFile(m_program);
+    const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::Failed);
     QVERIFY(read.baseFolder.isEmpty());
     QVERIFY2(read.message.contains(QDir::toNativeSeparators(startupPath())), qPrintable(read.message));
@@ -171,7 +176,7 @@ void TestStartupFile::unreadableFileIsAFailure()
 void TestStartupFile::writeCreatesMissingIniFolder()
 {
     QVERIFY(QDir(m_program + QStringLiteral("/ini")).removeRecursively());
-    QVERIFY(WriteStartupFile(QStringLiteral("/games/base"), m_program).ok);
+    QVERIFY(WriteStartupFile(QStringLiteral("/games/base"), m_folders).ok);
     QCOMPARE(fixture::readFile(startupPath()), QByteArray("\"/games/base\"\r\n"));
 }
 
@@ -179,8 +184,9 @@ void TestStartupFile::programFolderEndingInSeparator()
 {
     const QString program = m_program + QLatin1Char('/');
     QCOMPARE(StartupFile(program), m_program + QStringLiteral("//ini/startup.vtr"));
-    QVERIFY(WriteStartupFile(QStringLiteral("/x"), program).ok);
-    QCOMPARE(ReadStartupFile(program).baseFolder, QStringLiteral("/x"));
+    const ProgramFolders folders{program, QString()};
+    QVERIFY(WriteStartupFile(QStringLiteral("/x"), folders).ok);
+    QCOMPARE(ReadStartupFile(folders).baseFolder, QStringLiteral("/x"));
     QCOMPARE(fixture::readFile(m_program + QStringLiteral("/ini/startup.vtr")), QByteArray("\"/x\"\r\n"));
 }
 
@@ -213,14 +219,34 @@ void TestStartupFile::failedWriteKeepsPreviousFile()
             QVERIFY(mount->fill());
     }
 
-    const Result written = WriteStartupFile(QString(200, QLatin1Char('x')), m_program);
+    const Result written = WriteStartupFile(QString(200, QLatin1Char('x')), m_folders);
     QVERIFY(!written.ok);
     QVERIFY2(written.message.contains(QDir::toNativeSeparators(ini)), qPrintable(written.message));
     if (mount) {
         QCOMPARE(fixture::readFile(startupPath()), previous);
-        const StartupRead read = ReadStartupFile(m_program);
+        const StartupRead read = ReadStartupFile(m_folders);
         QCOMPARE(read.baseFolder, QStringLiteral("/previous"));
     }
+}
+
+void TestStartupFile::linkedFileIsReplacedAsALink()
+{
+#ifdef Q_OS_UNIX
+    // A save replaces the link itself: the file it points to, wherever that
+    // is, is never written.
+    const QString elsewhere = m_dir->path() + QStringLiteral("/elsewhere.vtr");
+    const QByteArray previous("\"/previous\"\r\n");
+    fixture::writeFile(elsewhere, previous);
+    QVERIFY(QFile::link(elsewhere, startupPath()));
+
+    const Result written = WriteStartupFile(QStringLiteral("/games/base"), m_folders);
+    QVERIFY2(written.ok, qPrintable(written.message));
+    QVERIFY(!QFileInfo(startupPath()).isSymLink());
+    QCOMPARE(fixture::readFile(startupPath()), QByteArray("\"/games/base\"\r\n"));
+    QCOMPARE(fixture::readFile(elsewhere), previous);
+#else
+    QSKIP("symbolic links are made here the Unix way");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestStartupFile)

@@ -92,7 +92,7 @@ ImmutableFolder::~ImmutableFolder()
 } // namespace
 
 // Which file holds the setting: the ini folder beside the executable while
-// it can be written, the configuration folder when it cannot.
+// it can be written, the user settings folder when it cannot.
 class TestStartupLocation : public QObject
 {
     Q_OBJECT
@@ -107,8 +107,8 @@ private slots:
     void readChoosesFile_data();
     void readChoosesFile();
     void unwritableConfigFolderIsAFailure();
-    void fallbackFolderServesTheShortCalls();
-    void userConfigFolderIgnoresTheProgramName();
+    void saveGoesToTheUserSettingsFolder();
+    void userSettingsFolderIgnoresTheProgramName();
     void keptCrosshairsFollowTheStartupFile();
 
 private:
@@ -125,6 +125,7 @@ private:
     std::unique_ptr<ImmutableFolder> m_immutable;
     QString m_program;
     QString m_config;
+    ProgramFolders m_folders;
 };
 
 void TestStartupLocation::init()
@@ -133,12 +134,12 @@ void TestStartupLocation::init()
     QVERIFY(m_dir->isValid());
     m_program = m_dir->path() + QStringLiteral("/program");
     m_config = m_dir->path() + QStringLiteral("/config/Vantori");
+    m_folders = {m_program, m_config};
     QVERIFY(QDir().mkpath(ini()));
 }
 
 void TestStartupLocation::cleanup()
 {
-    SetStartupFallbackFolder(QString());
     m_immutable.reset();
     m_mount.reset();
     m_dir.reset();
@@ -173,14 +174,14 @@ bool TestStartupLocation::lockIni(const QString &how, const QByteArray &shipped,
 void TestStartupLocation::writablePortableIniIsUsed()
 {
     QVERIFY(IniFolderWritable(m_program));
-    QCOMPARE(WritableIniFolder(m_program, m_config), IniFolder(m_program));
-    QCOMPARE(StartupFileForWriting(m_program, m_config), StartupFile(m_program));
+    QCOMPARE(SettingsFolder(m_folders), IniFolder(m_program));
+    QCOMPARE(StartupFileForWriting(m_folders), StartupFile(m_program));
 
-    const Result written = WriteStartupFile(QStringLiteral("/games/base"), m_program, m_config);
+    const Result written = WriteStartupFile(QStringLiteral("/games/base"), m_folders);
     QVERIFY2(written.ok, qPrintable(written.message));
     QCOMPARE(fixture::readFile(portableFile()), QByteArray("\"/games/base\"\r\n"));
     QVERIFY(!QFileInfo::exists(m_config));
-    QCOMPARE(ReadStartupFile(m_program, m_config).baseFolder, QStringLiteral("/games/base"));
+    QCOMPARE(ReadStartupFile(m_folders).baseFolder, QStringLiteral("/games/base"));
 }
 
 void TestStartupLocation::unwritableIniMovesToConfigFolder_data()
@@ -200,24 +201,24 @@ void TestStartupLocation::unwritableIniMovesToConfigFolder()
         QSKIP(qPrintable(why));
 
     QVERIFY(!IniFolderWritable(m_program));
-    QCOMPARE(WritableIniFolder(m_program, m_config), m_config + QLatin1Char('/'));
-    QCOMPARE(StartupFileForWriting(m_program, m_config), ConfigStartupFile(m_config));
+    QCOMPARE(SettingsFolder(m_folders), m_config + QLatin1Char('/'));
+    QCOMPARE(StartupFileForWriting(m_folders), configFile());
 
     // The configuration folder does not exist yet on a first save.
     const QString text = QStringLiteral("/home/player/.wine/drive_c/Dynamix/Tribes/base");
-    const Result written = WriteStartupFile(text, m_program, m_config);
+    const Result written = WriteStartupFile(text, m_folders);
     QVERIFY2(written.ok, qPrintable(written.message));
     QCOMPARE(fixture::readFile(configFile()), '"' + text.toUtf8() + "\"\r\n");
     QCOMPARE(fixture::entries(m_config), QStringList{QStringLiteral("startup.vtr")});
 
-    const StartupRead read = ReadStartupFile(m_program, m_config);
+    const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::Saved);
     QCOMPARE(read.baseFolder, text);
 
     // The next save replaces the record there, and the ini folder beside the
     // executable is left as it was.
-    QVERIFY(WriteStartupFile(QStringLiteral("/second"), m_program, m_config).ok);
-    QCOMPARE(ReadStartupFile(m_program, m_config).baseFolder, QStringLiteral("/second"));
+    QVERIFY(WriteStartupFile(QStringLiteral("/second"), m_folders).ok);
+    QCOMPARE(ReadStartupFile(m_folders).baseFolder, QStringLiteral("/second"));
     if (how == QLatin1String("no ini folder"))
         QVERIFY(!QFileInfo::exists(ini()));
     else
@@ -276,7 +277,7 @@ void TestStartupLocation::readChoosesFile()
             QSKIP(qPrintable(why));
     }
 
-    const StartupRead read = ReadStartupFile(m_program, m_config);
+    const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(int(read.status), status);
     QCOMPARE(read.baseFolder, expected);
 }
@@ -288,7 +289,7 @@ void TestStartupLocation::unwritableConfigFolderIsAFailure()
     QVERIFY(QDir().mkpath(QFileInfo(m_config).path()));
     fixture::writeFile(m_config, "not a folder");
 
-    const Result written = WriteStartupFile(QStringLiteral("/games/base"), m_program, m_config);
+    const Result written = WriteStartupFile(QStringLiteral("/games/base"), m_folders);
     QVERIFY(!written.ok);
     QVERIFY2(written.message.contains(QDir::toNativeSeparators(m_config)), qPrintable(written.message));
     QCOMPARE(fixture::readFile(m_config), QByteArray("not a folder"));
@@ -297,24 +298,27 @@ void TestStartupLocation::unwritableConfigFolderIsAFailure()
     // A folder in the config file's place is reported by its own path.
     QVERIFY(QFile::remove(m_config));
     QVERIFY(QDir().mkpath(configFile()));
-    const StartupRead read = ReadStartupFile(m_program, m_config);
+    const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::Failed);
     QVERIFY2(read.message.contains(QDir::toNativeSeparators(configFile())), qPrintable(read.message));
 }
 
-void TestStartupLocation::fallbackFolderServesTheShortCalls()
+void TestStartupLocation::saveGoesToTheUserSettingsFolder()
 {
     QVERIFY(QDir(ini()).removeRecursively());
-    QVERIFY(StartupFallbackFolder().isEmpty());
-    SetStartupFallbackFolder(m_config);
-
-    QVERIFY(WriteStartupFile(QStringLiteral("/games/base"), m_program).ok);
+    const ResultOf<QString> saved = SaveBaseFolder(QStringLiteral("/games/base"), m_folders);
+    QVERIFY2(saved.ok, qPrintable(saved.message));
+    QCOMPARE(saved.value, QStringLiteral("/games/base"));
     QCOMPARE(fixture::readFile(configFile()), QByteArray("\"/games/base\"\r\n"));
     QVERIFY(!QFileInfo::exists(ini()));
-    QCOMPARE(ReadStartupFile(m_program).baseFolder, QStringLiteral("/games/base"));
+    QCOMPARE(ReadStartupFile(m_folders).baseFolder, QStringLiteral("/games/base"));
+    // Without a user settings folder the same save makes the ini folder.
+    QVERIFY(SaveBaseFolder(QStringLiteral("/other"), {m_program, QString()}).ok);
+    QCOMPARE(fixture::readFile(portableFile()), QByteArray("\"/other\"\r\n"));
+    QCOMPARE(fixture::readFile(configFile()), QByteArray("\"/games/base\"\r\n"));
 }
 
-void TestStartupLocation::userConfigFolderIgnoresTheProgramName()
+void TestStartupLocation::userSettingsFolderIgnoresTheProgramName()
 {
 #ifndef Q_OS_LINUX
     QSKIP("the configuration folder is set through XDG_CONFIG_HOME only on Linux");
@@ -327,7 +331,7 @@ void TestStartupLocation::userConfigFolderIgnoresTheProgramName()
     QCoreApplication::setApplicationName(QStringLiteral("Vantori"));
     const QString appConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QCoreApplication::setApplicationName(QStringLiteral("vantori-cli"));
-    const QString folder = UserConfigFolder();
+    const QString folder = UserSettingsFolder();
 
     QCoreApplication::setApplicationName(previousName);
     if (previousHome.isNull())
@@ -342,19 +346,17 @@ void TestStartupLocation::userConfigFolderIgnoresTheProgramName()
 
 void TestStartupLocation::keptCrosshairsFollowTheStartupFile()
 {
-    SetStartupFallbackFolder(m_config);
-    QCOMPARE(CrosshairBackupFolder(m_program), ini() + QStringLiteral("/backup/"));
+    QCOMPARE(CrosshairBackupFolder(m_folders), ini() + QStringLiteral("/backup/"));
 
     // Installed: the copy goes to the configuration folder, nothing beside the program.
     QVERIFY(QDir(ini()).removeRecursively());
     const QString crosshair = m_dir->path() + QStringLiteral("/h_reticle.bmp");
     fixture::writeFile(crosshair, fixture::pattern('c', 300));
-    QString kept;
-    const Result result = KeepCrosshairBackup(crosshair, m_program, &kept);
-    QVERIFY2(result.ok, qPrintable(result.message));
-    QCOMPARE(QFileInfo(kept).path(), m_config + QStringLiteral("/backup"));
-    QCOMPARE(fixture::readFile(kept), fixture::pattern('c', 300));
-    QCOMPARE(CrosshairBackups(m_program), QStringList{kept});
+    const ResultOf<QString> kept = KeepCrosshairBackup(crosshair, m_folders);
+    QVERIFY2(kept.ok, qPrintable(kept.message));
+    QCOMPARE(QFileInfo(kept.value).path(), m_config + QStringLiteral("/backup"));
+    QCOMPARE(fixture::readFile(kept.value), fixture::pattern('c', 300));
+    QCOMPARE(CrosshairBackups(m_folders), QStringList{kept.value});
     QVERIFY(!QFileInfo::exists(ini()));
 }
 

@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "artwork.h"
-#include "basefolder.h"
 #include "bmpheader.h"
 #include "crosshair.h"
 #include "dirlistbox.h"
@@ -180,7 +179,7 @@ void Form1::buildFileSelection()
 
     for (QWidget *list : {static_cast<QWidget *>(Drive1), static_cast<QWidget *>(Dir1), static_cast<QWidget *>(File1)})
         list->setFont(listFont);
-    File1->setToolTipProvider(&DescribeBitmap);
+    File1->setToolTipProvider([](const QString &path) { return DescribeBitmap(path); });
     // The lists start at the process's current folder.
     File1->setPath(Dir1->path());
 }
@@ -220,7 +219,7 @@ void Form1::setBaseFolder(const QString &baseFolder)
 
 void Form1::Form_Load()
 {
-    const StartupRead read = ReadStartupFile(m_flow->programFolder());
+    const StartupRead read = ReadStartupFile(m_flow->folders());
     // With nothing saved yet the base folder is empty; an install then asks
     // the player to choose one in Options.
     setBaseFolder(read.baseFolder);
@@ -268,7 +267,7 @@ void Form1::showPreview(const QString &path)
     Picture1->setPixmap(QPixmap::fromImage(preview.image));
     const int border = 2 * Picture1->frameWidth();
     Picture1->resize(preview.image.width() + border, preview.image.height() + border);
-    Picture1->setToolTip(DescribeBitmap(path));
+    Picture1->setToolTip(preview.description);
     CentrePreview();
     Picture1->show();
 }
@@ -295,7 +294,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     offerFoundBaseFolder();
-    const Result result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_flow->programFolder());
+    const auto result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_flow->folders());
     if (!result.ok)
         warn(result.message);
 }
@@ -303,7 +302,7 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     offerFoundBaseFolder();
-    const Result result = InstallDefaultCrosshair(BaseFolder(), m_flow->programFolder());
+    const auto result = InstallDefaultCrosshair(BaseFolder(), m_flow->folders());
     if (!result.ok)
         warn(result.message);
 }
@@ -317,10 +316,9 @@ void Form1::offerFoundBaseFolder()
         return;
     if (!m_flow->messages()->ask(this, tr("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))))
         return;
-    QString inEffect;
-    const Result saved = SaveBaseFolder(found, m_flow->programFolder(), &inEffect);
+    const ResultOf<QString> saved = SaveBaseFolder(found, m_flow->folders());
     if (saved.ok)
-        setBaseFolder(inEffect);
+        setBaseFolder(saved.value);
     else
         warn(saved.message);
 }
@@ -338,20 +336,20 @@ void Form1::showInstalledCrosshair()
 {
     if (!checkBaseFolder())
         return;
-    const QString installed = CrosshairFile(BaseFolder());
-    if (!QFileInfo::exists(installed)) {
+    const CrosshairState installed = InstalledCrosshair(BaseFolder());
+    if (!installed.present) {
         tell(tr("The game's own crosshair is in use: there is no %1 in %2.")
                  .arg(CrosshairFileName(), QDir::toNativeSeparators(BaseFolder())));
         return;
     }
-    showPreview(installed);
+    showPreview(installed.path);
 }
 
 void Form1::restorePreviousCrosshair()
 {
     if (!checkBaseFolder())
         return;
-    const Result result = RestorePreviousCrosshair(BaseFolder(), m_flow->programFolder());
+    const auto result = RestorePreviousCrosshair(BaseFolder(), m_flow->folders());
     if (!result.ok) {
         warn(result.message);
         return;

@@ -1,12 +1,12 @@
 #include "form2.h"
 
 #include "artwork.h"
-#include "basefolder.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "form1.h"
 #include "messagesink.h"
 #include "programfolders.h"
+#include "startupfile.h"
 #include "twipslayout.h"
 #include "windowflow.h"
 #include "windowsetup.h"
@@ -117,13 +117,12 @@ void Form2::Dir1_Change()
 
 void Form2::Command1_Click()
 {
-    QString inEffect;
-    const Result saved = SaveBaseFolder(Text1->text(), m_flow->programFolder(), &inEffect);
+    const ResultOf<QString> saved = SaveBaseFolder(Text1->text(), m_flow->folders());
     if (!saved.ok) {
         warn(saved.message);
         return;
     }
-    m_flow->mainWindow()->setBaseFolder(inEffect);
+    m_flow->mainWindow()->setBaseFolder(saved.value);
     backToMainWindow();
 }
 

@@ -19,14 +19,14 @@ int main(int argc, char *argv[])
     // Lets a Wayland desktop match the windows to the installed desktop entry.
     QApplication::setDesktopFileName(QStringLiteral(VANTORI_APP_ID));
     QApplication::setWindowIcon(vantori::ProgramIcon());
-    // An installed copy has no writable ini folder beside it; its setting
-    // then lives in the player's configuration folder, named after the program.
-    vantori::SetStartupFallbackFolder(vantori::UserConfigFolder());
     // Hiding the last window does not end the program; only "Exit" does.
     QApplication::setQuitOnLastWindowClosed(false);
 
     vantori::DialogMessageSink messages;
-    vantori::WindowFlow flow(vantori::ProgramFolder(), &messages);
+    // An installed copy has no writable ini folder beside it; its setting
+    // then lives in the player's own settings folder.
+    const vantori::ProgramFolders folders{vantori::ProgramFolder(), vantori::UserSettingsFolder()};
+    vantori::WindowFlow flow(folders, &messages);
     QObject::connect(&flow, &vantori::WindowFlow::ended, &app, [] { QCoreApplication::exit(0); });
     flow.start();
     return QApplication::exec();

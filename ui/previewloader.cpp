@@ -18,7 +18,7 @@ QString tr(const char *text)
 
 PreviewImage failure(const QString &name, const QString &reason)
 {
-    return {QImage(), tr("Could not show %1: %2").arg(name, reason)};
+    return {QImage(), tr("Could not show %1: %2").arg(name, reason), QString()};
 }
 
 } // namespace
@@ -38,11 +38,11 @@ PreviewImage LoadPreviewImage(QIODevice *device, const QString &name)
     // a broken one, before any decoding.
     if (device->size() == 0 && !device->isSequential())
         return failure(name, tr("the file is empty"));
+    const BmpHeader header = ReadBmpHeader(device, name);
     QSize size;
     if (device->peek(2) == "BM") {
-        const BmpHeader header = ReadBmpHeader(device, name);
         if (!header.ok)
-            return {QImage(), header.message};
+            return {QImage(), header.message, QString()};
         size = QSize(header.width, header.height);
     }
 
@@ -69,7 +69,7 @@ PreviewImage LoadPreviewImage(QIODevice *device, const QString &name)
             reason = tr("its picture data is damaged");
         return failure(name, reason);
     }
-    return {image, QString()};
+    return {image, QString(), DescribeBitmap(header, device->size())};
 }
 
 } // namespace vantori

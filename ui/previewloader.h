@@ -19,6 +19,9 @@ struct PreviewImage
 {
     QImage image;
     QString error; // empty when the picture loaded
+    // What DescribeBitmap says of the file, from the header read for the
+    // preview: "64 x 64 pixels, 8-bit colour, 4.2 KB". Set when it loaded.
+    QString description;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -13,12 +13,12 @@ const char kShownBefore[] = "vantoriShownBefore";
 
 } // namespace
 
-WindowFlow::WindowFlow(const QString &programFolder, MessageSink *messages, QObject *parent)
+WindowFlow::WindowFlow(const ProgramFolders &folders, MessageSink *messages, QObject *parent)
     : QObject(parent)
-    , m_programFolder(programFolder)
+    , m_folders(folders)
     , m_messages(messages)
 {
-    connect(&m_finder, &TribesFinder::finished, this, [this](const QStringList &found) {
+    connect(&m_gameSearch, &GameSearch::finished, this, [this](const QStringList &found) {
         if (found.isEmpty())
             return;
         m_found = found.first();
@@ -30,7 +30,7 @@ WindowFlow::~WindowFlow() = default;
 
 void WindowFlow::lookForGame()
 {
-    m_finder.start(m_places);
+    m_gameSearch.start(m_places);
 }
 
 void WindowFlow::start()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamedetect.h"
-#include "tribesfinder.h"
+#include "gamesearch.h"
+#include "programfolders.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +28,7 @@ class WindowFlow : public QObject
     Q_DISABLE_COPY_MOVE(WindowFlow)
 
 public:
-    WindowFlow(const QString &programFolder, MessageSink *messages, QObject *parent = nullptr);
+    WindowFlow(const ProgramFolders &folders, MessageSink *messages, QObject *parent = nullptr);
     ~WindowFlow() override;
 
     // Creates the main window and raises its Form_Load, which hands over to
@@ -47,13 +47,13 @@ public:
     void endProgram();
     bool hasEnded() const { return m_ended; }
 
-    QString programFolder() const { return m_programFolder; }
+    const ProgramFolders &folders() const { return m_folders; }
     MessageSink *messages() const { return m_messages; }
 
     // Looks for the game off the user-interface thread, in the given places
     // (the usual ones unless set); the first folder found is offered where a
     // base folder is needed.
-    void setSearchPlaces(const TribesSearchPlaces &places) { m_places = places; }
+    void setSearchPlaces(const GameSearchPlaces &places) { m_places = places; }
     void lookForGame();
     QString foundBaseFolder() const { return m_found; }
 
@@ -62,14 +62,14 @@ signals:
     void gameFound(const QString &baseFolder);
 
 private:
-    QString m_programFolder;
+    ProgramFolders m_folders;
     MessageSink *m_messages;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<frmSplash> m_splash;
     bool m_ended = false;
-    TribesSearchPlaces m_places = DefaultTribesSearchPlaces();
-    TribesFinder m_finder;
+    GameSearchPlaces m_places = DefaultGameSearchPlaces();
+    GameSearch m_gameSearch;
     QString m_found;
 };
 

@@ -15,9 +15,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: install_loop SOURCE_FOLDER FIRST SECOND BASE_FOLDER PROGRAM_FOLDER\n");
         return 2;
     }
+    const vantori::ProgramFolders folders{args.at(5), QString()};
     for (unsigned long round = 0;; ++round) {
         const QString &name = round % 2 == 0 ? args.at(2) : args.at(3);
-        const vantori::Result result = vantori::InstallThisCrosshair(args.at(1), name, args.at(4), args.at(5));
+        const auto result = vantori::InstallThisCrosshair(args.at(1), name, args.at(4), folders);
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(result.message));
             return 1;

@@ -35,9 +35,9 @@ WindowFixture::~WindowFixture()
 
 void WindowFixture::start()
 {
-    m_flow = std::make_unique<vantori::WindowFlow>(programFolder, &sink);
+    m_flow = std::make_unique<vantori::WindowFlow>(vantori::ProgramFolders{programFolder, QString()}, &sink);
     // Never the machine's own games: only what the test put in its home.
-    vantori::TribesSearchPlaces places;
+    vantori::GameSearchPlaces places;
     places.home = home;
     m_flow->setSearchPlaces(places);
     m_flow->start();

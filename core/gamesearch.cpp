@@ -1,10 +1,11 @@
-#include "gamedetect.h"
+#include "gamesearch.h"
 
 #include "programfolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 
 namespace vantori {
 
@@ -137,7 +138,7 @@ void searchPrefixesIn(const QString &collection, Found &found)
 
 } // namespace
 
-QStringList FindTribesBaseFolders(const TribesSearchPlaces &places)
+QStringList FindTribesBaseFolders(const GameSearchPlaces &places)
 {
     Found found;
     for (const QString &drive : places.drives)
@@ -154,9 +155,9 @@ QStringList FindTribesBaseFolders(const TribesSearchPlaces &places)
     return found.baseFolders;
 }
 
-TribesSearchPlaces DefaultTribesSearchPlaces()
+GameSearchPlaces DefaultGameSearchPlaces()
 {
-    TribesSearchPlaces places;
+    GameSearchPlaces places;
 #ifdef Q_OS_WIN
     for (const QFileInfo &drive : QDir::drives()) {
         QString root = QDir::toNativeSeparators(drive.absoluteFilePath());
@@ -176,6 +177,39 @@ TribesSearchPlaces DefaultTribesSearchPlaces()
     places.home = QDir::toNativeSeparators(QDir::homePath());
 #endif
     return places;
+}
+
+GameSearch::GameSearch(QObject *parent)
+    : QObject(parent)
+{}
+
+GameSearch::~GameSearch()
+{
+    // The search only reads folders, so waiting for it is short; the result
+    // it posts dies with this object.
+    if (m_thread)
+        m_thread->wait();
+}
+
+bool GameSearch::start(const GameSearchPlaces &places)
+{
+    if (m_thread)
+        return false;
+    m_thread.reset(QThread::create([this, places] {
+        const QStringList found = FindTribesBaseFolders(places);
+        QMetaObject::invokeMethod(
+            this, [this, found] { deliver(found); }, Qt::QueuedConnection);
+    }));
+    m_thread->start();
+    return true;
+}
+
+void GameSearch::deliver(const QStringList &baseFolders)
+{
+    // Posting the result is the thread's last act.
+    m_thread->wait();
+    m_thread.reset();
+    emit finished(baseFolders);
 }
 
 } // namespace vantori

@@ -1,3 +1,4 @@
+#include "bmpheader.h"
 #include "hostilefiles.h"
 #include "previewloader.h"
 
@@ -114,9 +115,12 @@ void TestHostileFiles::preview()
     if (shows) {
         QVERIFY2(preview.ok(), qPrintable(preview.error));
         QVERIFY(!preview.image.isNull());
+        // Told from the header the preview read, as a second read would.
+        QCOMPARE(preview.description, DescribeBitmap(path));
     } else {
         QVERIFY(preview.image.isNull());
         QVERIFY(!preview.ok());
+        QVERIFY(preview.description.isEmpty());
         QVERIFY2(preview.error.contains(QDir::toNativeSeparators(path)), qPrintable(preview.error));
         // Said in the player's words, not the decoder's catch-all.
         QVERIFY2(!preview.error.contains(QLatin1String("Unable to read image data")), qPrintable(preview.error));

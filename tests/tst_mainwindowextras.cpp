@@ -82,6 +82,11 @@ void TestMainWindowExtras::previewMenu_data()
                                     << QString() << QSize(12, 10);
     QTest::newRow("show installed, none") << QStringLiteral("showInstalledAction") << QString() << QString()
                                           << QStringLiteral("The game's own crosshair is in use") << QSize();
+    // The link is what an install would replace: it is not taken for the
+    // game's own crosshair.
+    QTest::newRow("show installed, a link to nowhere")
+        << QStringLiteral("showInstalledAction") << QStringLiteral("broken link")
+        << QStringLiteral("h_reticle.bmp: No such file or directory") << QString() << QSize();
     QTest::newRow("show installed, no base folder")
         << QStringLiteral("showInstalledAction") << QStringLiteral("no base") << QStringLiteral("No Tribes base folder")
         << QString() << QSize();
@@ -107,6 +112,8 @@ void TestMainWindowExtras::previewMenu()
     const QString second = m_fixture->saveBitmap(QStringLiteral("second.bmp"), 30, 20, Qt::green);
     if (setup == QLatin1String("installed")) {
         QVERIFY(QFile::copy(first, crosshair()));
+    } else if (setup == QLatin1String("broken link")) {
+        QVERIFY(QFile::link(m_fixture->root + QStringLiteral("/nowhere.bmp"), crosshair()));
     } else if (setup == QLatin1String("no base")) {
         m_fixture->writeStartupFile("\"\"\r\n");
     } else if (setup == QLatin1String("missing base")) {

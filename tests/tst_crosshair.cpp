@@ -117,6 +117,14 @@ void TestCrosshair::arrange(const QString &how)
     } else if (how == QLatin1String("crosshair is a folder")) {
         QVERIFY(QFile::remove(crosshair()));
         QVERIFY(QDir().mkpath(crosshair()));
+    } else if (how == QLatin1String("crosshair is a link to a folder")) {
+#ifndef Q_OS_UNIX
+        QSKIP("symbolic links are made here the Unix way");
+#endif
+        const QString folder = m_dir->path() + QStringLiteral("/a folder");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::remove(crosshair()));
+        QVERIFY(QFile::link(folder, crosshair()));
     } else if (how == QLatin1String("base folder ends in separator")) {
         m_base += QLatin1Char('/');
     } else if (how.startsWith(QLatin1String("base on"))) {
@@ -178,6 +186,9 @@ void TestCrosshair::install_data()
                                          << After::Old;
     QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
                                            << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
+    QTest::newRow("crosshair is a link to a folder")
+        << QStringLiteral("crosshair is a link to a folder") << false
+        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing;
     QTest::newRow("base on another file system") << QStringLiteral("base on tmpfs") << true << QString() << After::New;
     QTest::newRow("base on a full disk") << QStringLiteral("base on full tmpfs") << false
                                          << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old;
@@ -217,6 +228,8 @@ void TestCrosshair::install()
         verifyNoStagingLeft();
     if (how == QLatin1String("missing base folder"))
         QVERIFY(!QFileInfo::exists(m_base));
+    if (how == QLatin1String("crosshair is a link to a folder"))
+        QVERIFY(QFileInfo(crosshair()).isSymLink());
 }
 
 void TestCrosshair::installDefault_data()
@@ -233,6 +246,9 @@ void TestCrosshair::installDefault_data()
                                          << After::Old;
     QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
                                            << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
+    QTest::newRow("crosshair is a link to a folder")
+        << QStringLiteral("crosshair is a link to a folder") << false
+        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing;
     QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
                                        << QStringLiteral("No Tribes base folder is set: choose it in Options")
                                        << After::Old;
@@ -257,8 +273,10 @@ void TestCrosshair::installDefault()
         QCOMPARE(fixture::readFile(crosshair()), kOld);
     if (after == After::Missing)
         QVERIFY(!QFileInfo(crosshair()).isFile());
-    if (how == QLatin1String("crosshair is a folder"))
+    if (how.startsWith(QLatin1String("crosshair is a")))
         QVERIFY(QFileInfo(crosshair()).isDir());
+    if (how == QLatin1String("crosshair is a link to a folder"))
+        QVERIFY(QFileInfo(crosshair()).isSymLink());
 }
 
 void TestCrosshair::symlinkedCrosshairIsReplacedAsALink()

@@ -1,7 +1,7 @@
 # What an install puts where, and the packages CPack makes of it. Included
 # last from the top CMakeLists.txt, so that every target already exists.
 #
-# Two layouts, as install components:
+# The layouts, as install components:
 #  - Runtime, the default install: a system-wide layout under the prefix,
 #    bin/vantori and, on Linux, the desktop entry, the icons, the AppStream
 #    metadata, the man pages and the Debian documents under share/. There is
@@ -12,6 +12,8 @@
 #    keeps its setting in that ini/ folder. `cpack -G TGZ` (ZIP on Windows)
 #    packages this one; `cmake --install <build> --component Portable` lays
 #    it out by hand.
+#  - Bundle, only when asked for: the portable layout with the Qt libraries
+#    and plugins it loads, for systems without Qt; see Bundle.cmake.
 
 include(GNUInstallDirs)
 
@@ -96,6 +98,9 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${docdir} COMPONENT Runtime)
     install(FILES ${generated}/changelog.Debian.gz DESTINATION ${docdir} RENAME changelog.gz COMPONENT Runtime)
 endif()
+
+# The self-contained archive, a third layout (Bundle): see cmake/Bundle.cmake.
+include(Bundle)
 
 set(CPACK_PACKAGE_NAME vantori)
 set(CPACK_PACKAGE_VENDOR "The Vantori developers")

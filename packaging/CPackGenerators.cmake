@@ -3,7 +3,18 @@
 # component.
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
-if(CPACK_GENERATOR MATCHES "^(TGZ|TXZ|ZIP)$")
+if(VANTORI_BUNDLE)
+    # `cpack -D VANTORI_BUNDLE=ON`, as the bundle target runs it: the
+    # self-contained archive (cmake/Bundle.cmake).
+    set(CPACK_COMPONENTS_ALL Bundle)
+    set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+    set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    set(CPACK_PACKAGE_FILE_NAME "vantori-${CPACK_PACKAGE_VERSION}-bundle-${CPACK_SYSTEM_NAME}")
+    if(NOT DEFINED CPACK_THREADS)
+        # xz on every core: under half the time, for 0.3 % more bytes.
+        set(CPACK_THREADS 0)
+    endif()
+elseif(CPACK_GENERATOR MATCHES "^(TGZ|TXZ|ZIP)$")
     set(CPACK_COMPONENTS_ALL Portable)
     set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
     set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)

@@ -3,7 +3,10 @@
 # checks them: lintian on the package, desktop-file-validate and appstreamcli
 # on the metadata, the program started from the unpacked archive, and the
 # program started from an install into a temporary prefix, where it must keep
-# its setting in the user's configuration folder. Fails on the first error.
+# its setting in the user's configuration folder. Then scripts/check-bundle.sh
+# checks the self-contained archive, as root also in a minimal Debian without
+# Qt (VANTORI_CHECK_BUNDLE_ROOT=0 leaves that part out; the first run
+# downloads that system). Fails on the first error.
 #
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default: the build folder
 # test.sh uses; configured and built first when needed)
@@ -182,5 +185,16 @@ check_libraries "$top/vantori"
 start_and_watch "$top/vantori" "$top/ini/startup.vtr" portable \
     HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/portable-config"
 [ ! -e "$WORK/portable-config/Vantori" ] || fail "the portable program used the config folder"
+
+step "self-contained archive: scripts/check-bundle.sh"
+bundle_args=()
+if [ "${VANTORI_CHECK_BUNDLE_ROOT:-1}" = 0 ]; then
+    echo "not in a minimal Debian: VANTORI_CHECK_BUNDLE_ROOT=0"
+elif [ "$(id -u)" -ne 0 ]; then
+    echo "not in a minimal Debian: that needs root"
+else
+    bundle_args+=(--root)
+fi
+"$ROOT/scripts/check-bundle.sh" "${bundle_args[@]}" "$BUILD_DIR" || fail "the self-contained archive (above)"
 
 echo "check-package: all checks passed"

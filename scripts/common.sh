@@ -11,6 +11,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
 # The fuzz build: clang, and its runtime libraries with libFuzzer and the
 # sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The self-contained archive and its check (scripts/check-bundle.sh): patchelf
+# sets its RUNPATHs; the program is started under Xvfb and photographed; with
+# --root, mmdebstrap makes the minimal Debian it is also started in.
+BUNDLE_PACKAGES=(patchelf xvfb xdotool imagemagick)
+BUNDLE_ROOT_PACKAGES=(mmdebstrap)
 
 missing_packages() {
     local pkg

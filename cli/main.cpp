@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "programfolders.h"
+#include "vantoriversion.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

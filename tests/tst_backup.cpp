@@ -23,9 +23,9 @@ using namespace vantori;
 namespace {
 
 // Every bitmap the steps install is named by one letter and filled with it.
-QByteArray content(QChar tag)
+QByteArray content(char tag)
 {
-    return fixture::pattern(tag.toLatin1(), 2000);
+    return fixture::pattern(tag, 2000);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "programfolders.h"
 #include "startupfile.h"
+#include "vantoriversion.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -240,11 +240,11 @@ void TestToolkit::startAtCurrentFolder()
     FileListBox files;
     QCOMPARE(drives.drive(), DriveListBox::driveOf(tempPath()));
     QCOMPARE(folders.path(), QDir::toNativeSeparators(tempPath()));
-    QCOMPARE(folders.subfolders(), QStringList{"sub"});
+    QCOMPARE(folders.subfolders(), QStringList{QStringLiteral("sub")});
     QCOMPARE(files.path(), QDir::toNativeSeparators(tempPath()));
     QSignalSpy loaded(&files, &FileListBox::Loaded);
     QVERIFY(loaded.wait());
-    QCOMPARE(files.fileNames(), QStringList{"here.bmp"});
+    QCOMPARE(files.fileNames(), QStringList{QStringLiteral("here.bmp")});
 }
 
 // --- Drive list -----------------------------------------------------------
@@ -255,28 +255,35 @@ void TestToolkit::realDrives_data()
     QTest::addColumn<QList<Volume>>("volumes");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("nothing mounted still lists the root") << QList<Volume>{} << QStringList{"/"};
-    QTest::newRow("root on an overlay") << QList<Volume>{{"/", "overlay", true}} << QStringList{"/"};
-    QTest::newRow("pseudo file systems left out") << QList<Volume>{{"/", "ext4", true},
-                                                                   {"/proc", "proc", true},
-                                                                   {"/run", "tmpfs", true},
-                                                                   {"/sys/fs/cgroup", "cgroup2", true},
-                                                                   {"/sys/fs/cgroup/cpu", "cgroup", true},
-                                                                   {"/snap/core/1", "squashfs", true},
-                                                                   {"/proc/sys/fs/binfmt_misc", "binfmt_misc", true},
-                                                                   {"/mnt/data", "ext4", true}}
-                                                  << QStringList{"/", "/mnt/data"};
-    QTest::newRow("sorted after the root, once each") << QList<Volume>{{"/mnt/z", "ext4", true},
-                                                                       {"/media/usb", "vfat", true},
-                                                                       {"/mnt/z", "ext4", true},
-                                                                       {"/", "btrfs", true},
-                                                                       {"/boot/efi", "vfat", true}}
-                                                      << QStringList{"/", "/boot/efi", "/media/usb", "/mnt/z"};
+    QTest::newRow("nothing mounted still lists the root") << QList<Volume>{} << QStringList{QStringLiteral("/")};
+    QTest::newRow("root on an overlay") << QList<Volume>{{QStringLiteral("/"), "overlay", true}}
+                                        << QStringList{QStringLiteral("/")};
+    QTest::newRow("pseudo file systems left out")
+        << QList<Volume>{{QStringLiteral("/"), "ext4", true},
+                         {QStringLiteral("/proc"), "proc", true},
+                         {QStringLiteral("/run"), "tmpfs", true},
+                         {QStringLiteral("/sys/fs/cgroup"), "cgroup2", true},
+                         {QStringLiteral("/sys/fs/cgroup/cpu"), "cgroup", true},
+                         {QStringLiteral("/snap/core/1"), "squashfs", true},
+                         {QStringLiteral("/proc/sys/fs/binfmt_misc"), "binfmt_misc", true},
+                         {QStringLiteral("/mnt/data"), "ext4", true}}
+        << QStringList{QStringLiteral("/"), QStringLiteral("/mnt/data")};
+    QTest::newRow("sorted after the root, once each")
+        << QList<Volume>{{QStringLiteral("/mnt/z"), "ext4", true},
+                         {QStringLiteral("/media/usb"), "vfat", true},
+                         {QStringLiteral("/mnt/z"), "ext4", true},
+                         {QStringLiteral("/"), "btrfs", true},
+                         {QStringLiteral("/boot/efi"), "vfat", true}}
+        << QStringList{QStringLiteral("/"), QStringLiteral("/boot/efi"), QStringLiteral("/media/usb"),
+                       QStringLiteral("/mnt/z")};
     QTest::newRow("unusable volume left out")
-        << QList<Volume>{{"/mnt/gone", "nfs", false}, {"/mnt/here", "nfs", true}} << QStringList{"/", "/mnt/here"};
-    QTest::newRow("volume without a type left out") << QList<Volume>{{"/mnt/odd", "", true}} << QStringList{"/"};
+        << QList<Volume>{{QStringLiteral("/mnt/gone"), "nfs", false}, {QStringLiteral("/mnt/here"), "nfs", true}}
+        << QStringList{QStringLiteral("/"), QStringLiteral("/mnt/here")};
+    QTest::newRow("volume without a type left out")
+        << QList<Volume>{{QStringLiteral("/mnt/odd"), "", true}} << QStringList{QStringLiteral("/")};
     QTest::newRow("trailing separator cleaned")
-        << QList<Volume>{{"/mnt/usb/", "vfat", true}, {"/mnt/usb", "vfat", true}} << QStringList{"/", "/mnt/usb"};
+        << QList<Volume>{{QStringLiteral("/mnt/usb/"), "vfat", true}, {QStringLiteral("/mnt/usb"), "vfat", true}}
+        << QStringList{QStringLiteral("/"), QStringLiteral("/mnt/usb")};
 }
 
 void TestToolkit::realDrives()
@@ -292,8 +299,8 @@ void TestToolkit::availableDrivesOnThisMachine()
     QSKIP("drives are mount points only on Linux");
 #endif
     // A tmpfs of our own must not show up as a drive.
-    QVERIFY(QDir(tempPath()).mkdir("ram"));
-    const TempMount mount(tempPath("ram"), qint64(1024) * 1024);
+    QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("ram")));
+    const TempMount mount(tempPath(QStringLiteral("ram")), qint64(1024) * 1024);
 
     const QStringList drives = DriveListBox::availableDrives();
     QVERIFY(!drives.isEmpty());
@@ -304,7 +311,7 @@ void TestToolkit::availableDrivesOnThisMachine()
         QVERIFY(QFileInfo(drive).isDir());
     }
     if (mount.isMounted())
-        QVERIFY(!drives.contains(tempPath("ram")));
+        QVERIFY(!drives.contains(tempPath(QStringLiteral("ram"))));
 
     const QString drive = DriveListBox::driveOf(tempPath());
     QVERIFY(drives.contains(drive));
@@ -317,7 +324,7 @@ void TestToolkit::driveOfAmong_data()
     QTest::addColumn<QStringList>("drives");
     QTest::addColumn<QString>("expected");
 
-    const QStringList usb{"/", "/mnt/usb"};
+    const QStringList usb{QStringLiteral("/"), QStringLiteral("/mnt/usb")};
     QTest::newRow("on the root") << "/home/player/tribes" << usb << "/";
     QTest::newRow("the root itself") << "/" << usb << "/";
     QTest::newRow("below a mount point") << "/mnt/usb/games/tribes/base" << usb << "/mnt/usb";
@@ -327,9 +334,12 @@ void TestToolkit::driveOfAmong_data()
     QTest::newRow("parent of the mount point") << "/mnt" << usb << "/";
     QTest::newRow("dot-dot climbs out") << "/mnt/usb/../disk/base" << usb << "/";
     QTest::newRow("nested mounts, deepest wins")
-        << "/mnt/usb/inner/base" << QStringList{"/", "/mnt/usb/inner", "/mnt/usb"} << "/mnt/usb/inner";
+        << "/mnt/usb/inner/base"
+        << QStringList{QStringLiteral("/"), QStringLiteral("/mnt/usb/inner"), QStringLiteral("/mnt/usb")}
+        << "/mnt/usb/inner";
     QTest::newRow("nested mounts, outer one")
-        << "/mnt/usb/outer" << QStringList{"/", "/mnt/usb", "/mnt/usb/inner"} << "/mnt/usb";
+        << "/mnt/usb/outer"
+        << QStringList{QStringLiteral("/"), QStringLiteral("/mnt/usb"), QStringLiteral("/mnt/usb/inner")} << "/mnt/usb";
 }
 
 void TestToolkit::driveOfAmong()
@@ -347,7 +357,7 @@ void TestToolkit::driveChangeSignals()
 #endif
     DriveListBox box;
     QSignalSpy change(&box, &DriveListBox::Change);
-    const QString other = tempPath("elsewhere");
+    const QString other = tempPath(QStringLiteral("elsewhere"));
 
     box.setDriveQuietly(other);
     QCOMPARE(box.drive(), other);
@@ -381,24 +391,28 @@ void TestToolkit::driveChangeSignals()
 
 void TestToolkit::folderChainAndSubfolders()
 {
-    makeEntries(tempPath(), {"b/", "A/", "c/", "A/deep/", ".hidden/", "file.txt", "folderlink->A/"});
+    makeEntries(tempPath(),
+                {QStringLiteral("b/"), QStringLiteral("A/"), QStringLiteral("c/"), QStringLiteral("A/deep/"),
+                 QStringLiteral(".hidden/"), QStringLiteral("file.txt"), QStringLiteral("folderlink->A/")});
     DirListBox box;
     QVERIFY(box.setPath(tempPath()));
 
     const QString root = DriveListBox::driveOf(tempPath());
     QStringList expected{QStringLiteral("%1|0|chain|%1").arg(root)};
     QString walked = root;
-    const QStringList parts = tempPath().mid(root.size()).split('/', Qt::SkipEmptyParts);
+    const QStringList parts = tempPath().mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        walked = walked.endsWith('/') ? walked + part : walked + '/' + part;
+        walked = walked.endsWith(QLatin1Char('/')) ? walked + part : walked + QLatin1Char('/') + part;
         expected.append(QStringLiteral("%1|%2|chain|%3").arg(part).arg(expected.size()).arg(walked));
     }
     const int level = int(expected.size());
-    for (const QString &sub : QStringList{"A", "b", "c", "folderlink"})
+    for (const QString &sub :
+         QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("folderlink")})
         expected.append(QStringLiteral("%1|%2|sub|%3").arg(sub).arg(level).arg(tempPath(sub)));
 
     QCOMPARE(rowsOf(box), expected);
-    QCOMPARE(box.subfolders(), (QStringList{"A", "b", "c", "folderlink"}));
+    QCOMPARE(box.subfolders(), (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c"),
+                                            QStringLiteral("folderlink")}));
     QCOMPARE(box.currentRow(), level - 1);
     QVERIFY(box.currentItem()->isSelected());
 
@@ -412,10 +426,11 @@ void TestToolkit::folderChainAndSubfolders()
 
 void TestToolkit::folderLevelsAreIndented()
 {
-    makeEntries(tempPath(), {"one/", "one/two/", "one/two/x/", "one/two/y/"});
+    makeEntries(tempPath(), {QStringLiteral("one/"), QStringLiteral("one/two/"), QStringLiteral("one/two/x/"),
+                             QStringLiteral("one/two/y/")});
     DirListBox box;
     box.resize(400, 600);
-    QVERIFY(box.setPath(tempPath("one/two")));
+    QVERIFY(box.setPath(tempPath(QStringLiteral("one/two"))));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.clearSelection();
@@ -437,27 +452,27 @@ void TestToolkit::folderLevelsAreIndented()
 
 void TestToolkit::folderSetPathChange()
 {
-    makeEntries(tempPath(), {"A/", "A/inner/"});
+    makeEntries(tempPath(), {QStringLiteral("A/"), QStringLiteral("A/inner/")});
     DirListBox box;
     QSignalSpy change(&box, &DirListBox::Change);
 
     QVERIFY(box.setPath(tempPath()));
     QCOMPARE(change.count(), 0);
 
-    QVERIFY(box.setPath(tempPath("A")));
+    QVERIFY(box.setPath(tempPath(QStringLiteral("A"))));
     QCOMPARE(change.count(), 1);
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("A")));
-    QCOMPARE(box.subfolders(), QStringList{"inner"});
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("A"))));
+    QCOMPARE(box.subfolders(), QStringList{QStringLiteral("inner")});
 
-    QVERIFY(box.setPath(tempPath("A") + "/"));
-    QVERIFY(box.setPath(tempPath("A/inner/..")));
+    QVERIFY(box.setPath(tempPath(QStringLiteral("A")) + QStringLiteral("/")));
+    QVERIFY(box.setPath(tempPath(QStringLiteral("A/inner/.."))));
     QCOMPARE(change.count(), 1);
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("A")));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("A"))));
 
     // The same folder read again shows what changed in it.
-    makeEntries(tempPath("A"), {"new/"});
-    QVERIFY(box.setPath(tempPath("A")));
-    QCOMPARE(box.subfolders(), (QStringList{"inner", "new"}));
+    makeEntries(tempPath(QStringLiteral("A")), {QStringLiteral("new/")});
+    QVERIFY(box.setPath(tempPath(QStringLiteral("A"))));
+    QCOMPARE(box.subfolders(), (QStringList{QStringLiteral("inner"), QStringLiteral("new")}));
     QCOMPARE(change.count(), 1);
 }
 
@@ -479,11 +494,11 @@ void TestToolkit::folderRefused()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
-    makeEntries(tempPath(), {"keep/", "gone/", "file.txt"});
+    makeEntries(tempPath(), {QStringLiteral("keep/"), QStringLiteral("gone/"), QStringLiteral("file.txt")});
     DirListBox box;
     QVERIFY(box.setPath(tempPath()));
     box.setCurrentRow(box.count() - 1);
-    QVERIFY(QDir(tempPath()).rmdir("gone"));
+    QVERIFY(QDir(tempPath()).rmdir(QStringLiteral("gone")));
     const QStringList before = rowsOf(box);
     QSignalSpy change(&box, &DirListBox::Change);
 
@@ -525,10 +540,10 @@ void TestToolkit::folderOpens()
     QFETCH(QString, label);
     QFETCH(QString, how);
     QFETCH(QString, expected);
-    makeEntries(tempPath(), {"A/deep/", "A/other/"});
+    makeEntries(tempPath(), {QStringLiteral("A/deep/"), QStringLiteral("A/other/")});
     DirListBox box;
     box.resize(400, 600);
-    QVERIFY(box.setPath(tempPath("A")));
+    QVERIFY(box.setPath(tempPath(QStringLiteral("A"))));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy change(&box, &DirListBox::Change);
@@ -551,7 +566,7 @@ void TestToolkit::folderOpens()
 
 void TestToolkit::folderHighlightOnly()
 {
-    makeEntries(tempPath(), {"a/", "b/", "c/"});
+    makeEntries(tempPath(), {QStringLiteral("a/"), QStringLiteral("b/"), QStringLiteral("c/")});
     DirListBox box;
     box.resize(400, 600);
     QVERIFY(box.setPath(tempPath()));
@@ -560,7 +575,7 @@ void TestToolkit::folderHighlightOnly()
     QSignalSpy change(&box, &DirListBox::Change);
     const QStringList before = rowsOf(box);
 
-    const int row = rowOf(box, "b");
+    const int row = rowOf(box, QStringLiteral("b"));
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualItemRect(box.item(row)).center());
     QCOMPARE(box.currentRow(), row);
     QTest::keyClick(&box, Qt::Key_Down);
@@ -576,7 +591,7 @@ void TestToolkit::folderHighlightOnly()
 
 void TestToolkit::folderOpenVanished()
 {
-    makeEntries(tempPath(), {"stays/", "gone/"});
+    makeEntries(tempPath(), {QStringLiteral("stays/"), QStringLiteral("gone/")});
     DirListBox box;
     box.resize(400, 600);
     QVERIFY(box.setPath(tempPath()));
@@ -584,15 +599,15 @@ void TestToolkit::folderOpenVanished()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy change(&box, &DirListBox::Change);
     QSignalSpy failed(&box, &DirListBox::OpenFailed);
-    QVERIFY(QDir(tempPath()).rmdir("gone"));
+    QVERIFY(QDir(tempPath()).rmdir(QStringLiteral("gone")));
     const QStringList before = rowsOf(box);
 
-    const int row = rowOf(box, "gone");
+    const int row = rowOf(box, QStringLiteral("gone"));
     doubleClick(box.viewport(), box.visualItemRect(box.item(row)).center());
     QCOMPARE(failed.count(), 1);
     const QString message = failed.first().first().toString();
-    QVERIFY2(message.contains(QDir::toNativeSeparators(tempPath("gone"))), qPrintable(message));
-    QVERIFY2(message.contains("does not exist"), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(tempPath(QStringLiteral("gone")))), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("does not exist")), qPrintable(message));
     QCOMPARE(rowsOf(box), before);
     QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath()));
     QCOMPARE(change.count(), 0);
@@ -605,24 +620,25 @@ void TestToolkit::folderOpenVanished()
 
 void TestToolkit::folderSetDrive()
 {
-    makeEntries(tempPath(), {"elsewhere/", "elsewhere/inner/", "here/"});
-    QVERIFY(QDir::setCurrent(tempPath("here")));
+    makeEntries(tempPath(),
+                {QStringLiteral("elsewhere/"), QStringLiteral("elsewhere/inner/"), QStringLiteral("here/")});
+    QVERIFY(QDir::setCurrent(tempPath(QStringLiteral("here"))));
     DirListBox box;
-    QVERIFY(box.setPath(tempPath("elsewhere/inner")));
+    QVERIFY(box.setPath(tempPath(QStringLiteral("elsewhere/inner"))));
 
     // The drive holding the current folder goes back to it.
     QVERIFY(box.setDrive(DriveListBox::driveOf(tempPath())));
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("here")));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("here"))));
 
     // Any other drive opens at its root.
-    QVERIFY(box.setDrive(tempPath("elsewhere")));
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("elsewhere")));
-    QCOMPARE(box.subfolders(), QStringList{"inner"});
+    QVERIFY(box.setDrive(tempPath(QStringLiteral("elsewhere"))));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("elsewhere"))));
+    QCOMPARE(box.subfolders(), QStringList{QStringLiteral("inner")});
 
     QString error;
-    QVERIFY(!box.setDrive(tempPath("missing"), &error));
-    QVERIFY(error.contains(QDir::toNativeSeparators(tempPath("missing"))));
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("elsewhere")));
+    QVERIFY(!box.setDrive(tempPath(QStringLiteral("missing")), &error));
+    QVERIFY(error.contains(QDir::toNativeSeparators(tempPath(QStringLiteral("missing")))));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("elsewhere"))));
 }
 
 // --- File list ------------------------------------------------------------
@@ -634,30 +650,56 @@ void TestToolkit::fileFilter_data()
     QTest::addColumn<QStringList>("expected");
 
     const QString bmp = QStringLiteral("*.bmp");
-    QTest::newRow("extension in any case") << bmp << QStringList{"a.bmp", "B.BMP", "c.Bmp", "d.txt", "e.bmP"}
-                                           << QStringList{"a.bmp", "B.BMP", "c.Bmp", "e.bmP"};
-    QTest::newRow("pattern in capitals") << "*.BMP" << QStringList{"a.bmp", "b.Bmp", "c.png"}
-                                         << QStringList{"a.bmp", "b.Bmp"};
-    QTest::newRow("folder named like a picture") << bmp << QStringList{"x.bmp/", "y.bmp"} << QStringList{"y.bmp"};
+    QTest::newRow("extension in any case")
+        << bmp
+        << QStringList{QStringLiteral("a.bmp"), QStringLiteral("B.BMP"), QStringLiteral("c.Bmp"),
+                       QStringLiteral("d.txt"), QStringLiteral("e.bmP")}
+        << QStringList{QStringLiteral("a.bmp"), QStringLiteral("B.BMP"), QStringLiteral("c.Bmp"),
+                       QStringLiteral("e.bmP")};
+    QTest::newRow("pattern in capitals") << "*.BMP"
+                                         << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.Bmp"),
+                                                        QStringLiteral("c.png")}
+                                         << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.Bmp")};
+    QTest::newRow("folder named like a picture")
+        << bmp << QStringList{QStringLiteral("x.bmp/"), QStringLiteral("y.bmp")}
+        << QStringList{QStringLiteral("y.bmp")};
     QTest::newRow("longer or later extensions")
-        << bmp << QStringList{"x.bmpx", "x.bmp.txt", "xbmp", "x.bmp", "x.bm"} << QStringList{"x.bmp"};
+        << bmp
+        << QStringList{QStringLiteral("x.bmpx"), QStringLiteral("x.bmp.txt"), QStringLiteral("xbmp"),
+                       QStringLiteral("x.bmp"), QStringLiteral("x.bm")}
+        << QStringList{QStringLiteral("x.bmp")};
     QTest::newRow("names without extension")
-        << bmp << QStringList{"README", "bmp", "pic.bmp"} << QStringList{"pic.bmp"};
+        << bmp << QStringList{QStringLiteral("README"), QStringLiteral("bmp"), QStringLiteral("pic.bmp")}
+        << QStringList{QStringLiteral("pic.bmp")};
     QTest::newRow("hidden files left out")
-        << bmp << QStringList{".hidden.bmp", ".bmp", "shown.bmp"} << QStringList{"shown.bmp"};
+        << bmp << QStringList{QStringLiteral(".hidden.bmp"), QStringLiteral(".bmp"), QStringLiteral("shown.bmp")}
+        << QStringList{QStringLiteral("shown.bmp")};
     QTest::newRow("links to files, not to folders or nothing")
-        << bmp << QStringList{"real.bmp", "link.bmp->real.bmp", "dangling.bmp->missing.bmp", "sub/", "dir.bmp->sub/"}
-        << QStringList{"link.bmp", "real.bmp"};
-    QTest::newRow("several patterns") << "*.bmp; *.PNG;;" << QStringList{"a.bmp", "b.png", "c.jpg", "d.Png"}
-                                      << QStringList{"a.bmp", "b.png", "d.Png"};
-    QTest::newRow("question mark") << "h_?.bmp" << QStringList{"h_1.bmp", "h_12.bmp", "h_.bmp"}
-                                   << QStringList{"h_1.bmp"};
+        << bmp
+        << QStringList{QStringLiteral("real.bmp"), QStringLiteral("link.bmp->real.bmp"),
+                       QStringLiteral("dangling.bmp->missing.bmp"), QStringLiteral("sub/"),
+                       QStringLiteral("dir.bmp->sub/")}
+        << QStringList{QStringLiteral("link.bmp"), QStringLiteral("real.bmp")};
+    QTest::newRow("several patterns") << "*.bmp; *.PNG;;"
+                                      << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.png"),
+                                                     QStringLiteral("c.jpg"), QStringLiteral("d.Png")}
+                                      << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.png"),
+                                                     QStringLiteral("d.Png")};
+    QTest::newRow("question mark") << "h_?.bmp"
+                                   << QStringList{QStringLiteral("h_1.bmp"), QStringLiteral("h_12.bmp"),
+                                                  QStringLiteral("h_.bmp")}
+                                   << QStringList{QStringLiteral("h_1.bmp")};
     QTest::newRow("empty pattern lists all files")
-        << "" << QStringList{"a.bmp", "b", "sub/"} << QStringList{"a.bmp", "b"};
-    QTest::newRow("empty folder") << bmp << QStringList{"sub/"} << QStringList{};
+        << "" << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b"), QStringLiteral("sub/")}
+        << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b")};
+    QTest::newRow("empty folder") << bmp << QStringList{QStringLiteral("sub/")} << QStringList{};
     QTest::newRow("sorted without regard to case")
-        << bmp << QStringList{"b.bmp", "a.bmp", "C.bmp", "A.bmp", "_x.bmp", "9.bmp", "10.bmp", "B.bmp"}
-        << QStringList{"10.bmp", "9.bmp", "_x.bmp", "A.bmp", "a.bmp", "B.bmp", "b.bmp", "C.bmp"};
+        << bmp << QStringList{QStringLiteral("b.bmp"),  QStringLiteral("a.bmp"),  QStringLiteral("C.bmp"),
+                              QStringLiteral("A.bmp"),  QStringLiteral("_x.bmp"), QStringLiteral("9.bmp"),
+                              QStringLiteral("10.bmp"), QStringLiteral("B.bmp")}
+        << QStringList{QStringLiteral("10.bmp"), QStringLiteral("9.bmp"), QStringLiteral("_x.bmp"),
+                       QStringLiteral("A.bmp"),  QStringLiteral("a.bmp"), QStringLiteral("B.bmp"),
+                       QStringLiteral("b.bmp"),  QStringLiteral("C.bmp")};
 }
 
 void TestToolkit::fileFilter()
@@ -665,14 +707,14 @@ void TestToolkit::fileFilter()
     QFETCH(QString, pattern);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, expected);
-    QVERIFY(QDir(tempPath()).mkdir("pics"));
-    makeEntries(tempPath("pics"), entries);
+    QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("pics")));
+    makeEntries(tempPath(QStringLiteral("pics")), entries);
 
     FileListBox box;
     box.setPattern(pattern);
     QCOMPARE(box.pattern(), pattern);
     QSignalSpy loaded(&box, &FileListBox::Loaded);
-    box.setPath(tempPath("pics"));
+    box.setPath(tempPath(QStringLiteral("pics")));
     QVERIFY(box.isLoading());
     QVERIFY(loaded.wait());
     QVERIFY(!box.isLoading());
@@ -682,7 +724,8 @@ void TestToolkit::fileFilter()
 
 void TestToolkit::fileClick()
 {
-    makeEntries(tempPath(), {"a.bmp", "b.bmp", "c.bmp", "d.txt"});
+    makeEntries(tempPath(),
+                {QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp"), QStringLiteral("d.txt")});
     FileListBox box;
     QSignalSpy loaded(&box, &FileListBox::Loaded);
     QSignalSpy click(&box, &FileListBox::Click);
@@ -691,7 +734,7 @@ void TestToolkit::fileClick()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTRY_VERIFY(!box.isLoading());
-    QCOMPARE(box.fileNames(), (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    QCOMPARE(box.fileNames(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp")}));
     QCOMPARE(box.fileName(), QString());
 
     QTest::keyClick(&box, Qt::Key_Down);
@@ -719,33 +762,34 @@ void TestToolkit::fileClick()
     QCOMPARE(box.fileName(), QString());
     QVERIFY(loaded.wait());
     QCOMPARE(box.fileName(), QString());
-    QCOMPARE(box.fileNames(), (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    QCOMPARE(box.fileNames(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp")}));
     box.setPattern(QStringLiteral("*.txt"));
     QVERIFY(loaded.wait());
-    QCOMPARE(box.fileNames(), QStringList{"d.txt"});
+    QCOMPARE(box.fileNames(), QStringList{QStringLiteral("d.txt")});
     QCOMPARE(click.count(), 4);
 }
 
 void TestToolkit::fileSuperseded()
 {
-    makeEntries(tempPath(), {"old/", "old/stale.bmp", "new/", "new/fresh.bmp"});
+    makeEntries(tempPath(), {QStringLiteral("old/"), QStringLiteral("old/stale.bmp"), QStringLiteral("new/"),
+                             QStringLiteral("new/fresh.bmp")});
     FileListBox box;
     QTRY_VERIFY(!box.isLoading());
     QSignalSpy failed(&box, &FileListBox::LoadFailed);
     QStringList shownWhenLoaded;
-    connect(&box, &FileListBox::Loaded, this, [&] { shownWhenLoaded.append(box.fileNames().join(',')); });
+    connect(&box, &FileListBox::Loaded, this, [&] { shownWhenLoaded.append(box.fileNames().join(QLatin1Char(','))); });
 
     // Each read is queued before the first is back; only the last counts.
-    box.setPath(tempPath("old"));
-    box.setPath(tempPath("missing"));
-    box.setPath(tempPath("new"));
+    box.setPath(tempPath(QStringLiteral("old")));
+    box.setPath(tempPath(QStringLiteral("missing")));
+    box.setPath(tempPath(QStringLiteral("new")));
     QTRY_VERIFY(!shownWhenLoaded.isEmpty());
-    QCOMPARE(shownWhenLoaded, QStringList{"fresh.bmp"});
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath("new")));
+    QCOMPARE(shownWhenLoaded, QStringList{QStringLiteral("fresh.bmp")});
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("new"))));
     QVERIFY(!box.isLoading());
 
     // Anything still on its way for the older folders is dropped.
-    box.setPath(tempPath("new"));
+    box.setPath(tempPath(QStringLiteral("new")));
     QTRY_COMPARE(shownWhenLoaded.size(), 2);
     QCOMPARE(shownWhenLoaded.last(), QStringLiteral("fresh.bmp"));
     QCOMPARE(failed.count(), 0);
@@ -767,15 +811,15 @@ void TestToolkit::fileLoadFailed()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
-    makeEntries(tempPath(), {"pics/", "pics/a.bmp"});
+    makeEntries(tempPath(), {QStringLiteral("pics/"), QStringLiteral("pics/a.bmp")});
     FileListBox box;
     QSignalSpy loaded(&box, &FileListBox::Loaded);
-    box.setPath(tempPath("pics"));
+    box.setPath(tempPath(QStringLiteral("pics")));
     QVERIFY(loaded.wait());
-    QCOMPARE(box.fileNames(), QStringList{"a.bmp"});
-    QVERIFY(box.selectFileName("a.bmp"));
+    QCOMPARE(box.fileNames(), QStringList{QStringLiteral("a.bmp")});
+    QVERIFY(box.selectFileName(QStringLiteral("a.bmp")));
     if (QTest::currentDataTag() == QByteArray("vanished after listing"))
-        QVERIFY(QDir(tempPath("pics")).removeRecursively());
+        QVERIFY(QDir(tempPath(QStringLiteral("pics"))).removeRecursively());
 
     QSignalSpy failed(&box, &FileListBox::LoadFailed);
     QSignalSpy click(&box, &FileListBox::Click);
@@ -795,13 +839,14 @@ void TestToolkit::fileLoadFailed()
 void TestToolkit::fileHugeFolderKeepsWindowLive()
 {
     constexpr int kFiles = 100000;
-    QVERIFY(QDir(tempPath()).mkdir("huge"));
+    QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("huge")));
     for (int i = 0; i < kFiles; ++i) {
-        QFile file(tempPath("huge/")
-                   + QStringLiteral("pic%1.%2").arg(i, 6, 10, QLatin1Char('0')).arg(i % 2 ? "BMP" : "bmp"));
+        QFile file(
+            tempPath(QStringLiteral("huge/"))
+            + QStringLiteral("pic%1.%2").arg(i, 6, 10, QLatin1Char('0')).arg(QLatin1String(i % 2 ? "BMP" : "bmp")));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    fixture::writeFile(tempPath("huge/notes.txt"), {});
+    fixture::writeFile(tempPath(QStringLiteral("huge/notes.txt")), {});
 
     FileListBox box;
     box.setPattern(QStringLiteral("*.bmp"));
@@ -826,7 +871,7 @@ void TestToolkit::fileHugeFolderKeepsWindowLive()
     total.start();
     sinceTick.start();
     ticker.start();
-    box.setPath(tempPath("huge"));
+    box.setPath(tempPath(QStringLiteral("huge")));
     // The folder is read elsewhere: setPath returns at once, and the
     // window's thread goes on serving its timer until the list arrives.
     QVERIFY(box.isLoading());

@@ -190,7 +190,7 @@ void TestWindowFlow::save()
     act(QStringLiteral("proceed"));
     act(QStringLiteral("options"));
     auto *text = WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1");
-    const bool untouched = QTest::currentDataTag() == QLatin1String("the untouched suggestion");
+    const bool untouched = QLatin1String(QTest::currentDataTag()) == QLatin1String("the untouched suggestion");
     if (untouched)
         QCOMPARE(text->text(), QDir::homePath() + QStringLiteral("/.wine/drive_c/Dynamix/Tribes/base"));
     else

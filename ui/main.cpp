@@ -7,6 +7,7 @@
 #include "artwork.h"
 #include "messagesink.h"
 #include "programfolders.h"
+#include "vantoriversion.h"
 #include "windowflow.h"
 
 #include <QApplication>

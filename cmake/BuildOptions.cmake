@@ -1,0 +1,45 @@
+# What every target of the project is compiled with, tests, benchmarks and
+# fuzz targets included: the compilers' warnings and Qt's switches that turn
+# implicit conversions into compile errors. Each target links
+# vantori_build_options; vantori_check_build_options(), run at the end of the
+# top CMakeLists.txt, fails the configure when one does not.
+add_library(vantori_build_options INTERFACE)
+if(MSVC)
+    target_compile_options(vantori_build_options INTERFACE /W4)
+else()
+    target_compile_options(vantori_build_options INTERFACE -Wall -Wextra -Wpedantic)
+endif()
+# Text made from a char * says its encoding (QStringLiteral, QLatin1String),
+# and a QUrl is never made from a QString without saying how to read it.
+target_compile_definitions(vantori_build_options INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING)
+
+# The version and the desktop id, for the programs and the tests that check them.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vantoriversion.h.in ${PROJECT_BINARY_DIR}/generated/vantoriversion.h @ONLY)
+add_library(vantori_version INTERFACE)
+target_include_directories(vantori_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
+
+function(_vantori_check_directory dir)
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        # Qt's own object libraries holding compiled resources are not ours.
+        get_target_property(resource ${target} _qt_resource_name)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$" OR resource)
+            continue()
+        endif()
+        get_target_property(links ${target} LINK_LIBRARIES)
+        if(NOT "vantori_build_options" IN_LIST links)
+            message(FATAL_ERROR "${target} (${dir}) does not link vantori_build_options: add "
+                                "target_link_libraries(${target} PRIVATE vantori_build_options)")
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        _vantori_check_directory("${subdirectory}")
+    endforeach()
+endfunction()
+
+# Fails when a target of the tree compiles without vantori_build_options.
+function(vantori_check_build_options)
+    _vantori_check_directory("${PROJECT_SOURCE_DIR}")
+endfunction()

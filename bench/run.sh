@@ -14,8 +14,9 @@ source "$(dirname "$0")/../scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-dejavu-core xvfb xauth coreutils
 
-BENCH_BUILD_DIR="${VANTORI_BENCH_BUILD_DIR:-$ROOT/build-bench}"
-configure_and_build "$BENCH_BUILD_DIR" -DVANTORI_BUILD_TESTS=OFF -DVANTORI_BUILD_BENCH=ON
+# The bench preset: the programs and the benchmarks, no tests, in build-bench/
+# (or $VANTORI_BENCH_BUILD_DIR).
+build_preset bench "$BENCH_BUILD_DIR"
 
 # Installing is timed against flushes to a real disk: a tmpfs would make
 # every flush free, so the data goes elsewhere when the temporary folder is one.

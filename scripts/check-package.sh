@@ -8,12 +8,12 @@
 # Qt (VANTORI_CHECK_BUNDLE_ROOT=0 leaves that part out; the first run
 # downloads that system). Fails on the first error.
 #
-# Usage: scripts/check-package.sh [BUILD_DIR]   (default: the build folder
-# test.sh uses; configured and built first when needed)
+# Usage: scripts/check-package.sh [BUILD_DIR]   (default: build/, or
+# $VANTORI_BUILD_DIR; configured from the default preset and built first)
 source "$(dirname "$0")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-utils appstream
 BUILD_DIR="$(realpath -m "${1:-$BUILD_DIR}")"
-configure_and_build "$BUILD_DIR"
+build_preset default "$BUILD_DIR"
 
 WORK="$(mktemp -d)"
 PIDS=()

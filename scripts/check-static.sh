@@ -5,40 +5,43 @@
 # code and once as the Windows one does. Fails on any finding; a finding
 # that is no fault gets a NOLINT or a suppression saying why.
 #
-#   ./scripts/check-static.sh [BUILD_DIR]     (default: build/)
+#   ./scripts/check-static.sh [BUILD_DIR]
 #
-# BUILD_DIR is configured and built when needed: clang-tidy reads the
-# compile commands it exports and the .moc files the tests include. The fuzz
-# targets build only with clang, so their commands come from the fuzz build
-# folder (build-fuzz/, as scripts/fuzz.sh uses it), configured but not built.
+# BUILD_DIR (default build-static/, or $VANTORI_STATIC_BUILD_DIR) is
+# configured from the static-analysis preset, which compiles every source,
+# benchmarks included; clang-tidy reads the compile commands it exports. Only
+# its generated sources are built (moc's output, which the tests include),
+# and what they need. The fuzz targets build only with clang, so their
+# commands come from the fuzz preset's folder (build-fuzz/, as
+# scripts/fuzz.sh uses it), configured but not built. Both are configured
+# again each time (a second), so a new source is listed.
 # Full logs go to BUILD_DIR/static-check/.
 source "$(dirname "$0")/common.sh"
 STATIC_PACKAGES=(clang-tidy-14 cppcheck jq)
 ensure_packages "${BUILD_PACKAGES[@]}" "${STATIC_PACKAGES[@]}"
 [ -d "$ROOT/fuzz" ] && ensure_packages "${FUZZ_PACKAGES[@]}"
 
-BUILD_DIR="$(realpath -m "${1:-$BUILD_DIR}")"
-FUZZ_DIR="${VANTORI_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+BUILD_DIR="$(realpath -m "${1:-$STATIC_BUILD_DIR}")"
+FUZZ_DIR="$FUZZ_BUILD_DIR"
 OUT="$BUILD_DIR/static-check"
 started=$SECONDS
 
+# generate BUILD_DIR: configures it and builds each target's moc output.
+generate() {
+    local dir="$1" targets
+    configure_preset static-analysis "$dir" || return
+    mapfile -t targets < <(ninja -C "$dir" -t targets all | sed -n 's/^\([^ :]*_autogen\): phony$/\1/p')
+    cmake --build "$dir" --parallel "$JOBS" --target "${targets[@]}"
+}
+
 build_log="$(mktemp)"
-if ! configure_and_build "$BUILD_DIR" >"$build_log" 2>&1; then
+if ! { generate "$BUILD_DIR" && { [ ! -d "$ROOT/fuzz" ] || configure_preset fuzz "$FUZZ_DIR"; }; } >"$build_log" 2>&1; then
     cat "$build_log" >&2
     exit 1
 fi
 rm -f "$build_log"
 databases=("$BUILD_DIR/compile_commands.json")
-if [ -d "$ROOT/fuzz" ]; then
-    # Configured again each time (a second), so a new fuzz source is listed.
-    if [ -f "$FUZZ_DIR/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$FUZZ_DIR" >/dev/null
-    else
-        cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_COMPILER=clang++ -DVANTORI_FUZZ=ON -DVANTORI_BUILD_TESTS=OFF >/dev/null
-    fi
-    databases+=("$FUZZ_DIR/compile_commands.json")
-fi
+[ -d "$ROOT/fuzz" ] && databases+=("$FUZZ_DIR/compile_commands.json")
 
 cd "$ROOT"
 folders=()

@@ -1,10 +1,24 @@
-# Shared by run.sh and test.sh: installs what is missing from Debian's
-# packages, then configures and builds into a folder of the tree.
+# Shared by the scripts in scripts/ and bench/run.sh: installs what is
+# missing from Debian's packages, then configures and builds a folder of the
+# tree from one of the presets in CMakePresets.json.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${VANTORI_BUILD_DIR:-$ROOT/build}"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+# How many compilers, checkers and tests run at once; all cores unless set.
+JOBS="${VANTORI_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+# The folder each preset builds in; the environment can move any of them.
+BUILD_DIR="${VANTORI_BUILD_DIR:-$ROOT/build}"                     # default
+ASAN_BUILD_DIR="${VANTORI_ASAN_BUILD_DIR:-$ROOT/build-asan}"      # asan
+FUZZ_BUILD_DIR="${VANTORI_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"      # fuzz
+BENCH_BUILD_DIR="${VANTORI_BENCH_BUILD_DIR:-$ROOT/build-bench}"   # bench
+STATIC_BUILD_DIR="${VANTORI_STATIC_BUILD_DIR:-$ROOT/build-static}" # static-analysis
+# Absolute, so that they hold wherever a script changes folder.
+BUILD_DIR="$(realpath -m "$BUILD_DIR")"
+ASAN_BUILD_DIR="$(realpath -m "$ASAN_BUILD_DIR")"
+FUZZ_BUILD_DIR="$(realpath -m "$FUZZ_BUILD_DIR")"
+BENCH_BUILD_DIR="$(realpath -m "$BENCH_BUILD_DIR")"
+STATIC_BUILD_DIR="$(realpath -m "$STATIC_BUILD_DIR")"
 
 # Packages the program itself needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
@@ -41,12 +55,17 @@ ensure_packages() {
     fi
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
-configure_and_build() {
-    local dir="$1"
-    shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    fi
-    cmake --build "$dir" --parallel "$JOBS"
+# configure_preset PRESET DIR: configures DIR from PRESET. The preset names
+# every option and cmake passes them all each time, so a folder configured
+# before, or by hand, gets them too.
+configure_preset() {
+    cmake -S "$ROOT" --preset "$1" -B "$2"
+}
+
+# build_preset PRESET DIR [cmake --build options...]: configures DIR from
+# PRESET, then builds it.
+build_preset() {
+    local preset="$1" dir="$2"
+    shift 2
+    configure_preset "$preset" "$dir" && cmake --build "$dir" --parallel "$JOBS" "$@"
 }

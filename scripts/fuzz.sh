@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz/, replays every input that once
+# UndefinedBehaviorSanitizer in build-fuzz/ (the fuzz preset; set
+# VANTORI_FUZZ_BUILD_DIR to build elsewhere), replays every input that once
 # failed (fuzz/regressions/<target>/), then fuzzes all targets at once for
 # SECONDS each (default 20). Fails on any crash, leak, hang, sanitizer report
 # or broken property, and says where the failing input was saved.
@@ -9,7 +10,7 @@
 #   ./scripts/fuzz.sh --seeds    rewrite fuzz/corpus/ with our seed generator
 source "$(dirname "$0")/common.sh"
 
-FUZZ_DIR="${VANTORI_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+FUZZ_DIR="$FUZZ_BUILD_DIR"
 FUZZ_TARGETS=(fuzz_startupfile fuzz_preview)
 SECONDS_EACH=20
 MAKE_SEEDS=0
@@ -24,7 +25,7 @@ case "${1:-}" in
 esac
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-configure_and_build "$FUZZ_DIR" -DCMAKE_CXX_COMPILER=clang++ -DVANTORI_FUZZ=ON -DVANTORI_BUILD_TESTS=OFF
+build_preset fuzz "$FUZZ_DIR"
 # shellcheck source=/dev/null
 source "$FUZZ_DIR/sanitizer-environment.sh"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
@@ -40,6 +41,11 @@ fi
 # No single allocation may reach twice the preview's limit of 256 MB: one
 # that does got past the limit. Ten seconds on one input is a hang.
 FUZZ_FLAGS=(-rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 -print_final_stats=1)
+
+# fuzzer_stat LOG NAME: the last value libFuzzer printed for stat::NAME.
+fuzzer_stat() {
+    sed -n "s/^stat::$2: *//p" "$1" | tail -n 1
+}
 
 failed=0
 for target in "${FUZZ_TARGETS[@]}"; do
@@ -77,10 +83,10 @@ for i in "${!FUZZ_TARGETS[@]}"; do
     log="$FUZZ_DIR/$target.log"
     status=0
     wait "${pids[$i]}" || status=$?
-    stat() { sed -n "s/^stat::$1: *//p" "$log" | tail -n 1; }
-    runs="$(stat number_of_executed_units)"
-    echo "$target: ${runs:-?} executions in ${SECONDS_EACH} s ($(stat average_exec_per_sec) a second)," \
-        "peak RSS $(stat peak_rss_mb) MB, $(stat new_units_added) new inputs, slowest input $(stat slowest_unit_time_sec) s"
+    runs="$(fuzzer_stat "$log" number_of_executed_units)"
+    echo "$target: ${runs:-?} executions in ${SECONDS_EACH} s ($(fuzzer_stat "$log" average_exec_per_sec) a second)," \
+        "peak RSS $(fuzzer_stat "$log" peak_rss_mb) MB, $(fuzzer_stat "$log" new_units_added) new inputs," \
+        "slowest input $(fuzzer_stat "$log" slowest_unit_time_sec) s"
     if [ "$status" -ne 0 ]; then
         failed=1
         echo "$target: FAILED (exit $status); log $log" >&2

@@ -2,5 +2,5 @@
 # Installs what is missing, builds Vantori and starts it.
 source "$(dirname "$0")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
-configure_and_build "$BUILD_DIR"
+build_preset default "$BUILD_DIR"
 exec "$BUILD_DIR/vantori"

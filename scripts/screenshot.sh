@@ -5,7 +5,7 @@
 # installed and no setting is saved.
 source "$(dirname "$0")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth imagemagick xdotool
-configure_and_build "$BUILD_DIR"
+build_preset default "$BUILD_DIR"
 
 OUT="${1:-$ROOT/docs}"
 mkdir -p "$OUT"

@@ -23,10 +23,10 @@ summary=()
 # run_ctest LABEL PRESET BUILD_DIR: builds BUILD_DIR from PRESET and runs
 # its suite, counting each test into the totals from ctest's JUnit report.
 run_ctest() {
-    local label="$1" preset="$2" dir="$3" report status=0 total bad
+    local label="$1" preset="$2" dir="$3" report status=0 total bad started=$SECONDS
     if ! build_preset "$preset" "$dir"; then
         failed=$((failed + 1))
-        summary+=("$label: FAILED to build (see above)")
+        summary+=("$label: FAILED to build (see above), $((SECONDS - started)) s")
         return
     fi
     report="$dir/ctest-junit.xml"
@@ -44,19 +44,19 @@ run_ctest() {
     [ "$total" -lt "$bad" ] && total="$bad"
     passed=$((passed + total - bad))
     failed=$((failed + bad))
-    summary+=("$label: $((total - bad)) of $total tests passed")
+    summary+=("$label: $((total - bad)) of $total tests passed, $((SECONDS - started)) s with the build")
 }
 
 # run_part LABEL COMMAND...: counts one more passed or failed part.
 run_part() {
-    local label="$1"
+    local label="$1" started=$SECONDS
     shift
     if "$@"; then
         passed=$((passed + 1))
-        summary+=("$label: passed")
+        summary+=("$label: passed, $((SECONDS - started)) s")
     else
         failed=$((failed + 1))
-        summary+=("$label: FAILED (see above)")
+        summary+=("$label: FAILED (see above), $((SECONDS - started)) s")
     fi
 }
 
@@ -69,5 +69,6 @@ run_part "fuzzing" "$ROOT/scripts/fuzz.sh" "${VANTORI_FUZZ_SECONDS:-20}"
 
 echo
 printf '%s\n' "${summary[@]}"
+echo "test.sh took $SECONDS s"
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

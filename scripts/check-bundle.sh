@@ -46,7 +46,7 @@ if [ "$IN_ROOT" -eq 1 ] && [ -z "${VANTORI_BUNDLE_NAMESPACE:-}" ]; then
     VANTORI_BUNDLE_NAMESPACE=1 exec unshare --mount --propagation private --fork -- "$0" --root "$BUILD_DIR"
 fi
 ensure_packages "${BUILD_PACKAGES[@]}" "${BUNDLE_PACKAGES[@]}"
-configure_and_build "$BUILD_DIR"
+build_preset default "$BUILD_DIR"
 
 HOST_LIST="$ROOT/packaging/bundle-host-libraries.txt"
 declare -A HOST

@@ -733,6 +733,12 @@ void TestToolkit::fileClick()
     box.resize(300, 400);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTRY_VERIFY(box.hasFocus());
+    // A view taking the focus with names in it makes the first one current,
+    // unselected; read the folder again with the focus already in, so that
+    // the first Down starts from no row whichever came first.
+    box.refresh();
     QTRY_VERIFY(!box.isLoading());
     QCOMPARE(box.fileNames(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp")}));
     QCOMPARE(box.fileName(), QString());

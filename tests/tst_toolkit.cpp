@@ -1,7 +1,9 @@
 #include "dirlistbox.h"
 #include "drivelistbox.h"
+#include "drives.h"
 #include "filelistbox.h"
 #include "twipslayout.h"
+#include "windowsetup.h"
 
 #include "fixture.h"
 #include "tempmount.h"
@@ -21,7 +23,7 @@
 
 using namespace vantori;
 
-Q_DECLARE_METATYPE(QList<vantori::DriveListBox::Volume>)
+Q_DECLARE_METATYPE(QList<vantori::MountedVolume>)
 
 namespace {
 
@@ -238,7 +240,7 @@ void TestToolkit::startAtCurrentFolder()
     DriveListBox drives;
     DirListBox folders;
     FileListBox files;
-    QCOMPARE(drives.drive(), DriveListBox::driveOf(tempPath()));
+    QCOMPARE(drives.drive(), DriveOf(tempPath()));
     QCOMPARE(folders.path(), QDir::toNativeSeparators(tempPath()));
     QCOMPARE(folders.subfolders(), QStringList{QStringLiteral("sub")});
     QCOMPARE(files.path(), QDir::toNativeSeparators(tempPath()));
@@ -251,7 +253,7 @@ void TestToolkit::startAtCurrentFolder()
 
 void TestToolkit::realDrives_data()
 {
-    using Volume = DriveListBox::Volume;
+    using Volume = MountedVolume;
     QTest::addColumn<QList<Volume>>("volumes");
     QTest::addColumn<QStringList>("expected");
 
@@ -288,9 +290,9 @@ void TestToolkit::realDrives_data()
 
 void TestToolkit::realDrives()
 {
-    QFETCH(QList<DriveListBox::Volume>, volumes);
+    QFETCH(QList<MountedVolume>, volumes);
     QFETCH(QStringList, expected);
-    QCOMPARE(DriveListBox::realDrives(volumes), expected);
+    QCOMPARE(RealDrives(volumes), expected);
 }
 
 void TestToolkit::availableDrivesOnThisMachine()
@@ -302,18 +304,18 @@ void TestToolkit::availableDrivesOnThisMachine()
     QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("ram")));
     const TempMount mount(tempPath(QStringLiteral("ram")), qint64(1024) * 1024);
 
-    const QStringList drives = DriveListBox::availableDrives();
+    const QStringList drives = AvailableDrives();
     QVERIFY(!drives.isEmpty());
     QCOMPARE(drives.first(), QStringLiteral("/"));
     QCOMPARE(QSet<QString>(drives.cbegin(), drives.cend()).size(), drives.size());
     for (const QString &drive : drives.mid(1)) {
-        QVERIFY2(!DriveListBox::isPseudoFileSystem(QStorageInfo(drive).fileSystemType()), qPrintable(drive));
+        QVERIFY2(!IsPseudoFileSystem(QStorageInfo(drive).fileSystemType()), qPrintable(drive));
         QVERIFY(QFileInfo(drive).isDir());
     }
     if (mount.isMounted())
         QVERIFY(!drives.contains(tempPath(QStringLiteral("ram"))));
 
-    const QString drive = DriveListBox::driveOf(tempPath());
+    const QString drive = DriveOf(tempPath());
     QVERIFY(drives.contains(drive));
     QVERIFY(drive == QLatin1String("/") || tempPath().startsWith(drive + QLatin1Char('/')));
 }
@@ -347,7 +349,7 @@ void TestToolkit::driveOfAmong()
     QFETCH(QString, path);
     QFETCH(QStringList, drives);
     QFETCH(QString, expected);
-    QCOMPARE(DriveListBox::driveOfAmong(path, drives), expected);
+    QCOMPARE(DriveOfAmong(path, drives), expected);
 }
 
 void TestToolkit::driveChangeSignals()
@@ -397,7 +399,7 @@ void TestToolkit::folderChainAndSubfolders()
     DirListBox box;
     QVERIFY(box.setPath(tempPath()));
 
-    const QString root = DriveListBox::driveOf(tempPath());
+    const QString root = DriveOf(tempPath());
     QStringList expected{QStringLiteral("%1|0|chain|%1").arg(root)};
     QString walked = root;
     const QStringList parts = tempPath().mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -627,7 +629,7 @@ void TestToolkit::folderSetDrive()
     QVERIFY(box.setPath(tempPath(QStringLiteral("elsewhere/inner"))));
 
     // The drive holding the current folder goes back to it.
-    QVERIFY(box.setDrive(DriveListBox::driveOf(tempPath())));
+    QVERIFY(box.setDrive(DriveOf(tempPath())));
     QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("here"))));
 
     // Any other drive opens at its root.

@@ -5,6 +5,7 @@
 #include "crosshair.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
+#include "drives.h"
 #include "filelistbox.h"
 #include "form2.h"
 #include "frmsplash.h"
@@ -241,7 +242,7 @@ void Form1::Drive1_Change()
     if (Dir1->setDrive(Drive1->drive(), &error))
         return;
     warn(error);
-    Drive1->setDriveQuietly(DriveListBox::driveOf(Dir1->path()));
+    Drive1->setDriveQuietly(DriveOf(Dir1->path()));
 }
 
 void Form1::Dir1_Change()
@@ -393,7 +394,7 @@ void Form1::browseTo(const QString &bitmapPath)
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     QString error;
     m_pendingSelection = info.fileName();
-    Drive1->setDriveQuietly(DriveListBox::driveOf(folder));
+    Drive1->setDriveQuietly(DriveOf(folder));
     if (!Dir1->setPath(folder, &error)) {
         m_pendingSelection.clear();
         warn(error);

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
+#include "drives.h"
 #include "form1.h"
 #include "messagesink.h"
 #include "programfolders.h"
@@ -107,7 +108,7 @@ void Form2::Drive1_Change()
     if (Dir1->setDrive(Drive1->drive(), &error))
         return;
     warn(error);
-    Drive1->setDriveQuietly(DriveListBox::driveOf(Dir1->path()));
+    Drive1->setDriveQuietly(DriveOf(Dir1->path()));
 }
 
 void Form2::Dir1_Change()

@@ -3,12 +3,28 @@
 #include "commandbutton.h"
 #include "twipslayout.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 namespace vantori {
+
+QFont NamedFont(const QString &family, qreal points, bool bold)
+{
+    // QFont would keep an unknown family name and let the font matcher pick
+    // anything; naming the default family keeps every window alike. The
+    // matcher is asked rather than the list of every installed family,
+    // which costs some 8 ms at start-up to build.
+    QFont font(family);
+    const QString matched = QFontInfo(font).family();
+    font.setFamily(matched.compare(family, Qt::CaseInsensitive) == 0 ? matched : QApplication::font().family());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
 
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                         int height)

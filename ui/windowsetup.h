@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QPushButton;
@@ -8,6 +9,10 @@ class QWidget;
 namespace vantori {
 
 // What the three windows share in how they are put together.
+
+// A font of the family, size in points and weight; when the family is not
+// installed, the application's default family at the same size and weight.
+QFont NamedFont(const QString &family, qreal points, bool bold = false);
 
 // A push button placed in twips. Like every button here it answers Enter
 // and Space only while it has the focus, and never Escape.

@@ -1,6 +1,6 @@
 #include "dirlistbox.h"
 
-#include "drivelistbox.h"
+#include "drives.h"
 #include "folderaccess.h"
 #include "foldericons.h"
 #include "indentdelegate.h"
@@ -36,15 +36,6 @@ QString DirListBox::path() const
     return QDir::toNativeSeparators(m_path);
 }
 
-QString DirListBox::rootOfDrive(const QString &drive)
-{
-#ifdef Q_OS_WIN
-    return QDir::fromNativeSeparators(drive.left(2)) + QLatin1Char('/');
-#else
-    return CleanFolder(drive);
-#endif
-}
-
 bool DirListBox::setPath(const QString &path, QString *error)
 {
     const QString folder = CleanFolder(path);
@@ -72,8 +63,8 @@ bool DirListBox::setPath(const QString &path, QString *error)
 bool DirListBox::setDrive(const QString &drive, QString *error)
 {
     const QString current = QDir::currentPath();
-    const QString root = rootOfDrive(drive);
-    const bool onDrive = DriveListBox::driveOf(current) == DriveListBox::normalizedDrive(drive);
+    const QString root = RootOfDrive(drive);
+    const bool onDrive = DriveOf(current) == NormalizedDrive(drive);
     return setPath(onDrive ? current : root, error);
 }
 
@@ -110,8 +101,8 @@ void DirListBox::keyPressEvent(QKeyEvent *event)
 // The root, labelled as its drive, then each folder down to `folder`.
 QList<QListWidgetItem *> DirListBox::chainItems(const QString &folder) const
 {
-    const QString drive = DriveListBox::driveOf(folder);
-    const QString root = rootOfDrive(drive);
+    const QString drive = DriveOf(folder);
+    const QString root = RootOfDrive(drive);
     QList<QListWidgetItem *> items{newItem(QDir::toNativeSeparators(root), root, 0, false)};
     QString walked = root;
     const QStringList parts = folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);

@@ -35,8 +35,6 @@ public:
     // Opens the entry in the row as a double click would.
     void openRow(int row);
 
-    static QString rootOfDrive(const QString &drive);
-
 signals:
     void Change();
     void OpenFailed(const QString &message);

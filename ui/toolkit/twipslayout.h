@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QFont>
-#include <QString>
-
 class QWidget;
 
 namespace vantori {
@@ -15,9 +12,5 @@ void PlaceInTwips(QWidget *widget, int left, int top, int width, int height);
 
 // Fixes the window's client area (not its frame) at the size in twips.
 void SetClientSizeInTwips(QWidget *window, int width, int height);
-
-// A font of the family, size in points and weight; when the family is not
-// installed, the application's default family at the same size and weight.
-QFont NamedFont(const QString &family, qreal points, bool bold = false);
 
 } // namespace vantori

@@ -15,11 +15,11 @@
 #include "startupfile.h"
 #include "twips.h"
 #include "twipslayout.h"
+#include "windowevents.h"
 #include "windowflow.h"
 #include "windowsetup.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -33,13 +33,6 @@
 
 namespace vantori {
 
-namespace {
-
-const QString kWindowFont = QStringLiteral("Geodet Display SSi");
-const QString kListFont = QStringLiteral("MS Sans Serif");
-
-} // namespace
-
 Form1::Form1(WindowFlow *flow)
     : QWidget(nullptr)
     , m_flow(flow)
@@ -49,7 +42,7 @@ Form1::Form1(WindowFlow *flow)
     setWindowIcon(ProgramIcon());
     UseTitleOnlyFrame(this);
     SetClientSizeInTwips(this, 10425, 5040);
-    setFont(NamedFont(kWindowFont, 9));
+    setFont(NamedFont(kGeodetDisplayFont, 9));
 
     // The base folder is held from start-up on; the other controls wait for
     // the first show (see ensureControls).
@@ -59,6 +52,9 @@ Form1::Form1(WindowFlow *flow)
     PlaceInTwips(Text1, 2760, 4320, 3255, 495);
     Text1->hide();
     setAcceptDrops(true);
+
+    OnFirstShow(this, [this] { Dir1->setFocus(Qt::OtherFocusReason); });
+    OnCloseRequest(this, [this] { Command1_Click(); });
 }
 
 void Form1::setVisible(bool visible)
@@ -119,7 +115,7 @@ void Form1::nameForScreenReaders()
 
 void Form1::buildControls()
 {
-    const QFont buttonFont = NamedFont(kWindowFont, 11.25);
+    const QFont buttonFont = NamedFont(kGeodetDisplayFont, 11.25);
 
     Command4 = MakeButton(this, QStringLiteral("Command4"), tr("Options"), 6240, 4200, 1935, 735);
 
@@ -145,24 +141,17 @@ void Form1::buildControls()
     Frame2->setFont(buttonFont);
     PlaceInTwips(Frame2, 120, 120, 4455, 3015);
 
-    Picture1 = new QLabel(Frame2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    // A picture box's usual sunken border; it sizes itself to the picture
-    // plus that border.
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setLineWidth(2);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
-    PlaceInTwips(Picture1, 120, 240, 4215, 2655);
+    // It sizes itself to the picture plus its border (see showPreview).
+    Picture1 = MakePictureBox(Frame2, QStringLiteral("Picture1"), 120, 240, 4215, 2655);
 }
 
 void Form1::buildFileSelection()
 {
-    const QFont listFont = NamedFont(kListFont, 8.25);
+    const QFont listFont = NamedFont(kMsSansSerifFont, 8.25);
 
     Frame1 = new QGroupBox(tr("File Selection"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(NamedFont(kWindowFont, 11.25));
+    Frame1->setFont(NamedFont(kGeodetDisplayFont, 11.25));
     PlaceInTwips(Frame1, 4680, 120, 5655, 3975);
 
     Drive1 = new DriveListBox(Frame1);
@@ -201,9 +190,7 @@ void Form1::connectEvents()
 
 void Form1::setFocusOrder()
 {
-    const QList<QWidget *> order{Dir1, File1, Drive1, Picture1, Command1, Command2, Command3, Picture2, Command4};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    SetFocusChain({Dir1, File1, Drive1, Picture1, Command1, Command2, Command3, Picture2, Command4});
     Frame1->setFocusPolicy(Qt::NoFocus);
     Frame2->setFocusPolicy(Qt::NoFocus);
 }
@@ -238,11 +225,7 @@ void Form1::Form_Load()
 
 void Form1::Drive1_Change()
 {
-    QString error;
-    if (Dir1->setDrive(Drive1->drive(), &error))
-        return;
-    warn(error);
-    Drive1->setDriveQuietly(DriveOf(Dir1->path()));
+    FollowDrive(Drive1, Dir1, m_flow->messages(), this);
 }
 
 void Form1::Dir1_Change()
@@ -421,29 +404,14 @@ void Form1::Command4_Click()
     m_flow->hide(this);
 }
 
-void Form1::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    Command1_Click();
-}
-
-void Form1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        Dir1->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 void Form1::warn(const QString &message)
 {
-    m_flow->messages()->show(this, MessageSink::Kind::Warning, message);
+    m_flow->messages()->warn(this, message);
 }
 
 void Form1::tell(const QString &message)
 {
-    m_flow->messages()->show(this, MessageSink::Kind::Information, message);
+    m_flow->messages()->tell(this, message);
 }
 
 } // namespace vantori

@@ -57,8 +57,6 @@ public slots:
     void openBaseFolder();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -80,7 +78,6 @@ private:
     void tell(const QString &message);
 
     WindowFlow *m_flow;
-    bool m_shownBefore = false;
     QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
 
     QLineEdit *Text1 = nullptr;

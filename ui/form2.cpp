@@ -9,10 +9,10 @@
 #include "programfolders.h"
 #include "startupfile.h"
 #include "twipslayout.h"
+#include "windowevents.h"
 #include "windowflow.h"
 #include "windowsetup.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +39,8 @@ Form2::Form2(WindowFlow *flow)
     connectEvents();
     setFocusOrder();
     nameForScreenReaders();
+    OnFirstShow(this, [this] { firstShown(); });
+    OnCloseRequest(this, [this] { Command2_Click(); });
 }
 
 void Form2::nameForScreenReaders()
@@ -53,14 +55,8 @@ void Form2::nameForScreenReaders()
 
 void Form2::buildControls()
 {
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setLineWidth(2);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1 = MakePictureBox(this, QStringLiteral("Picture1"), 3840, 1200, 3810, 3810);
     Picture1->setPixmap(LogoPicture());
-    PlaceInTwips(Picture1, 3840, 1200, 3810, 3810);
 
     Command2 = MakeButton(this, QStringLiteral("Command2"), tr("Close"), 5760, 600, 2055, 495);
     Command1 = MakeButton(this, QStringLiteral("Command1"), tr("Use this Location"), 3600, 600, 2055, 495);
@@ -71,7 +67,7 @@ void Form2::buildControls()
 
     Frame1 = new QGroupBox(tr("Tribes Base Folder Location"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(NamedFont(QStringLiteral("Geodet Display SSi"), 8.25));
+    Frame1->setFont(NamedFont(kGeodetDisplayFont, 8.25));
     PlaceInTwips(Frame1, 0, 0, 3495, 5055);
 
     Dir1 = new DirListBox(Frame1);
@@ -96,19 +92,13 @@ void Form2::connectEvents()
 
 void Form2::setFocusOrder()
 {
-    const QList<QWidget *> order{Drive1, Dir1, Text1, Command1, Command2, Picture1};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    SetFocusChain({Drive1, Dir1, Text1, Command1, Command2, Picture1});
     Frame1->setFocusPolicy(Qt::NoFocus);
 }
 
 void Form2::Drive1_Change()
 {
-    QString error;
-    if (Dir1->setDrive(Drive1->drive(), &error))
-        return;
-    warn(error);
-    Drive1->setDriveQuietly(DriveOf(Dir1->path()));
+    FollowDrive(Drive1, Dir1, m_flow->messages(), this);
 }
 
 void Form2::Dir1_Change()
@@ -138,28 +128,18 @@ void Form2::backToMainWindow()
     m_flow->show(m_flow->mainWindow());
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void Form2::firstShown()
 {
-    event->ignore();
-    Command2_Click();
-}
-
-void Form2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        // A game found on the disks is a better suggestion than the usual
-        // folder.
-        if (!m_flow->foundBaseFolder().isEmpty())
-            Text1->setText(m_flow->foundBaseFolder());
-        Drive1->setFocus(Qt::OtherFocusReason);
-    }
+    // A game found on the disks is a better suggestion than the usual
+    // folder.
+    if (!m_flow->foundBaseFolder().isEmpty())
+        Text1->setText(m_flow->foundBaseFolder());
+    Drive1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form2::warn(const QString &message)
 {
-    m_flow->messages()->show(this, MessageSink::Kind::Warning, message);
+    m_flow->messages()->warn(this, message);
 }
 
 } // namespace vantori

@@ -29,20 +29,16 @@ public slots:
     void Command1_Click();
     void Command2_Click();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls();
     void connectEvents();
     void setFocusOrder();
     void nameForScreenReaders();
     void backToMainWindow();
+    void firstShown();
     void warn(const QString &message);
 
     WindowFlow *m_flow;
-    bool m_shownBefore = false;
 
     QLabel *Picture1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -5,10 +5,10 @@
 #include "form1.h"
 #include "twips.h"
 #include "twipslayout.h"
+#include "windowevents.h"
 #include "windowflow.h"
 #include "windowsetup.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +38,7 @@ frmSplash::frmSplash(WindowFlow *flow)
     // The buttons lie on the window, drawn above the frame.
     Command2->raise();
     Command1->raise();
-    setTabOrder(Command1, Command2);
+    SetFocusChain({Command1, Command2});
 
     setAccessibleName(tr("Vantori"));
     imgLogo->setAccessibleName(tr("Vantori logo"));
@@ -47,6 +47,9 @@ frmSplash::frmSplash(WindowFlow *flow)
 
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSplash::Command2_Click);
+    // The splash window is shown once only.
+    OnFirstShow(this, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    OnCloseRequest(this, [this] { Command2_Click(); });
 }
 
 void frmSplash::buildFrame(QWidget *client)
@@ -66,9 +69,9 @@ void frmSplash::buildFrame(QWidget *client)
     imgLogo->setScaledContents(true);
 
     lblVersion = makeLabel(Frame1, QStringLiteral("lblVersion"), tr("Beta Test Version"), 4560, 600, 2025, 285);
-    lblVersion->setFont(NamedFont(QStringLiteral("News Gothic MT"), 12, true));
+    lblVersion->setFont(NamedFont(kNewsGothicFont, 12, true));
     lblPlatform = makeLabel(Frame1, QStringLiteral("lblPlatform"), tr("Windows 9x"), 4560, 240, 1830, 360);
-    lblPlatform->setFont(NamedFont(QStringLiteral("News Gothic MT"), 15.75, true));
+    lblPlatform->setFont(NamedFont(kNewsGothicFont, 15.75, true));
     // Right-aligned labels that size themselves to their text from where
     // they stand.
     for (QLabel *label : {lblVersion, lblPlatform}) {
@@ -97,18 +100,6 @@ void frmSplash::Command1_Click()
 void frmSplash::Command2_Click()
 {
     m_flow->endProgram();
-}
-
-void frmSplash::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    Command2_Click();
-}
-
-void frmSplash::showEvent(QShowEvent *event)
-{
-    QFrame::showEvent(event);
-    Command1->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vantori

@@ -24,10 +24,6 @@ public slots:
     void Command1_Click();
     void Command2_Click();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildFrame(QWidget *client);
     QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,

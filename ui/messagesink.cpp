@@ -1,6 +1,7 @@
 #include "messagesink.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -8,7 +9,7 @@ namespace vantori {
 
 void DialogMessageSink::show(QWidget *parent, Kind kind, const QString &text)
 {
-    const QString title = QStringLiteral("Vantori");
+    const QString title = QGuiApplication::applicationDisplayName();
     if (kind == Kind::Warning)
         QMessageBox::warning(parent, title, text);
     else
@@ -17,8 +18,8 @@ void DialogMessageSink::show(QWidget *parent, Kind kind, const QString &text)
 
 bool DialogMessageSink::ask(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(parent, QStringLiteral("Vantori"), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 

@@ -20,9 +20,14 @@ public:
     virtual bool ask(QWidget *parent, const QString &text) = 0;
     // Opens a folder in the desktop's file manager; false when it could not.
     virtual bool openFolder(const QString &path) = 0;
+
+    // What every window says most: a warning, or a plain note.
+    void warn(QWidget *parent, const QString &text) { show(parent, Kind::Warning, text); }
+    void tell(QWidget *parent, const QString &text) { show(parent, Kind::Information, text); }
 };
 
-// The sink of the running program: message boxes.
+// The sink of the running program: message boxes titled with the
+// application's display name.
 class DialogMessageSink : public MessageSink
 {
 public:

@@ -7,12 +7,6 @@
 
 namespace vantori {
 
-namespace {
-
-const char kShownBefore[] = "vantoriShownBefore";
-
-} // namespace
-
 WindowFlow::WindowFlow(const ProgramFolders &folders, MessageSink *messages, QObject *parent)
     : QObject(parent)
     , m_folders(folders)
@@ -38,24 +32,32 @@ void WindowFlow::start()
     mainWindow()->Form_Load();
 }
 
+// Each window is centred as it is created, before it has a frame on
+// screen: the move then places the frame's top-left corner.
 Form1 *WindowFlow::mainWindow()
 {
-    if (!m_form1)
+    if (!m_form1) {
         m_form1 = std::make_unique<Form1>(this);
+        CentreOnScreen(m_form1.get());
+    }
     return m_form1.get();
 }
 
 Form2 *WindowFlow::optionsWindow()
 {
-    if (!m_form2)
+    if (!m_form2) {
         m_form2 = std::make_unique<Form2>(this);
+        CentreOnScreen(m_form2.get());
+    }
     return m_form2.get();
 }
 
 frmSplash *WindowFlow::splashWindow()
 {
-    if (!m_splash)
+    if (!m_splash) {
         m_splash = std::make_unique<frmSplash>(this);
+        CentreOnScreen(m_splash.get());
+    }
     return m_splash.get();
 }
 
@@ -63,11 +65,6 @@ void WindowFlow::show(QWidget *window)
 {
     if (m_ended)
         return;
-    if (!window->property(kShownBefore).toBool()) {
-        window->setProperty(kShownBefore, true);
-        window->ensurePolished();
-        CentreOnScreen(window);
-    }
     window->show();
     window->activateWindow();
 }

@@ -18,10 +18,10 @@ class frmSplash;
 class MessageSink;
 
 // The program is three windows and an event loop. The flow creates each
-// window on first use, shows and hides them as the windows' buttons ask,
-// and never destroys one before the program ends, so whatever a hidden
-// window holds is there again when it is shown. After start-up exactly one
-// window is visible.
+// window on first use, centred on the screen, shows and hides them as the
+// windows' buttons ask, and never destroys one before the program ends, so
+// whatever a hidden window holds is there again when it is shown. After
+// start-up exactly one window is visible.
 class WindowFlow : public QObject
 {
     Q_OBJECT
@@ -39,7 +39,6 @@ public:
     Form2 *optionsWindow();
     frmSplash *splashWindow();
 
-    // Shows a window, centred the first time it is shown.
     void show(QWidget *window);
     void hide(QWidget *window);
 

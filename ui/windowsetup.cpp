@@ -1,11 +1,16 @@
 #include "windowsetup.h"
 
 #include "commandbutton.h"
+#include "dirlistbox.h"
+#include "drivelistbox.h"
+#include "drives.h"
+#include "messagesink.h"
 #include "twipslayout.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -39,6 +44,24 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+QLabel *MakePictureBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setFocusPolicy(Qt::StrongFocus);
+    PlaceInTwips(box, left, top, width, height);
+    return box;
+}
+
+void SetFocusChain(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
 void UseTitleOnlyFrame(QWidget *window)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -52,6 +75,15 @@ void CentreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void FollowDrive(DriveListBox *drives, DirListBox *folders, MessageSink *messages, QWidget *window)
+{
+    QString error;
+    if (folders->setDrive(drives->drive(), &error))
+        return;
+    messages->warn(window, error);
+    drives->setDriveQuietly(DriveOf(folders->path()));
 }
 
 } // namespace vantori

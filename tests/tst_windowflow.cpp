@@ -1,14 +1,18 @@
 #include "fixture.h"
 #include "form1.h"
+#include "form2.h"
+#include "frmsplash.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // Start-up, the moves between the three windows, and the options window's
 // save sequence.
@@ -32,6 +36,8 @@ private slots:
     void startWithoutSavedBaseFolder_data();
     void startWithoutSavedBaseFolder();
     void enterAndEscapeOnlyReachAFocusedButton();
+    void windowAloneOnlyAsks_data();
+    void windowAloneOnlyAsks();
 
 private:
     void act(const QString &step);
@@ -311,6 +317,77 @@ void TestWindowFlow::enterAndEscapeOnlyReachAFocusedButton()
     options->setFocus();
     QTest::keyClick(options, Qt::Key_Return);
     QVERIFY(m_fixture->form2()->isVisible());
+}
+
+void TestWindowFlow::windowAloneOnlyAsks_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("step"); // a button, or "close request"
+    QTest::addColumn<QByteArray>("request");
+
+    const QString splash = QStringLiteral("frmSplash");
+    const QString main = QStringLiteral("Form1");
+    const QString options = QStringLiteral("Form2");
+    const QString close = QStringLiteral("close request");
+    QTest::newRow("splash Proceed") << splash << QStringLiteral("Command1") << QByteArray("proceedRequested()");
+    QTest::newRow("splash Exit") << splash << QStringLiteral("Command2") << QByteArray("exitRequested()");
+    QTest::newRow("splash close request") << splash << close << QByteArray("exitRequested()");
+    QTest::newRow("main Exit") << main << QStringLiteral("Command1") << QByteArray("exitRequested()");
+    QTest::newRow("main Options") << main << QStringLiteral("Command4") << QByteArray("optionsRequested()");
+    QTest::newRow("main close request") << main << close << QByteArray("exitRequested()");
+    QTest::newRow("options Use this Location") << options << QStringLiteral("Command1") << QByteArray("saved(QString)");
+    QTest::newRow("options Close") << options << QStringLiteral("Command2") << QByteArray("closed()");
+    QTest::newRow("options close request") << options << close << QByteArray("closed()");
+}
+
+// A window knows no other window: on its own, with no flow around it, each
+// button asks by one signal and the window stays as it was.
+void TestWindowFlow::windowAloneOnlyAsks()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, step);
+    QFETCH(QByteArray, request);
+    WindowFixture &f = *m_fixture;
+    std::unique_ptr<QWidget> alone;
+    if (window == QLatin1String("frmSplash"))
+        alone = std::make_unique<vantori::frmSplash>();
+    else if (window == QLatin1String("Form1"))
+        alone = std::make_unique<vantori::Form1>(vantori::ProgramFolders{f.programFolder, QString()}, &f.sink);
+    else
+        alone = std::make_unique<vantori::Form2>(vantori::ProgramFolders{f.programFolder, QString()}, &f.sink);
+    alone->show();
+    QVERIFY(QTest::qWaitForWindowExposed(alone.get()));
+    const QString typed = QStringLiteral("/typed/base");
+    if (auto *text = WindowFixture::control<QLineEdit>(alone.get(), "Text1"); text && window == QLatin1String("Form2"))
+        text->setText(typed);
+
+    // A spy on every signal the window's own class declares.
+    const QMetaObject *meta = alone->metaObject();
+    QList<QByteArray> signatures;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        signatures.append(method.methodSignature());
+        spies.push_back(std::make_unique<QSignalSpy>(alone.get(), method));
+    }
+    QVERIFY2(signatures.contains(request), signatures.join(' ').constData());
+
+    if (step == QLatin1String("close request"))
+        QVERIFY(!alone->close());
+    else
+        WindowFixture::click(alone.get(), qPrintable(step));
+
+    for (qsizetype i = 0; i < signatures.size(); ++i)
+        QCOMPARE(spies.at(size_t(i))->size(), signatures.at(i) == request ? 1 : 0);
+    QCOMPARE(f.visibleWindows(), QList<QWidget *>{alone.get()});
+    QVERIFY(f.sink.warnings.isEmpty());
+    if (request == "saved(QString)") {
+        // What was read back from the file just written.
+        QCOMPARE(spies.at(size_t(signatures.indexOf(request)))->first().first().toString(), typed);
+        QCOMPARE(f.startupFile(), '"' + typed.toUtf8() + "\"\r\n");
+    }
 }
 
 QTEST_MAIN(TestWindowFlow)

@@ -7,8 +7,6 @@
 #include "drivelistbox.h"
 #include "drives.h"
 #include "filelistbox.h"
-#include "form2.h"
-#include "frmsplash.h"
 #include "messagesink.h"
 #include "previewloader.h"
 #include "programfolders.h"
@@ -16,7 +14,6 @@
 #include "twips.h"
 #include "twipslayout.h"
 #include "windowevents.h"
-#include "windowflow.h"
 #include "windowsetup.h"
 
 #include <QAction>
@@ -33,9 +30,10 @@
 
 namespace vantori {
 
-Form1::Form1(WindowFlow *flow)
+Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
     : QWidget(nullptr)
-    , m_flow(flow)
+    , m_folders(folders)
+    , m_messages(messages)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantori"));
@@ -205,17 +203,17 @@ void Form1::setBaseFolder(const QString &baseFolder)
     Text1->setText(baseFolder);
 }
 
+void Form1::setFoundBaseFolder(const QString &baseFolder)
+{
+    m_foundBaseFolder = baseFolder;
+}
+
 void Form1::Form_Load()
 {
-    const StartupRead read = ReadStartupFile(m_flow->folders());
+    const StartupRead read = ReadStartupFile(m_folders);
     // With nothing saved yet the base folder is empty; an install then asks
     // the player to choose one in Options.
     setBaseFolder(read.baseFolder);
-    if (read.baseFolder.isEmpty())
-        m_flow->lookForGame();
-    m_flow->hide(this);
-    frmSplash *splash = m_flow->splashWindow();
-    m_flow->show(splash);
     if (read.failed()) {
         // Said once the splash is on screen, not before the loop runs.
         const QString message = read.message;
@@ -225,7 +223,7 @@ void Form1::Form_Load()
 
 void Form1::Drive1_Change()
 {
-    FollowDrive(Drive1, Dir1, m_flow->messages(), this);
+    FollowDrive(Drive1, Dir1, m_messages, this);
 }
 
 void Form1::Dir1_Change()
@@ -272,13 +270,13 @@ void Form1::clearPreview()
 
 void Form1::Command1_Click()
 {
-    m_flow->endProgram();
+    emit exitRequested();
 }
 
 void Form1::Command2_Click()
 {
     offerFoundBaseFolder();
-    const auto result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_flow->folders());
+    const auto result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_folders);
     if (!result.ok)
         warn(result.message);
 }
@@ -286,7 +284,7 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     offerFoundBaseFolder();
-    const auto result = InstallDefaultCrosshair(BaseFolder(), m_flow->folders());
+    const auto result = InstallDefaultCrosshair(BaseFolder(), m_folders);
     if (!result.ok)
         warn(result.message);
 }
@@ -295,12 +293,12 @@ void Form1::Command3_Click()
 // install; declined, the install goes on to say that none is set.
 void Form1::offerFoundBaseFolder()
 {
-    const QString found = m_flow->foundBaseFolder();
+    const QString found = m_foundBaseFolder;
     if (!BaseFolder().isEmpty() || found.isEmpty())
         return;
-    if (!m_flow->messages()->ask(this, tr("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))))
+    if (!m_messages->ask(this, tr("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))))
         return;
-    const ResultOf<QString> saved = SaveBaseFolder(found, m_flow->folders());
+    const ResultOf<QString> saved = SaveBaseFolder(found, m_folders);
     if (saved.ok)
         setBaseFolder(saved.value);
     else
@@ -333,7 +331,7 @@ void Form1::restorePreviousCrosshair()
 {
     if (!checkBaseFolder())
         return;
-    const auto result = RestorePreviousCrosshair(BaseFolder(), m_flow->folders());
+    const auto result = RestorePreviousCrosshair(BaseFolder(), m_folders);
     if (!result.ok) {
         warn(result.message);
         return;
@@ -346,7 +344,7 @@ void Form1::openBaseFolder()
 {
     if (!checkBaseFolder())
         return;
-    if (!m_flow->messages()->openFolder(BaseFolder()))
+    if (!m_messages->openFolder(BaseFolder()))
         warn(tr("Could not open %1 in the file manager.").arg(QDir::toNativeSeparators(BaseFolder())));
 }
 
@@ -400,18 +398,17 @@ void Form1::selectPendingFile()
 
 void Form1::Command4_Click()
 {
-    m_flow->show(m_flow->optionsWindow());
-    m_flow->hide(this);
+    emit optionsRequested();
 }
 
 void Form1::warn(const QString &message)
 {
-    m_flow->messages()->warn(this, message);
+    m_messages->warn(this, message);
 }
 
 void Form1::tell(const QString &message)
 {
-    m_flow->messages()->tell(this, message);
+    m_messages->tell(this, message);
 }
 
 } // namespace vantori

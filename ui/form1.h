@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programfolders.h"
+
 #include <QWidget>
 
 class QAction;
@@ -13,7 +15,7 @@ namespace vantori {
 class DirListBox;
 class DriveListBox;
 class FileListBox;
-class WindowFlow;
+class MessageSink;
 
 // The main window: browse to a bitmap, preview it, install it as the game's
 // crosshair or go back to the game's own. It owns the base folder in effect,
@@ -21,18 +23,23 @@ class WindowFlow;
 // shown.
 //
 // Controls carry the names of the window's layout (Command1, Frame2, ...)
-// as member and object names; handlers are named control_event.
+// as member and object names; handlers are named control_event. It knows
+// no other window: where the player goes next it asks by a signal.
 class Form1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form1(WindowFlow *flow);
+    Form1(const ProgramFolders &folders, MessageSink *messages);
 
     QString BaseFolder() const;
     void setBaseFolder(const QString &baseFolder);
+    // A game found on the disks, offered before an install while no base
+    // folder is set.
+    void setFoundBaseFolder(const QString &baseFolder);
 
-    // Start-up: reads the saved base folder, then hands over to the splash.
+    // Start-up, before the window is first shown: reads the saved base
+    // folder.
     void Form_Load();
 
     // Moves the drive, folder and file lists to a bitmap and selects it, as
@@ -56,6 +63,10 @@ public slots:
     void restorePreviousCrosshair();
     void openBaseFolder();
 
+signals:
+    void optionsRequested();
+    void exitRequested();
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -77,7 +88,9 @@ private:
     void warn(const QString &message);
     void tell(const QString &message);
 
-    WindowFlow *m_flow;
+    ProgramFolders m_folders;
+    MessageSink *m_messages;
+    QString m_foundBaseFolder;
     QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
 
     QLineEdit *Text1 = nullptr;

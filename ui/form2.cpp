@@ -3,14 +3,11 @@
 #include "artwork.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
-#include "drives.h"
-#include "form1.h"
 #include "messagesink.h"
 #include "programfolders.h"
 #include "startupfile.h"
 #include "twipslayout.h"
 #include "windowevents.h"
-#include "windowflow.h"
 #include "windowsetup.h"
 
 #include <QDir>
@@ -22,9 +19,10 @@
 
 namespace vantori {
 
-Form2::Form2(WindowFlow *flow)
+Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
     : QWidget(nullptr)
-    , m_flow(flow)
+    , m_folders(folders)
+    , m_messages(messages)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Options"));
@@ -41,6 +39,11 @@ Form2::Form2(WindowFlow *flow)
     nameForScreenReaders();
     OnFirstShow(this, [this] { firstShown(); });
     OnCloseRequest(this, [this] { Command2_Click(); });
+}
+
+void Form2::setFoundBaseFolder(const QString &baseFolder)
+{
+    m_foundBaseFolder = baseFolder;
 }
 
 void Form2::nameForScreenReaders()
@@ -98,7 +101,7 @@ void Form2::setFocusOrder()
 
 void Form2::Drive1_Change()
 {
-    FollowDrive(Drive1, Dir1, m_flow->messages(), this);
+    FollowDrive(Drive1, Dir1, m_messages, this);
 }
 
 void Form2::Dir1_Change()
@@ -108,38 +111,31 @@ void Form2::Dir1_Change()
 
 void Form2::Command1_Click()
 {
-    const ResultOf<QString> saved = SaveBaseFolder(Text1->text(), m_flow->folders());
+    const ResultOf<QString> saved = SaveBaseFolder(Text1->text(), m_folders);
     if (!saved.ok) {
         warn(saved.message);
         return;
     }
-    m_flow->mainWindow()->setBaseFolder(saved.value);
-    backToMainWindow();
+    emit this->saved(saved.value);
 }
 
 void Form2::Command2_Click()
 {
-    backToMainWindow();
-}
-
-void Form2::backToMainWindow()
-{
-    m_flow->hide(this);
-    m_flow->show(m_flow->mainWindow());
+    emit closed();
 }
 
 void Form2::firstShown()
 {
     // A game found on the disks is a better suggestion than the usual
     // folder.
-    if (!m_flow->foundBaseFolder().isEmpty())
-        Text1->setText(m_flow->foundBaseFolder());
+    if (!m_foundBaseFolder.isEmpty())
+        Text1->setText(m_foundBaseFolder);
     Drive1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form2::warn(const QString &message)
 {
-    m_flow->messages()->warn(this, message);
+    m_messages->warn(this, message);
 }
 
 } // namespace vantori

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programfolders.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -11,17 +13,22 @@ namespace vantori {
 
 class DirListBox;
 class DriveListBox;
-class WindowFlow;
+class MessageSink;
 
 // The options window: browse to or type the game's base folder and save it.
 // The text field holds only a candidate; it becomes the base folder in
-// effect through the save sequence (write, then read back).
+// effect through the save sequence (write, then read back). It knows no
+// other window: the base folder saved and the way back go out as signals.
 class Form2 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form2(WindowFlow *flow);
+    Form2(const ProgramFolders &folders, MessageSink *messages);
+
+    // A game found on the disks: suggested instead of the usual folder if
+    // known before the window is first shown.
+    void setFoundBaseFolder(const QString &baseFolder);
 
 public slots:
     void Drive1_Change();
@@ -29,16 +36,22 @@ public slots:
     void Command1_Click();
     void Command2_Click();
 
+signals:
+    // The base folder in effect, as read back after it was written.
+    void saved(const QString &baseFolder);
+    void closed();
+
 private:
     void buildControls();
     void connectEvents();
     void setFocusOrder();
     void nameForScreenReaders();
-    void backToMainWindow();
     void firstShown();
     void warn(const QString &message);
 
-    WindowFlow *m_flow;
+    ProgramFolders m_folders;
+    MessageSink *m_messages;
+    QString m_foundBaseFolder;
 
     QLabel *Picture1 = nullptr;
     QPushButton *Command2 = nullptr;

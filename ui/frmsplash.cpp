@@ -2,11 +2,9 @@
 
 #include "appinfo.h"
 #include "artwork.h"
-#include "form1.h"
 #include "twips.h"
 #include "twipslayout.h"
 #include "windowevents.h"
-#include "windowflow.h"
 #include "windowsetup.h"
 
 #include <QGroupBox>
@@ -15,9 +13,8 @@
 
 namespace vantori {
 
-frmSplash::frmSplash(WindowFlow *flow)
+frmSplash::frmSplash()
     : QFrame(nullptr)
-    , m_flow(flow)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -93,13 +90,12 @@ QLabel *frmSplash::makeLabel(QWidget *parent, const QString &name, const QString
 
 void frmSplash::Command1_Click()
 {
-    m_flow->show(m_flow->mainWindow());
-    m_flow->hide(this);
+    emit proceedRequested();
 }
 
 void frmSplash::Command2_Click()
 {
-    m_flow->endProgram();
+    emit exitRequested();
 }
 
 } // namespace vantori

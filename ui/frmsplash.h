@@ -8,28 +8,29 @@ class QPushButton;
 
 namespace vantori {
 
-class WindowFlow;
-
 // The first window: logo, platform, release stage and how to reach the
 // makers, with "Proceed" to the main window and "Exit". It has no title bar
-// and stays out of the task bar; its own raised edge is its border.
+// and stays out of the task bar; its own raised edge is its border. It
+// knows no other window: both choices go out as signals.
 class frmSplash : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit frmSplash(WindowFlow *flow);
+    frmSplash();
 
 public slots:
     void Command1_Click();
     void Command2_Click();
 
+signals:
+    void proceedRequested();
+    void exitRequested();
+
 private:
     void buildFrame(QWidget *client);
     QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                       int height);
-
-    WindowFlow *m_flow;
 
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;

@@ -27,9 +27,59 @@ void WindowFlow::lookForGame()
     m_gameSearch.start(m_places);
 }
 
+// Start-up: Form_Load reads the saved base folder while the main window is
+// still hidden; then the splash window comes up. With no base folder saved,
+// the game is looked for meanwhile.
 void WindowFlow::start()
 {
-    mainWindow()->Form_Load();
+    Form1 *main = mainWindow();
+    main->Form_Load();
+    if (main->BaseFolder().isEmpty())
+        lookForGame();
+    hide(main);
+    show(splashWindow());
+}
+
+// The moves between the windows, one line a button (window, button,
+// caption, what follows). A request to close a window counts as its
+// "Exit" or "Close".
+//
+//   frmSplash  Command1  "Proceed"            show Form1, hide frmSplash
+//   frmSplash  Command2  "Exit"               end the program
+//   Form1      Command1  "Exit"               end the program
+//   Form1      Command4  "Options"            show Form2, hide Form1
+//   Form2      Command1  "Use this Location"  (saved) Form1 takes the base
+//                                             folder; hide Form2, show Form1
+//   Form2      Command2  "Close"              hide Form2, show Form1
+void WindowFlow::connectTransitions(frmSplash *splash)
+{
+    connect(splash, &frmSplash::proceedRequested, this, [this] {
+        show(mainWindow());
+        hide(splashWindow());
+    });
+    connect(splash, &frmSplash::exitRequested, this, &WindowFlow::endProgram);
+}
+
+void WindowFlow::connectTransitions(Form1 *main)
+{
+    connect(main, &Form1::exitRequested, this, &WindowFlow::endProgram);
+    connect(main, &Form1::optionsRequested, this, [this] {
+        show(optionsWindow());
+        hide(mainWindow());
+    });
+}
+
+void WindowFlow::connectTransitions(Form2 *options)
+{
+    connect(options, &Form2::saved, this, [this](const QString &baseFolder) {
+        mainWindow()->setBaseFolder(baseFolder);
+        hide(optionsWindow());
+        show(mainWindow());
+    });
+    connect(options, &Form2::closed, this, [this] {
+        hide(optionsWindow());
+        show(mainWindow());
+    });
 }
 
 // Each window is centred as it is created, before it has a frame on
@@ -37,7 +87,10 @@ void WindowFlow::start()
 Form1 *WindowFlow::mainWindow()
 {
     if (!m_form1) {
-        m_form1 = std::make_unique<Form1>(this);
+        m_form1 = std::make_unique<Form1>(m_folders, m_messages);
+        m_form1->setFoundBaseFolder(m_found);
+        connect(this, &WindowFlow::gameFound, m_form1.get(), &Form1::setFoundBaseFolder);
+        connectTransitions(m_form1.get());
         CentreOnScreen(m_form1.get());
     }
     return m_form1.get();
@@ -46,7 +99,10 @@ Form1 *WindowFlow::mainWindow()
 Form2 *WindowFlow::optionsWindow()
 {
     if (!m_form2) {
-        m_form2 = std::make_unique<Form2>(this);
+        m_form2 = std::make_unique<Form2>(m_folders, m_messages);
+        m_form2->setFoundBaseFolder(m_found);
+        connect(this, &WindowFlow::gameFound, m_form2.get(), &Form2::setFoundBaseFolder);
+        connectTransitions(m_form2.get());
         CentreOnScreen(m_form2.get());
     }
     return m_form2.get();
@@ -55,7 +111,8 @@ Form2 *WindowFlow::optionsWindow()
 frmSplash *WindowFlow::splashWindow()
 {
     if (!m_splash) {
-        m_splash = std::make_unique<frmSplash>(this);
+        m_splash = std::make_unique<frmSplash>();
+        connectTransitions(m_splash.get());
         CentreOnScreen(m_splash.get());
     }
     return m_splash.get();

@@ -18,10 +18,12 @@ class frmSplash;
 class MessageSink;
 
 // The program is three windows and an event loop. The flow creates each
-// window on first use, centred on the screen, shows and hides them as the
-// windows' buttons ask, and never destroys one before the program ends, so
-// whatever a hidden window holds is there again when it is shown. After
-// start-up exactly one window is visible.
+// window on first use, centred on the screen, and gives it what it works
+// with (the program's folders, the message sink, a game found on the
+// disks). It moves between the windows as their signals ask, and never
+// destroys one before the program ends, so whatever a hidden window holds
+// is there again when it is shown. The windows know only their own
+// signals, never each other. After start-up exactly one window is visible.
 class WindowFlow : public QObject
 {
     Q_OBJECT
@@ -31,29 +33,23 @@ public:
     WindowFlow(const ProgramFolders &folders, MessageSink *messages, QObject *parent = nullptr);
     ~WindowFlow() override;
 
-    // Creates the main window and raises its Form_Load, which hands over to
-    // the splash window.
+    // Creates the main window, raises its Form_Load, and hands over to the
+    // splash window.
     void start();
 
     Form1 *mainWindow();
     Form2 *optionsWindow();
     frmSplash *splashWindow();
 
-    void show(QWidget *window);
-    void hide(QWidget *window);
-
-    // Hides every window and ends the program: no confirmation.
-    void endProgram();
+    // Hides every window and ends the program: no confirmation. Both
+    // "Exit" buttons come here; a test may take the end over.
+    virtual void endProgram();
     bool hasEnded() const { return m_ended; }
-
-    const ProgramFolders &folders() const { return m_folders; }
-    MessageSink *messages() const { return m_messages; }
 
     // Looks for the game off the user-interface thread, in the given places
     // (the usual ones unless set); the first folder found is offered where a
     // base folder is needed.
     void setSearchPlaces(const GameSearchPlaces &places) { m_places = places; }
-    void lookForGame();
     QString foundBaseFolder() const { return m_found; }
 
 signals:
@@ -61,6 +57,13 @@ signals:
     void gameFound(const QString &baseFolder);
 
 private:
+    void connectTransitions(frmSplash *splash);
+    void connectTransitions(Form1 *main);
+    void connectTransitions(Form2 *options);
+    void lookForGame();
+    void show(QWidget *window);
+    void hide(QWidget *window);
+
     ProgramFolders m_folders;
     MessageSink *m_messages;
     std::unique_ptr<Form1> m_form1;

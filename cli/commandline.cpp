@@ -103,6 +103,10 @@ void reportKept(const Context &context, const CrosshairChange &change)
 int install(const Context &context)
 {
     const QFileInfo file(context.arguments.first());
+    // A folder (or a path ending in a separator) names no bitmap at all.
+    if (file.isDir() || file.fileName().isEmpty())
+        return fail(context, tr("%1 is a folder, not a bitmap: name the bitmap file to install")
+                                 .arg(native(context.arguments.first())));
     const ResultOf<CrosshairChange> result = InstallThisCrosshair(native(file.path()), file.fileName(),
                                                                   context.baseFolder, context.folders);
     if (!result.ok)
@@ -172,6 +176,9 @@ int status(const Context &context)
         out << tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
     } else if (installed.isFolder) {
         out << tr("Crosshair: %1 is a folder, not a crosshair file").arg(native(installed.path)) << Qt::endl;
+    } else if (!installed.special.isEmpty()) {
+        out << tr("Crosshair: %1 is %2, not a crosshair file").arg(native(installed.path), installed.special)
+            << Qt::endl;
     } else {
         out << tr("Crosshair: your own, %1").arg(native(installed.path)) << Qt::endl;
         // A link that leads nowhere has no size to tell.

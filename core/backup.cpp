@@ -2,6 +2,7 @@
 
 #include "filereplace.h"
 #include "programfolders.h"
+#include "safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace vantori {
 
@@ -46,21 +52,39 @@ QString backupName(const QDateTime &when)
     return QStringLiteral("h_reticle-") + when.toString(stampFormat()) + QStringLiteral(".bmp");
 }
 
-// Names strictly after the newest copy's, so that name order stays time
-// order even when the clock steps back or several copies fall in one
-// millisecond.
+// The last moment a name can hold: its year has four digits.
+QDateTime latestStamp()
+{
+    return QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+}
+
+// Names strictly after the newest copy's, so that time order holds even
+// when the clock steps back or several copies fall in one millisecond.
+// Past a copy named for the last moment a name can hold, the clock's time
+// is used as it is.
 QStringList candidateNames(const QStringList &backups)
 {
     QDateTime when = QDateTime::currentDateTimeUtc();
     if (!backups.isEmpty()) {
         const QDateTime newest = CrosshairBackupTime(backups.first());
-        if (newest.isValid() && when <= newest)
+        if (newest.isValid() && when <= newest && newest.addMSecs(kNameAttempts) <= latestStamp())
             when = newest.addMSecs(1);
     }
     QStringList names;
     for (int i = 0; i < kNameAttempts; ++i)
         names << backupName(when.addMSecs(i));
     return names;
+}
+
+// A kept copy is a regular file, or a link kept as a link.
+bool isKeptEntry(const QString &path)
+{
+#ifndef Q_OS_WIN
+    struct stat st = {};
+    return ::lstat(EncodeFileName(path).constData(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+#else
+    return QFileInfo(path).isFile();
+#endif
 }
 
 QString folderWithoutSeparator(const ProgramFolders &folders)
@@ -94,14 +118,19 @@ QString CrosshairBackupFolder(const ProgramFolders &folders)
 QStringList CrosshairBackups(const ProgramFolders &folders)
 {
     const QString folder = CrosshairBackupFolder(folders);
-    QStringList names = QDir(folder).entryList({QStringLiteral("h_reticle-*.bmp")}, QDir::Files);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString &name) { return !backupNamePattern().match(name).hasMatch(); }),
-                names.end());
-    std::sort(names.begin(), names.end(), std::greater<QString>());
+    // System takes in links to nothing, which are kept links too.
+    const QStringList names = QDir(folder).entryList({QStringLiteral("h_reticle-*.bmp")}, QDir::Files | QDir::System);
+    QList<std::pair<QDateTime, QString>> kept;
+    for (const QString &name : names) {
+        const QDateTime when = CrosshairBackupTime(name);
+        if (when.isValid() && isKeptEntry(folder + name))
+            kept.append({when, folder + name});
+    }
+    // Newest first, by the time each name holds.
+    std::sort(kept.begin(), kept.end(), std::greater<>());
     QStringList paths;
-    for (const QString &name : names)
-        paths << folder + name;
+    for (const auto &entry : std::as_const(kept))
+        paths << entry.second;
     return paths;
 }
 
@@ -121,7 +150,10 @@ QDateTime CrosshairBackupTime(const QString &backupPath)
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders)
 {
     using Kept = ResultOf<QString>;
-    if (!QFileInfo::exists(crosshairPath))
+    // A link is kept as a link: what it points to is never read, so a link
+    // planted in a shared base folder cannot have a private file copied.
+    const QByteArray link = ReadLinkTarget(crosshairPath);
+    if (link.isNull() && !EntryExists(crosshairPath))
         return Kept::success(QString());
 
     const QString folder = folderWithoutSeparator(folders);
@@ -132,7 +164,9 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
     if (!backups.isEmpty() && SameFileContent(crosshairPath, backups.first()))
         return Kept::success(QString());
 
-    const ReplaceResult copied = CopyToNewFile(crosshairPath, folder, candidateNames(backups));
+    const QStringList names = candidateNames(backups);
+    const ReplaceResult copied = link.isNull() ? CopyToNewFile(crosshairPath, folder, names)
+                                               : LinkToNewFile(link, folder, names);
     if (!copied.ok) {
         if (copied.side == ReplaceResult::Side::Source)
             return Kept::failure(tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
@@ -152,9 +186,15 @@ void PruneCrosshairBackups(const ProgramFolders &folders)
 
 bool SameFileContent(const QString &first, const QString &second)
 {
-    QFile a(first);
-    QFile b(second);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+    // Links are the same when they hold the same text.
+    const QByteArray firstLink = ReadLinkTarget(first);
+    const QByteArray secondLink = ReadLinkTarget(second);
+    if (!firstLink.isNull() || !secondLink.isNull())
+        return firstLink == secondLink && !firstLink.isNull() && !secondLink.isNull();
+    QFile a;
+    QFile b;
+    QString reason;
+    if (!OpenRegularFile(a, first, &reason) || !OpenRegularFile(b, second, &reason) || a.size() != b.size())
         return false;
     for (;;) {
         const QByteArray left = a.read(kCompareChunkBytes);

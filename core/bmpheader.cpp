@@ -1,9 +1,10 @@
 #include "bmpheader.h"
 
+#include "safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 namespace vantori {
@@ -85,11 +86,12 @@ void readInfo(const QByteArray &bytes, quint32 infoSize, BmpHeader *header, qint
     header->coloursUsed = readAt<quint32>(bytes, at + 28);
 }
 
-// A colour table never needs more entries than the depth can index; past
-// 8 bits a table is only a hint for displays, never longer than 256.
-quint32 mostColours(int bitDepth)
+// A paletted bitmap's colour table never needs more entries than its depth
+// can index. Past 8 bits the table is only a hint for displays, of any
+// length; it only has to lie inside the file (see checkPixels).
+bool paletted(int bitDepth)
 {
-    return bitDepth <= 8 ? 1u << bitDepth : 256u;
+    return bitDepth <= 8;
 }
 
 // The checks once the fields are read; `name` is the file's, for messages.
@@ -100,7 +102,7 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
             tr("%1 claims a size of %2 x %3 pixels, which cannot be right").arg(name).arg(header.width).arg(height));
     if (!knownDepth(header.bitDepth))
         return failed(tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth));
-    if (header.coloursUsed > mostColours(header.bitDepth))
+    if (paletted(header.bitDepth) && header.coloursUsed > (1u << header.bitDepth))
         return failed(tr("%1 claims a colour table of %2 colours, which a bitmap of %3 bits per pixel cannot have")
                           .arg(name)
                           .arg(header.coloursUsed)
@@ -119,6 +121,10 @@ BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, 
 {
     if (pixelOffset < headersEnd)
         return failed(tr("%1 is damaged: its pixels are said to start inside its header").arg(name));
+    if (!paletted(header.bitDepth) && headersEnd + qint64(header.coloursUsed) * 4 > fileSize)
+        return failed(tr("%1 claims a colour table of %2 colours, which runs past the end of the file")
+                          .arg(name)
+                          .arg(header.coloursUsed));
     qint64 needed = qint64(pixelOffset) + 1;
     if (uncompressed(header.compression)) {
         const qint64 rowBytes = (qint64(header.width) * header.bitDepth + 31) / 32 * 4;
@@ -136,9 +142,10 @@ BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, 
 BmpHeader ReadBmpHeader(const QString &path)
 {
     const QString name = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(tr("Could not read %1: %2").arg(name, file.errorString()));
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason))
+        return failed(tr("Could not read %1: %2").arg(name, reason));
     return ReadBmpHeader(&file, name);
 }
 
@@ -211,7 +218,12 @@ QString DescribeFileSize(qint64 bytes)
 
 QString DescribeBitmap(const QString &path)
 {
-    return DescribeBitmap(ReadBmpHeader(path), QFileInfo(path).size());
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason))
+        return QCoreApplication::translate("BmpHeader", "Could not read %1: %2")
+            .arg(QDir::toNativeSeparators(path), reason);
+    return DescribeBitmap(ReadBmpHeader(&file, QDir::toNativeSeparators(path)), file.size());
 }
 
 QString DescribeBitmap(const BmpHeader &header, qint64 fileSize)

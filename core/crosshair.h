@@ -21,6 +21,9 @@ struct CrosshairState
     // is clear. Checked by the program itself, since the system lets root
     // write anyway.
     bool readOnly = false;
+    // What it is when it is a named pipe, a device or a socket (not a link
+    // to one): "a named pipe"; never opened, so never read or replaced.
+    QString special;
 };
 
 CrosshairState InstalledCrosshair(const QString &baseFolder);
@@ -39,7 +42,12 @@ struct CrosshairChange
 
 // Each operation that replaces or removes an installed crosshair first keeps
 // a copy of it in the settings folder's backup folder (see backup.h) and
-// stops, touching nothing, when that copy cannot be made.
+// stops, touching nothing, when that copy cannot be made. Each holds the
+// OperationLock of the base folder and of the settings folder for its whole
+// run, so operations of several Vantori processes on one base folder take
+// turns; one that cannot have the lock within a few seconds changes nothing
+// and says that another Vantori is at work. Holding it, an operation first
+// removes the staging files killed runs left in the folders it writes.
 
 // Puts sourceFolder + "\" + fileName in place as the game's crosshair,
 // baseFolder + "\" + "h_reticle.bmp", copied byte for byte. The crosshair

@@ -1,12 +1,16 @@
 #include "filereplace.h"
 
 #include "programfolders.h"
+#include "safefile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -16,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -47,7 +52,7 @@ ReplaceResult renameOver(const QString &from, const QString &to)
                                 reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 #else
-    const bool ok = ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    const bool ok = ::rename(EncodeFileName(from).constData(), EncodeFileName(to).constData()) == 0;
 #endif
     return ok ? ReplaceResult() : targetFailure(osReason());
 }
@@ -79,8 +84,8 @@ NewName renameNew(const QString &from, const QString &to)
                                 reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
                                 MOVEFILE_WRITE_THROUGH);
 #else
-    const QByteArray fromName = QFile::encodeName(from);
-    const QByteArray toName = QFile::encodeName(to);
+    const QByteArray fromName = EncodeFileName(from);
+    const QByteArray toName = EncodeFileName(to);
 #ifdef Q_OS_LINUX
     bool ok = ::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0;
     const bool tryLink = !ok && (errno == EINVAL || errno == ENOSYS);
@@ -117,7 +122,7 @@ ReplaceResult syncToDisk(QFile &file)
 void syncFolder(const QString &folder)
 {
 #ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(EncodeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -127,20 +132,65 @@ void syncFolder(const QString &folder)
 #endif
 }
 
-// Opens `file` as a new, uniquely named file in `folder`; O_EXCL semantics
-// make the creation fail on any existing name, links included.
-ReplaceResult openStagingFile(const QString &folder, QFile &file)
+// A fresh staging name in `folder`: the prefix, 13 base-36 digits of a
+// random number, ".tmp". Only names of exactly this form are taken for
+// ours when stale ones are cleaned up.
+QString stagingPath(const QString &folder)
+{
+    const QString digits = QString::number(QRandomGenerator::global()->generate64(), 36);
+    return JoinPath(folder, StagingPrefix() + digits.rightJustified(13, QLatin1Char('0')) + QStringLiteral(".tmp"));
+}
+
+// Opens `file` as a new, uniquely named file in `folder`, its path in
+// *path; O_EXCL semantics make the creation fail on any existing name,
+// links included. Unbuffered, so that a write that stops short is seen at
+// once with the system's reason.
+ReplaceResult openStagingFile(const QString &folder, QFile &file, QString *path)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
-        file.setFileName(JoinPath(folder, StagingPrefix() + suffix + QStringLiteral(".tmp")));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return {};
-        if (QFileInfo(file.fileName()).exists() || QFileInfo(file.fileName()).isSymLink())
+        *path = stagingPath(folder);
+#ifndef Q_OS_WIN
+        // By the name's own bytes, which need not be UTF-8 (safefile.h).
+        const int fd = ::open(EncodeFileName(*path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+                return {};
+            const QString reason = file.errorString();
+            ::close(fd);
+            ::unlink(EncodeFileName(*path).constData());
+            return targetFailure(reason);
+        }
+        if (errno == EEXIST)
             continue; // an unlikely clash of names: draw another
+        return targetFailure(osReason());
+#else
+        file.setFileName(*path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return {};
+        if (QFileInfo(*path).exists() || QFileInfo(*path).isSymLink())
+            continue;
         return targetFailure(file.errorString());
+#endif
     }
-    return targetFailure(file.errorString());
+    return targetFailure(osReason());
+}
+
+// Writes all of `data`. A write that stops short (a disk filling up) is
+// tried again with the rest, so that the failure comes with the system's
+// reason rather than none.
+ReplaceResult writeAll(QFile &out, QByteArrayView data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const QByteArrayView rest = data.sliced(done);
+        const qint64 written = out.write(rest.data(), rest.size());
+        if (written < 0)
+            return targetFailure(out.errorString());
+        if (written == 0)
+            return targetFailure(osReason());
+        done += written;
+    }
+    return {};
 }
 
 ReplaceResult copyContent(QFile &in, QFile &out)
@@ -152,9 +202,43 @@ ReplaceResult copyContent(QFile &in, QFile &out)
             return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
         if (buffer.isEmpty())
             return {};
-        if (out.write(buffer) != buffer.size())
-            return targetFailure(out.errorString());
+        if (ReplaceResult written = writeAll(out, buffer); !written.ok)
+            return written;
     }
+}
+
+// Gives `out`, just created with the permissions of a new file, no more
+// than `in` has: a copy is never readable by more users than its source.
+ReplaceResult limitPermissions(QFile &in, QFile &out)
+{
+#ifndef Q_OS_WIN
+    struct stat source = {};
+    struct stat made = {};
+    if (::fstat(in.handle(), &source) != 0 || ::fstat(out.handle(), &made) != 0
+        || ::fchmod(out.handle(), made.st_mode & source.st_mode & 07777) != 0)
+        return targetFailure(osReason());
+#else
+    Q_UNUSED(in);
+    Q_UNUSED(out);
+#endif
+    return {};
+}
+
+ReplaceResult copyLimited(QFile &in, QFile &out)
+{
+    if (ReplaceResult limited = limitPermissions(in, out); !limited.ok)
+        return limited;
+    return copyContent(in, out);
+}
+
+// Sources are opened as OpenRegularFile opens them: a pipe or a device is
+// refused, never read.
+ReplaceResult openSource(QFile &in, const QString &source)
+{
+    QString reason;
+    if (OpenRegularFile(in, source, &reason))
+        return {};
+    return ReplaceResult::failure(ReplaceResult::Side::Source, reason);
 }
 
 } // namespace
@@ -162,6 +246,13 @@ ReplaceResult copyContent(QFile &in, QFile &out)
 QString StagingPrefix()
 {
     return QStringLiteral(".vantori-staging-");
+}
+
+bool IsStagingFileName(const QString &name)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(StagingPrefix()) + QStringLiteral("[0-9a-z]{13}\\.tmp")));
+    return pattern.match(name).hasMatch();
 }
 
 namespace {
@@ -173,7 +264,8 @@ template<typename Fill, typename Publish>
 ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish)
 {
     QFile out;
-    if (ReplaceResult opened = openStagingFile(targetFolder, out); !opened.ok)
+    QString staging;
+    if (ReplaceResult opened = openStagingFile(targetFolder, out, &staging); !opened.ok)
         return opened;
 
     ReplaceResult result = fill(out);
@@ -181,9 +273,10 @@ ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publis
         result = syncToDisk(out);
     out.close();
     if (result.ok)
-        result = publish(out.fileName());
+        result = publish(staging);
     if (!result.ok) {
-        QFile::remove(out.fileName());
+        QString ignored;
+        RemoveFile(staging, &ignored);
         return result;
     }
     syncFolder(targetFolder);
@@ -198,33 +291,10 @@ ReplaceResult replaceThroughStaging(const QString &targetFolder, const QString &
     });
 }
 
-} // namespace
-
-ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFolder, const QString &targetName)
+// Gives the fresh file the first of `names` that is free; the result names it.
+auto publishUnder(const QString &targetFolder, const QStringList &names)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
-    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyContent(in, out); });
-}
-
-ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName)
-{
-    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) {
-        if (out.write(content) == content.size())
-            return ReplaceResult();
-        return targetFailure(out.errorString());
-    });
-}
-
-ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names)
-{
-    Q_ASSERT(!names.isEmpty());
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
-    const auto fill = [&](QFile &out) { return copyContent(in, out); };
-    const auto publish = [&](const QString &staging) {
+    return [&targetFolder, &names](const QString &staging) {
         NewName named;
         for (const QString &name : names) {
             named = renameNew(staging, JoinPath(targetFolder, name));
@@ -237,7 +307,82 @@ ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, 
         }
         return named.result;
     };
-    return writeThroughStaging(targetFolder, fill, publish);
+}
+
+// The same for a symbolic link holding `linkTarget`: made under a fresh
+// name (symlink() never replaces anything), then published.
+template<typename Publish>
+ReplaceResult linkThroughStaging(const QByteArray &linkTarget, const QString &targetFolder, Publish publish)
+{
+#ifndef Q_OS_WIN
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString staging = stagingPath(targetFolder);
+        if (::symlink(linkTarget.constData(), EncodeFileName(staging).constData()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return targetFailure(osReason());
+        }
+        ReplaceResult result = publish(staging);
+        if (!result.ok) {
+            ::unlink(EncodeFileName(staging).constData());
+            return result;
+        }
+        syncFolder(targetFolder);
+        return result;
+    }
+    return targetFailure(osReason());
+#else
+    Q_UNUSED(linkTarget);
+    Q_UNUSED(targetFolder);
+    Q_UNUSED(publish);
+    return targetFailure(QCoreApplication::translate("FileReplace", "links are not kept on Windows"));
+#endif
+}
+
+} // namespace
+
+ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFolder, const QString &targetName)
+{
+    QFile in;
+    if (ReplaceResult opened = openSource(in, source); !opened.ok)
+        return opened;
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyContent(in, out); });
+}
+
+ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName)
+{
+    QFile in;
+    if (ReplaceResult opened = openSource(in, source); !opened.ok)
+        return opened;
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyLimited(in, out); });
+}
+
+ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName)
+{
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return writeAll(out, content); });
+}
+
+ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names)
+{
+    Q_ASSERT(!names.isEmpty());
+    QFile in;
+    if (ReplaceResult opened = openSource(in, source); !opened.ok)
+        return opened;
+    return writeThroughStaging(
+        targetFolder, [&](QFile &out) { return copyLimited(in, out); }, publishUnder(targetFolder, names));
+}
+
+ReplaceResult ReplaceFileWithLink(const QByteArray &linkTarget, const QString &targetFolder, const QString &targetName)
+{
+    return linkThroughStaging(linkTarget, targetFolder, [&](const QString &staging) {
+        return renameOver(staging, JoinPath(targetFolder, targetName));
+    });
+}
+
+ReplaceResult LinkToNewFile(const QByteArray &linkTarget, const QString &targetFolder, const QStringList &names)
+{
+    Q_ASSERT(!names.isEmpty());
+    return linkThroughStaging(linkTarget, targetFolder, publishUnder(targetFolder, names));
 }
 
 } // namespace vantori

@@ -40,10 +40,33 @@ ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &tar
 // Copies `source` into a fresh file in targetFolder, the same way, and gives
 // it the first of `names` that is not taken; an existing file is never
 // replaced, even by another process racing for the same name. The result
-// names the one used. Fails when every name is taken.
+// names the one used. Fails when every name is taken. The copy gets no
+// permission that `source` lacks (its bits, masked by the umask), so it is
+// never readable by more users than the file it copies.
 ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names);
+
+// Replaces the target like ReplaceFileWithCopy, the new file taking the
+// permissions of `source` as CopyToNewFile gives them: for putting back a
+// kept copy.
+ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName);
+
+// Replaces the target with a symbolic link holding `linkTarget`, made under
+// a fresh name and renamed over it. Not on Windows.
+ReplaceResult ReplaceFileWithLink(const QByteArray &linkTarget, const QString &targetFolder, const QString &targetName);
+
+// Makes a symbolic link holding `linkTarget` under the first of `names`
+// that is free in targetFolder, as CopyToNewFile does for a copy.
+ReplaceResult LinkToNewFile(const QByteArray &linkTarget, const QString &targetFolder, const QStringList &names);
+
+// Sources are opened as OpenRegularFile (safefile.h) opens them: a pipe or
+// a device is refused, never read. A write that stops short is reported
+// with the system's reason.
 
 // Prefix of the fresh files, hidden so that file lists do not offer them.
 QString StagingPrefix();
+
+// Whether `name` is one of the fresh files' names: the prefix, 13 base-36
+// digits, ".tmp". A killed process may leave such a file behind.
+bool IsStagingFileName(const QString &name);
 
 } // namespace vantori

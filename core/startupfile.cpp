@@ -1,6 +1,8 @@
 #include "startupfile.h"
 
 #include "filereplace.h"
+#include "messagetext.h"
+#include "safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +36,9 @@ bool isLineEnd(char c)
 QString ParseStartupField(const QByteArray &content)
 {
     const qsizetype size = content.size();
-    qsizetype pos = 0;
+    // A byte order mark, as some editors put before UTF-8 text, is no part
+    // of the field.
+    qsizetype pos = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (pos < size && isBlank(content.at(pos)))
         ++pos;
 
@@ -47,7 +51,7 @@ QString ParseStartupField(const QByteArray &content)
             while (end < size && !isLineEnd(content.at(end)))
                 ++end;
         }
-        return QString::fromLocal8Bit(content.mid(start, end - start));
+        return DecodeFileName(content.mid(start, end - start));
     }
 
     qsizetype end = pos;
@@ -55,12 +59,12 @@ QString ParseStartupField(const QByteArray &content)
         ++end;
     while (end > pos && isBlank(content.at(end - 1)))
         --end;
-    return QString::fromLocal8Bit(content.mid(pos, end - pos));
+    return DecodeFileName(content.mid(pos, end - pos));
 }
 
 QByteArray FormatStartupRecord(const QString &text)
 {
-    return '"' + text.toLocal8Bit() + "\"\r\n";
+    return '"' + EncodeFileName(text) + "\"\r\n";
 }
 
 QString StartupTextProblem(const QString &text)
@@ -68,10 +72,12 @@ QString StartupTextProblem(const QString &text)
     if (text.contains(QLatin1Char('"')))
         return tr("The base folder cannot be saved: it contains a double quote (\"), "
                   "which the startup file cannot hold.");
+    if (text.contains(QChar(0)))
+        return tr("The base folder cannot be saved: it contains a NUL character, which no folder name can hold.");
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         return tr("The base folder cannot be saved: it contains a line break, "
                   "which the startup file cannot hold.");
-    if (QString::fromLocal8Bit(text.toLocal8Bit()) != text)
+    if (DecodeFileName(EncodeFileName(text)) != text)
         return tr("The base folder cannot be saved: it contains characters that "
                   "the system's encoding cannot store.");
     return {};
@@ -82,15 +88,18 @@ StartupRead ReadStartupFile(const ProgramFolders &folders)
     const QString path = StartupFileForReading(folders);
     StartupRead read;
 
-    // A first start, before any base folder was chosen, is not a failure.
-    if (!QFileInfo::exists(path))
+    // A first start, before any base folder was chosen, is not a failure;
+    // a link that leads nowhere or in a loop is, and says so.
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return read;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason)) {
         read.status = StartupRead::Status::Failed;
-        read.message = tr("Could not read the saved base folder from %1: %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        read.message =
+            tr("Could not read the saved base folder from %1: %2").arg(QDir::toNativeSeparators(path), reason);
         return read;
     }
     const QByteArray content = file.read(kMaxStartupBytes);
@@ -103,8 +112,17 @@ StartupRead ReadStartupFile(const ProgramFolders &folders)
     if (content.isEmpty())
         return read;
 
+    const QString field = ParseStartupField(content);
+    // No folder name holds a NUL: the file is damaged, not a setting.
+    if (field.contains(QChar(0))) {
+        read.status = StartupRead::Status::Failed;
+        read.message = tr("The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the "
+                          "folder again in Options")
+                           .arg(QDir::toNativeSeparators(path), QuoteForMessage(field));
+        return read;
+    }
     read.status = StartupRead::Status::Saved;
-    read.baseFolder = ParseStartupField(content);
+    read.baseFolder = field;
     return read;
 }
 

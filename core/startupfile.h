@@ -29,13 +29,16 @@ struct StartupRead
 };
 
 // Reads the record from the file StartupFileForReading(folders) names.
+// Anything but a regular file there (a pipe, a device, a link that leads
+// nowhere or in a loop) is a failure that says what it is, and so is a
+// record holding a NUL; its message quotes at most a part of the record.
 StartupRead ReadStartupFile(const ProgramFolders &folders);
 
 // Replaces the record in the file StartupFileForWriting(folders) names with
 // `text`. The old file stays whole if the write fails; a missing settings
 // folder is created. Text that the record cannot give back unchanged (a
-// double quote, CR, LF, or characters outside the system's 8-bit encoding)
-// is refused.
+// double quote, CR, LF, NUL, or characters outside the system's 8-bit
+// encoding) is refused.
 Result WriteStartupFile(const QString &text, const ProgramFolders &folders);
 
 // Saves a new base folder: writes it to the startup file, then reads it
@@ -43,9 +46,11 @@ Result WriteStartupFile(const QString &text, const ProgramFolders &folders);
 // the result's value.
 ResultOf<QString> SaveBaseFolder(const QString &text, const ProgramFolders &folders);
 
-// The first field of a startup file's content: blanks before it skipped; a
-// quoted field runs to the next quote (or, unclosed, to the end of its line); an
-// unquoted one to the first comma, CR or LF, with trailing blanks dropped.
+// The first field of a startup file's content: a UTF-8 byte order mark and
+// blanks before it skipped; a quoted field runs to the next quote (or,
+// unclosed, to the end of its line); an unquoted one to the first comma, CR
+// or LF, with trailing blanks dropped. Bytes that are not UTF-8 are kept as
+// DecodeFileName (safefile.h) keeps them.
 // Everything after the first field is ignored.
 QString ParseStartupField(const QByteArray &content);
 

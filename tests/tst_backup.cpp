@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -46,6 +51,11 @@ private slots:
     void newCopyFollowsACopyNamedLater();
     void pruningLeavesOtherFilesAlone();
     void takenNameIsNeverReplaced();
+    void linkedCrosshairIsKeptAsALink_data();
+    void linkedCrosshairIsKeptAsALink();
+    void keptCopyIsNoMoreReadableThanItsCrosshair_data();
+    void keptCopyIsNoMoreReadableThanItsCrosshair();
+    void copyNamedForTheLastMomentIsOrderedAndPruned();
 
 private:
     ResultOf<CrosshairChange> run(const QString &step);
@@ -149,11 +159,16 @@ QString TestBackup::tagOf(const QString &path)
     return QStringLiteral("?");
 }
 
-// The letters of the kept copies, newest first.
+// The letters of the kept copies, newest first; ">" for a kept link.
 QString TestBackup::backupTags() const
 {
     QString tags;
     for (const QString &path : CrosshairBackups(m_folders)) {
+        // A kept link is not followed: it may lead to a device.
+        if (QFileInfo(path).isSymLink()) {
+            tags += QLatin1Char('>');
+            continue;
+        }
         const QByteArray kept = fixture::readFile(path);
         QChar tag = QLatin1Char('?');
         for (char c = 'a'; c <= 'l'; ++c) {
@@ -386,8 +401,12 @@ void TestBackup::newCopyFollowsACopyNamedLater()
 void TestBackup::pruningLeavesOtherFilesAlone()
 {
     QVERIFY(QDir().mkpath(backupFolder()));
+    // Names that only look like a copy's: no valid time, or a year of five
+    // digits.
     const QStringList others{QStringLiteral("h_reticle-mine.bmp"), QStringLiteral("notes.txt"),
-                             StagingPrefix() + QStringLiteral("stale.tmp")};
+                             StagingPrefix() + QStringLiteral("stale.tmp"),
+                             QStringLiteral("h_reticle-20241399-120000-000.bmp"),
+                             QStringLiteral("h_reticle-100000101-000000-000.bmp")};
     for (const QString &name : others)
         fixture::writeFile(backupFolder() + QLatin1Char('/') + name, "kept by the player");
 
@@ -419,6 +438,113 @@ void TestBackup::takenNameIsNeverReplaced()
     QVERIFY(copied.name.isEmpty());
     QCOMPARE(fixture::entries(target), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QCOMPARE(fixture::readFile(target + QStringLiteral("/second")), content('a'));
+}
+
+void TestBackup::linkedCrosshairIsKeptAsALink_data()
+{
+    QTest::addColumn<QString>("target");
+    // In a base folder others can write, someone links the crosshair to the
+    // player's own private file: its content must not be copied anywhere.
+    QTest::newRow("link to a private file") << QStringLiteral("{private}");
+    QTest::newRow("link to nothing") << QStringLiteral("nowhere.bmp");
+    QTest::newRow("link to /dev/null") << QStringLiteral("/dev/null");
+    QTest::newRow("link to /dev/zero") << QStringLiteral("/dev/zero");
+}
+
+void TestBackup::linkedCrosshairIsKeptAsALink()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, target);
+    const QString secret = m_dir->path() + QStringLiteral("/private.bmp");
+    fixture::writeFile(secret, "the player's own, private");
+    QVERIFY(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    target.replace(QStringLiteral("{private}"), secret);
+    const QByteArray link = QFile::encodeName(target);
+    QCOMPARE(::symlink(link.constData(), QFile::encodeName(crosshair()).constData()), 0);
+
+    const auto installed = InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders);
+    QVERIFY2(installed.ok, qPrintable(installed.message));
+    QCOMPARE(fixture::readFile(crosshair()), content('a'));
+    const QStringList backups = CrosshairBackups(m_folders);
+    QCOMPARE(backups.size(), 1);
+    // The same text, whatever it leads to from where it now is.
+    const auto linkText = [](const QString &path) {
+        QByteArray text(4096, '\0');
+        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text.data(), size_t(text.size()));
+        return length < 0 ? QByteArray() : text.left(length);
+    };
+    QCOMPARE(linkText(backups.first()), link);
+
+    // Put back as the link it was, not as what it points to.
+    const auto restored = RestorePreviousCrosshair(m_base, m_folders);
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+    QCOMPARE(linkText(crosshair()), link);
+    QCOMPARE(fixture::readFile(secret), QByteArray("the player's own, private"));
+    // What was replaced by the restore is kept as usual.
+    QCOMPARE(backupTags(), QStringLiteral("a>"));
+#else
+    QSKIP("links are kept as links on Unix only");
+#endif
+}
+
+void TestBackup::keptCopyIsNoMoreReadableThanItsCrosshair_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("private, 0600") << 0600 << 022 << 0600;
+    QTest::newRow("group, 0640") << 0640 << 022 << 0640;
+    QTest::newRow("others but not group, 0604") << 0604 << 022 << 0604;
+    QTest::newRow("ordinary, 0644") << 0644 << 022 << 0644;
+    QTest::newRow("everyone's, masked by umask 027") << 0666 << 027 << 0640;
+}
+
+void TestBackup::keptCopyIsNoMoreReadableThanItsCrosshair()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(int, kept);
+    fixture::writeFile(crosshair(), content('a'));
+    QCOMPARE(::chmod(QFile::encodeName(crosshair()).constData(), mode_t(mode)), 0);
+    const mode_t previous = ::umask(mode_t(mask));
+    const auto installed = InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders);
+    const auto restored = installed.ok ? RestorePreviousCrosshair(m_base, m_folders) : installed;
+    ::umask(previous);
+    QVERIFY2(installed.ok, qPrintable(installed.message));
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+
+    struct stat st = {};
+    const QStringList backups = CrosshairBackups(m_folders);
+    QCOMPARE(backups.size(), 2);
+    QCOMPARE(::stat(QFile::encodeName(backups.last()).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), kept);
+    // Put back, the crosshair has the kept copy's permissions again.
+    QCOMPARE(crosshairTag(), QStringLiteral("a"));
+    QCOMPARE(::stat(QFile::encodeName(crosshair()).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), kept);
+#else
+    QSKIP("permission bits are a Unix matter");
+#endif
+}
+
+void TestBackup::copyNamedForTheLastMomentIsOrderedAndPruned()
+{
+    // A clock once set to the year 9999: later copies still get names that
+    // are recognised, ordered and pruned.
+    QVERIFY(QDir().mkpath(backupFolder()));
+    const QString last = backupFolder() + QStringLiteral("/h_reticle-99991231-235959-999.bmp");
+    fixture::writeFile(last, content('z'));
+    for (char tag = 'a'; tag <= 'l'; ++tag)
+        QVERIFY(InstallThisCrosshair(m_source, QLatin1Char(tag) + QStringLiteral(".bmp"), m_base, m_folders).ok);
+
+    const QStringList backups = CrosshairBackups(m_folders);
+    QCOMPARE(backups.size(), kKeptCrosshairBackups);
+    QCOMPARE(backups.first(), last);
+    QCOMPARE(backupTags(), QStringLiteral("?kjihgfedc"));
+    const QRegularExpression format(QStringLiteral("^h_reticle-\\d{8}-\\d{6}-\\d{3}\\.bmp$"));
+    for (const QString &name : fixture::entries(backupFolder()))
+        QVERIFY2(format.match(name).hasMatch(), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -124,6 +124,11 @@ void TestBmpHeader::read_data()
     good("version 5 header", bmp(withHeader(fields(16, 16, 32), 124)), 16, 16, 32);
     good("RLE8, smaller than its picture", bmp(fields(64, 64, 8, 1, 40)), 64, 64, 8, 1);
     good("8-bit, short colour table", bmp(withColours(fields(8, 8, 8), 16)), 8, 8, 8);
+    // Past 8 bits a colour table is an optional hint of any length.
+    good("24-bit, colour table of 300 entries", bmp(withHeader(withColours(fields(8, 8, 24), 300), 40, 14 + 40 + 1200)),
+         8, 8, 24);
+    good("32-bit, colour table of 256 entries", bmp(withHeader(withColours(fields(8, 8, 32), 256), 40, 14 + 40 + 1024)),
+         8, 8, 32);
 
     const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
         QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u;

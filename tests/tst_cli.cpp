@@ -1,6 +1,7 @@
 #include "backup.h"
 #include "crosshair.h"
 #include "fixture.h"
+#include "operationlock.h"
 #include "programfolders.h"
 #include "startupfile.h"
 #include "vantoriversion.h"
@@ -18,6 +19,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace vantori;
@@ -68,6 +70,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
+    // Held as another Vantori would hold it in the middle of an operation.
+    std::unique_ptr<OperationLock> m_lock;
     QString m_root;
     QString m_program;
     ProgramFolders m_folders; // the ini folder in m_program, with no user settings folder
@@ -99,12 +103,28 @@ void TestCli::cleanup()
     if (QFileInfo::exists(CrosshairFile(m_base)))
         ::chmod(QFile::encodeName(CrosshairFile(m_base)).constData(), 0644);
 #endif
+    m_lock.reset();
     m_process.reset();
     m_dir.reset();
 }
 
-// Each setup entry installs that bitmap through the core, or makes the
-// crosshair read-only; `saved` is what the startup file holds.
+namespace {
+
+void makePipe(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    QVERIFY2(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0, qPrintable(path));
+#else
+    Q_UNUSED(path);
+    QSKIP("named pipes in the file system are a Unix matter");
+#endif
+}
+
+} // namespace
+
+// Each setup entry installs that bitmap through the core, makes the
+// crosshair read-only, puts a named pipe in its place, or holds the lock
+// of the base folder; `saved` is what the startup file holds.
 void TestCli::arrange(const QStringList &setup, const QString &saved)
 {
     for (const QString &step : setup) {
@@ -112,14 +132,42 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
             QVERIFY(QFile::setPermissions(CrosshairFile(m_base), QFileDevice::ReadOwner));
             continue;
         }
+        if (step == QLatin1String("pipe crosshair")) {
+            makePipe(CrosshairFile(m_base));
+            continue;
+        }
+        if (step == QLatin1String("pipe in bitmaps")) {
+            makePipe(m_bitmaps + QStringLiteral("/pipe.bmp"));
+            continue;
+        }
+        if (step == QLatin1String("locked")) {
+            m_lock = std::make_unique<OperationLock>();
+            QVERIFY(m_lock->lock(m_base));
+            continue;
+        }
         const ResultOf<CrosshairChange> installed = InstallThisCrosshair(m_bitmaps, step, m_base, m_folders);
         QVERIFY2(installed.ok, qPrintable(installed.message));
     }
+    // Made by hand rather than saved: the ini folder is made first.
+    const QStringList byHand{QStringLiteral("byte order mark"), QStringLiteral("NULs"), QStringLiteral("link loop"),
+                             QStringLiteral("pipe")};
+    if (byHand.contains(saved))
+        QVERIFY(QDir().mkpath(IniFolder(m_program)));
     if (saved == QLatin1String("unreadable")) {
         // A folder in the file's place cannot be read, even by root.
         QVERIFY(QDir().mkpath(StartupFile(m_program)));
     } else if (saved == QLatin1String("empty record")) {
         QVERIFY(WriteStartupFile(QString(), m_folders).ok);
+    } else if (saved == QLatin1String("byte order mark")) {
+        fixture::writeFile(StartupFile(m_program), "\xEF\xBB\xBF\"" + QFile::encodeName(m_base) + "\"\r\n");
+    } else if (saved == QLatin1String("NULs")) {
+        fixture::writeFile(StartupFile(m_program), QByteArray(qsizetype(2) * 1024 * 1024, '\0'));
+    } else if (saved == QLatin1String("long")) {
+        QVERIFY(WriteStartupFile(m_root + QLatin1Char('/') + QString(5000, QLatin1Char('a')), m_folders).ok);
+    } else if (saved == QLatin1String("link loop")) {
+        QVERIFY(QFile::link(StartupFile(m_program), StartupFile(m_program)));
+    } else if (saved == QLatin1String("pipe")) {
+        makePipe(StartupFile(m_program));
     } else if (!saved.isEmpty()) {
         QVERIFY(WriteStartupFile(expand(saved), m_folders).ok);
     }
@@ -145,6 +193,9 @@ QString TestCli::crosshairTag(const QString &baseFolder) const
     const QString path = CrosshairFile(baseFolder);
     if (!QFileInfo::exists(path))
         return QStringLiteral("none");
+    // Read, a pipe would block the test.
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("not a file");
     const QByteArray content = fixture::readFile(path);
     if (content == smallBitmap())
         return QStringLiteral("pick");
@@ -303,6 +354,68 @@ void TestCli::command_data()
                             << QStringLiteral("vantori-cli: ") + problem + QLatin1Char('\n') + usage << "old"
                             << "none" << 0;
     };
+    // Things that are not files, where the program reads one: each refused
+    // at once with what it is, nothing installed, nothing kept.
+    QTest::newRow("install a named pipe")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("pipe in bitmaps")} << saved
+        << args({"install", "{bitmaps}/pipe.bmp"}) << 1 << none
+        << QStringLiteral("Could not read {bitmaps}/pipe.bmp: it is a named pipe, not a file") << "old"
+        << "none" << 0;
+    QTest::newRow("install /dev/zero") << QStringList{QStringLiteral("old.bmp")} << saved
+                                       << args({"install", "/dev/zero"}) << 1 << none
+                                       << QStringLiteral("Could not read /dev/zero: it is a character device, not a "
+                                                         "file")
+                                       << "old"
+                                       << "none" << 0;
+    QTest::newRow("install a folder") << QStringList{QStringLiteral("old.bmp")} << saved
+                                      << args({"install", "bitmaps/"}) << 1 << none
+                                      << QStringLiteral("bitmaps/ is a folder, not a bitmap") << "old"
+                                      << "none" << 0;
+    QTest::newRow("install over a named pipe")
+        << QStringList{QStringLiteral("pipe crosshair")} << saved << QStringList{QStringLiteral("install"), pick} << 1
+        << none << QStringLiteral("{base}/h_reticle.bmp is a named pipe, not a crosshair file, so it was left in place")
+        << "not a file"
+        << "none" << 0;
+    QTest::newRow("default with a named pipe")
+        << QStringList{QStringLiteral("pipe crosshair")} << saved << args({"default"}) << 1 << none
+        << QStringLiteral("is a named pipe, not a crosshair file") << "not a file"
+        << "none" << 0;
+    QTest::newRow("status of a named pipe")
+        << QStringList{QStringLiteral("pipe crosshair")} << saved << args({"status"}) << 0
+        << QStringList{QStringLiteral("Crosshair: {base}/h_reticle.bmp is a named pipe, not a crosshair file\n")}
+        << QString() << "not a file"
+        << "none" << 0;
+    QTest::newRow("startup file is a named pipe")
+        << none << QStringLiteral("pipe") << args({"status"}) << 1 << none
+        << QStringLiteral("Could not read the saved base folder from {root}/program/ini/startup.vtr: it is a named "
+                          "pipe, not a file")
+        << "none"
+        << "none" << 0;
+    // Damaged startup files: said for what they are, quoted only in part.
+    QTest::newRow("startup file with a byte order mark")
+        << none << QStringLiteral("byte order mark") << args({"status"}) << 0
+        << QStringList{QStringLiteral("Base folder: {base}\n")} << QString() << "none"
+        << "none" << 0;
+    QTest::newRow("startup file of NULs") << none << QStringLiteral("NULs") << args({"status"}) << 1 << none
+                                          << QStringLiteral("is damaged: it holds a NUL character (\\0\\0\\0") << "none"
+                                          << "none" << 0;
+    QTest::newRow("startup file is a link loop")
+        << none << QStringLiteral("link loop") << args({"status"}) << 1 << none
+        << QStringLiteral("startup.vtr: Too many levels of symbolic links") << "none"
+        << "none" << 0;
+    QTest::newRow("very long base folder saved")
+        << none << QStringLiteral("long") << args({"status"}) << 1 << none
+        << QStringLiteral("aaaa... does not exist: choose it in Options") << "none"
+        << "none" << 0;
+    // Another Vantori in the middle of an operation on the same base folder.
+    QTest::newRow("another Vantori at work")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("locked")} << saved
+        << QStringList{QStringLiteral("install"), pick} << 1 << none
+        << QStringLiteral("Another Vantori is changing the crosshair just now ({base} is in use), so nothing was "
+                          "changed: try again in a moment")
+        << "old"
+        << "none" << 0;
+
     usageRow("no command", none, QStringLiteral("no command given"));
     usageRow("unknown command", args({"remove"}), QStringLiteral("unknown command \"remove\""));
     usageRow("install without FILE", args({"install"}), QStringLiteral("install needs the FILE to install"));
@@ -328,7 +441,11 @@ void TestCli::command()
     arrange(setup, saved);
     if (QTest::currentTestFailed())
         return;
-    const QByteArray startup = fixture::readFile(StartupFile(m_program));
+    // Read, a pipe in its place would block the test.
+    const auto startupContent = [this] {
+        return QFileInfo(StartupFile(m_program)).isFile() ? fixture::readFile(StartupFile(m_program)) : QByteArray();
+    };
+    const QByteArray startup = startupContent();
 
     QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
     const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
@@ -350,7 +467,9 @@ void TestCli::command()
     QCOMPARE(crosshairTag(m_base), base);
     QCOMPARE(crosshairTag(m_other), other);
     QCOMPARE(CrosshairBackups(m_folders).size(), kept);
-    QCOMPARE(fixture::readFile(StartupFile(m_program)), startup);
+    QCOMPARE(startupContent(), startup);
+    // No message floods the terminal, whatever the files hold.
+    QVERIFY2(stdErr.size() < 1024, qPrintable(QString::number(stdErr.size())));
 }
 
 void TestCli::usesTheIniFolderBesideItself()

@@ -1,3 +1,6 @@
+#include "backup.h"
+#include "crosshair.h"
+#include "filereplace.h"
 #include "fixture.h"
 
 #include <QDir>
@@ -14,7 +17,25 @@ class TestCrashSafety : public QObject
 
 private slots:
     void killedInstallNeverLeavesAPartialCrosshair();
+    void stagingFilesOfKilledRunsAreCleanedUp();
 };
+
+namespace {
+
+// The staging files in `folder` and their bytes.
+QStringList stagingFiles(const QString &folder, qint64 *bytes)
+{
+    QStringList found;
+    for (const QString &name : fixture::entries(folder)) {
+        if (vantori::IsStagingFileName(name)) {
+            found << name;
+            *bytes += QFileInfo(folder + QLatin1Char('/') + name).size();
+        }
+    }
+    return found;
+}
+
+} // namespace
 
 void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
 {
@@ -64,6 +85,61 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
         }
     }
     qInfo("%d kills, %d of them while a copy was under way", kills, killedMidway);
+}
+
+void TestCrashSafety::stagingFilesOfKilledRunsAreCleanedUp()
+{
+    const int kills = qEnvironmentVariableIsSet("VANTORI_CRASH_KILLS")
+                          ? qEnvironmentVariableIntValue("VANTORI_CRASH_KILLS") / 3
+                          : 100;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.path() + QStringLiteral("/bitmaps");
+    const QString base = dir.path() + QStringLiteral("/base");
+    const QString program = dir.path() + QStringLiteral("/program");
+    QVERIFY(QDir().mkpath(source));
+    QVERIFY(QDir().mkpath(base));
+    fixture::writeFile(source + QStringLiteral("/a.bmp"), fixture::pattern('a', qsizetype(8) * 1024 * 1024));
+    fixture::writeFile(source + QStringLiteral("/b.bmp"), fixture::pattern('b', qsizetype(8) * 1024 * 1024 + 4096));
+    fixture::writeFile(base + QStringLiteral("/h_reticle.bmp"), fixture::pattern('o', 1024));
+    // Files of the player's that only look like ours stay.
+    const QStringList others{vantori::StagingPrefix() + QStringLiteral("notes.tmp"),
+                             vantori::StagingPrefix() + QStringLiteral("0.tmp"),
+                             QStringLiteral("vantori-staging-0000000000000.tmp")};
+    for (const QString &name : others)
+        fixture::writeFile(base + QLatin1Char('/') + name, "the player's");
+    const vantori::ProgramFolders folders{program, QString()};
+    const QString backups = vantori::CrosshairBackupFolder(folders);
+
+    QRandomGenerator random(20261224);
+    int mostLeft = 0;
+    qint64 mostBytes = 0;
+    for (int i = 0; i < kills; ++i) {
+        QProcess loop;
+        loop.start(QStringLiteral(INSTALL_LOOP_PATH),
+                   {source, QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), base, program});
+        QVERIFY2(loop.waitForStarted(), qPrintable(loop.errorString()));
+        QVERIFY2(!loop.waitForFinished(random.bounded(1, 120)), loop.readAllStandardError().constData());
+        loop.kill();
+        QVERIFY(loop.waitForFinished());
+        // Each run clears what the one before it left, so what is left is
+        // at most the one file the last run was writing.
+        qint64 bytes = 0;
+        const int left = int(stagingFiles(base, &bytes).size() + stagingFiles(backups, &bytes).size());
+        QVERIFY2(left <= 1, qPrintable(QStringLiteral("%1 staging files after kill %2").arg(left).arg(i)));
+        mostLeft = qMax(mostLeft, left);
+        mostBytes = qMax(mostBytes, bytes);
+    }
+
+    const auto result = vantori::InstallThisCrosshair(source, QStringLiteral("a.bmp"), base, folders);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    qint64 bytes = 0;
+    QCOMPARE(stagingFiles(base, &bytes), QStringList());
+    QCOMPARE(stagingFiles(backups, &bytes), QStringList());
+    for (const QString &name : others)
+        QCOMPARE(fixture::readFile(base + QLatin1Char('/') + name), QByteArray("the player's"));
+    qInfo("%d kills: at most %d staging file (%lld MB) left after any of them, none after the next install", kills,
+          mostLeft, mostBytes / (qint64(1024) * 1024));
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafety)

@@ -2,6 +2,7 @@
 #include "filereplace.h"
 #include "fixture.h"
 #include "programfolders.h"
+#include "safefile.h"
 #include "tempmount.h"
 
 #include <QDir>
@@ -13,7 +14,9 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace vantori;
@@ -44,6 +47,7 @@ private slots:
     void symlinkedCrosshairIsReplacedAsALink();
     void installedFileGetsOrdinaryPermissions();
     void largeFileIsCopiedWhole();
+    void baseFolderNotValidUtf8();
 
 private:
     // Sets up the case named `how`; returns false (after QSKIP) when the
@@ -321,6 +325,37 @@ void TestCrosshair::largeFileIsCopiedWhole()
     fixture::writeFile(JoinPath(m_source, m_fileName), big);
     QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_folders).ok);
     QCOMPARE(fixture::readFile(crosshair()), big);
+}
+
+void TestCrosshair::baseFolderNotValidUtf8()
+{
+#ifdef Q_OS_UNIX
+    // A folder named on a Latin-1 system, as the startup file gives it back.
+    const QByteArray raw = QFile::encodeName(m_dir->path()) + "/Spi\xe9le";
+    QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+    const QString base = DecodeFileName(raw);
+    const QByteArray crosshairBytes = raw + "/h_reticle.bmp";
+    const int fd = ::open(crosshairBytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, kOld.constData(), size_t(kOld.size())), ssize_t(kOld.size()));
+    ::close(fd);
+
+    const auto installed = InstallThisCrosshair(m_source, m_fileName, base, m_folders);
+    QVERIFY2(installed.ok, qPrintable(installed.message));
+    QFile now;
+    QString reason;
+    QVERIFY2(OpenRegularFile(now, base + QStringLiteral("/h_reticle.bmp"), &reason), qPrintable(reason));
+    QCOMPARE(now.readAll(), kNew);
+    now.close();
+
+    const auto removed = InstallDefaultCrosshair(base, m_folders);
+    QVERIFY2(removed.ok, qPrintable(removed.message));
+    struct stat st = {};
+    QCOMPARE(::lstat(crosshairBytes.constData(), &st), -1);
+    QCOMPARE(::rmdir(raw.constData()), 0); // nothing else was left in it
+#else
+    QSKIP("names are bytes on Unix only");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCrosshair)

@@ -103,14 +103,18 @@ void TestHostileFiles::preview_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("shows");
+    QTest::addColumn<QString>("says");
     for (const hostile::Entry &entry : std::as_const(m_entries))
-        QTest::newRow(qPrintable(entry.description)) << entry.path << entry.previewShows;
+        QTest::newRow(qPrintable(entry.description)) << entry.path << entry.previewShows << entry.says;
 }
 
 void TestHostileFiles::preview()
 {
     QFETCH(QString, path);
     QFETCH(bool, shows);
+    QFETCH(QString, says);
+    // A pipe or a device read as a file would block or never end: the
+    // test would hang here until its time runs out.
     const PreviewImage preview = LoadPreviewImage(path);
     if (shows) {
         QVERIFY2(preview.ok(), qPrintable(preview.error));
@@ -124,6 +128,7 @@ void TestHostileFiles::preview()
         QVERIFY2(preview.error.contains(QDir::toNativeSeparators(path)), qPrintable(preview.error));
         // Said in the player's words, not the decoder's catch-all.
         QVERIFY2(!preview.error.contains(QLatin1String("Unable to read image data")), qPrintable(preview.error));
+        QVERIFY2(preview.error.contains(says), qPrintable(preview.error));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "hostilefiles.h"
 #include "previewloader.h"
+#include "safefile.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -117,14 +118,20 @@ void TestHostileWindows::eachFile()
     const QString path = m_hostile + QLatin1Char('/') + entry.name;
     browseToHostileFolder();
     const bool listed = file1()->fileNames().contains(entry.name);
-    // Only files are offered: not folders, not links that lead nowhere, and
-    // not names the system's encoding cannot give back, which no program on
-    // Qt can open by name.
-    const bool addressable = QFileInfo(path).isFile();
-    if (entry.kind == hostile::Kind::Folder || entry.kind == hostile::Kind::SymbolicLinkLoop || !addressable) {
+    // Only files are offered: not folders, not links that lead nowhere.
+    // Names that are not valid UTF-8 are files too, which Qt's own calls
+    // cannot reach by name.
+    const bool addressable = QFileInfo(path).isFile() || entry.kind == hostile::Kind::OddName;
+    const bool special = entry.kind == hostile::Kind::NotAFile;
+    if (entry.kind == hostile::Kind::Folder || entry.kind == hostile::Kind::SymbolicLinkLoop
+        || (!addressable && !special)) {
         QVERIFY2(!listed, qPrintable(entry.name));
         return;
     }
+    // Pipes, devices and sockets may be listed (a link to one is); what
+    // matters is that choosing one says what it is and never blocks.
+    if (special && !listed)
+        return;
     QVERIFY2(listed, qPrintable(entry.name));
 
     QVERIFY(file1()->selectFileName(entry.name));
@@ -136,8 +143,13 @@ void TestHostileWindows::eachFile()
         QCOMPARE(m_fixture->sink.warnings.size(), 1);
         QVERIFY2(m_fixture->sink.warnings.first().contains(entry.name.trimmed()),
                  qPrintable(m_fixture->sink.warnings.first()));
+        QVERIFY2(m_fixture->sink.warnings.first().contains(entry.says), qPrintable(m_fixture->sink.warnings.first()));
         QVERIFY(!picture1()->isVisible());
     }
+    // The tool tip reads the header as the pointer rests on the entry.
+    const QString tip = file1()->toolTipFor(entry.name);
+    if (special)
+        QVERIFY2(tip.contains(entry.says), qPrintable(tip));
 
     // Installing copies the bytes whatever they are; a file that cannot be
     // opened by its listed name is said so, and the old crosshair stays.
@@ -146,12 +158,14 @@ void TestHostileWindows::eachFile()
     fixture::writeFile(crosshair, old);
     m_fixture->sink.warnings.clear();
     WindowFixture::click(main(), "Command2");
-    QFile source(path);
-    if (source.open(QIODevice::ReadOnly)) {
+    QFile source;
+    QString unreadable;
+    if (!special && vantori::OpenRegularFile(source, path, &unreadable)) {
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
         QCOMPARE(fixture::readFile(crosshair), source.readAll());
     } else {
         QCOMPARE(m_fixture->sink.warnings.size(), 1);
+        QVERIFY2(m_fixture->sink.warnings.first().contains(entry.says), qPrintable(m_fixture->sink.warnings.first()));
         QCOMPARE(fixture::readFile(crosshair), old);
     }
 }

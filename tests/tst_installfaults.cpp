@@ -1,12 +1,22 @@
+#include "backup.h"
 #include "filelistbox.h"
 #include "fixture.h"
+#include "safefile.h"
 #include "tempmount.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 #include <memory>
 
@@ -89,6 +99,22 @@ QString TestInstallFaults::arrange(const QString &how)
     } else if (how == QLatin1String("base on full disk")) {
         made = m_mount->fill(QStringLiteral("other game files"));
     }
+#ifdef Q_OS_UNIX
+    const QByteArray crosshair = QFile::encodeName(m_crosshair);
+    if (how == QLatin1String("pipe crosshair")) {
+        made = ::unlink(crosshair.constData()) == 0 && ::mkfifo(crosshair.constData(), 0644) == 0;
+    } else if (how == QLatin1String("device crosshair")) {
+        made = ::unlink(crosshair.constData()) == 0;
+        if (made && ::mknod(crosshair.constData(), S_IFCHR | 0644, makedev(1, 5)) != 0)
+            return QStringLiteral("making a device needs root");
+    } else if (how == QLatin1String("crosshair links to /dev/zero")) {
+        made = ::unlink(crosshair.constData()) == 0 && ::symlink("/dev/zero", crosshair.constData()) == 0;
+    }
+#else
+    if (how.contains(QLatin1String("pipe")) || how.contains(QLatin1String("device"))
+        || how.contains(QLatin1String("/dev/")))
+        return QStringLiteral("pipes and devices in the file system are a Unix matter");
+#endif
     if (!made)
         qFatal("could not set up: %s", qPrintable(how));
     return {};
@@ -124,6 +150,26 @@ void TestInstallFaults::faults_data()
         << QStringLiteral("immutable crosshair") << restore << QStringLiteral("Operation not permitted");
     QTest::newRow("default, read-only mount")
         << QStringLiteral("base on read-only mount") << restore << QStringLiteral("Read-only file system");
+
+    // Not a file in the crosshair's place: never opened, never copied.
+    const QString show = QStringLiteral("showInstalledAction");
+    QTest::newRow("install, crosshair is a named pipe")
+        << QStringLiteral("pipe crosshair") << install
+        << QStringLiteral("h_reticle.bmp is a named pipe, not a crosshair file, so it was left in place");
+    QTest::newRow("default, crosshair is a named pipe")
+        << QStringLiteral("pipe crosshair") << restore << QStringLiteral("is a named pipe, not a crosshair file");
+    QTest::newRow("show installed, crosshair is a named pipe")
+        << QStringLiteral("pipe crosshair") << show << QStringLiteral("h_reticle.bmp: it is a named pipe, not a file");
+    QTest::newRow("install, crosshair is a device") << QStringLiteral("device crosshair") << install
+                                                    << QStringLiteral("is a character device, not a crosshair file");
+    QTest::newRow("default, crosshair is a device") << QStringLiteral("device crosshair") << restore
+                                                    << QStringLiteral("is a character device, not a crosshair file");
+    QTest::newRow("show installed, crosshair links to /dev/zero")
+        << QStringLiteral("crosshair links to /dev/zero") << show
+        << QStringLiteral("it is a character device, not a file");
+    // A link is replaced, and kept as the link it was.
+    QTest::newRow("install, crosshair links to /dev/zero")
+        << QStringLiteral("crosshair links to /dev/zero") << install << QString();
 }
 
 void TestInstallFaults::faults()
@@ -145,18 +191,28 @@ void TestInstallFaults::faults()
         QVERIFY(QFile::remove(source));
     const QByteArray fresh = fixture::readFile(source);
 
-    WindowFixture::click(main, button.toLatin1().constData());
+    if (auto *action = main->findChild<QAction *>(button))
+        action->trigger();
+    else
+        WindowFixture::click(main, button.toLatin1().constData());
     QVERIFY(main->isVisible());
     if (message.isEmpty()) {
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
         QCOMPARE(fixture::readFile(m_crosshair), button == QLatin1String("Command2") ? fresh : QByteArray());
+        if (how.contains(QLatin1String("links to")))
+            QVERIFY(QFileInfo(vantori::CrosshairBackups({m_fixture->programFolder, QString()}).value(0)).isSymLink());
         return;
     }
     QCOMPARE(m_fixture->sink.warnings.size(), 1);
     const QString shown = m_fixture->sink.warnings.first();
     QVERIFY2(shown.contains(message), qPrintable(shown));
+    const QFileInfo left(m_crosshair);
     if (how == QLatin1String("missing base folder"))
         QVERIFY(!QFileInfo::exists(m_fixture->base));
+    else if (how.contains(QLatin1String("pipe")) || how.contains(QLatin1String("device")))
+        QVERIFY(!vantori::SpecialFileKind(m_crosshair).isEmpty()); // read, it would block the test
+    else if (left.isSymLink())
+        QCOMPARE(left.symLinkTarget(), QStringLiteral("/dev/zero"));
     else
         QCOMPARE(fixture::readFile(m_crosshair), kOld);
     // Nothing but the crosshair (and a filler) in the base folder.

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "programfolders.h"
+#include "safefile.h"
 #include "startupfile.h"
 #include "tempmount.h"
 
@@ -8,6 +9,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <memory>
 
@@ -30,7 +36,9 @@ private slots:
     void refusedText();
     void notSavedYet_data();
     void notSavedYet();
+    void unreadableFileIsAFailure_data();
     void unreadableFileIsAFailure();
+    void folderNotValidUtf8IsSavedAsItsBytes();
     void writeCreatesMissingIniFolder();
     void programFolderEndingInSeparator();
     void failedWriteKeepsPreviousFile_data();
@@ -105,6 +113,14 @@ void TestStartupFile::read_data()
     QTest::newRow("empty record") << QByteArray("\"\"\r\n") << QString();
     QTest::newRow("blank line") << QByteArray("\r\n") << QString();
     QTest::newRow("only blanks") << QByteArray("   ") << QString();
+    QTest::newRow("byte order mark before the quote")
+        << QByteArray("\xEF\xBB\xBF\"C:\\base, old\"\r\n") << QStringLiteral("C:\\base, old");
+    // Bytes that are not UTF-8 (a folder named on a Latin-1 system) are kept
+    // as they are, in the form the file calls take them.
+    QTest::newRow("Latin-1 bytes") << QByteArray("\"/games/Spi\xe9le/base\"\r\n")
+                                   << DecodeFileName(QByteArray("/games/Spi\xe9le/base"));
+    QTest::newRow("byte order mark, unquoted")
+        << QByteArray("\xEF\xBB\xBF/games/base\r\n") << QStringLiteral("/games/base");
 }
 
 void TestStartupFile::read()
@@ -124,6 +140,8 @@ void TestStartupFile::refusedText_data()
     QTest::newRow("double quote") << QStringLiteral("/games/\"Tribes\"/base") << QStringLiteral("double quote");
     QTest::newRow("line feed") << QStringLiteral("/games\n/base") << QStringLiteral("line break");
     QTest::newRow("carriage return") << QStringLiteral("/games\r/base") << QStringLiteral("line break");
+    QTest::newRow("NUL") << QStringLiteral("/games/").append(QChar(0)).append(QStringLiteral("base"))
+                         << QStringLiteral("NUL character");
 }
 
 void TestStartupFile::refusedText()
@@ -163,14 +181,67 @@ void TestStartupFile::notSavedYet()
     QVERIFY(read.message.isEmpty());
 }
 
+void TestStartupFile::unreadableFileIsAFailure_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("says");
+    // A folder in the file's place cannot be read, even by root.
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("it is a folder, not a file");
+#ifdef Q_OS_UNIX
+    // Each of these would block the read for ever, or never end.
+    QTest::newRow("named pipe") << QStringLiteral("pipe") << QStringLiteral("it is a named pipe, not a file");
+    QTest::newRow("link to /dev/zero") << QStringLiteral("zero")
+                                       << QStringLiteral("it is a character device, not a file");
+    QTest::newRow("link loop") << QStringLiteral("loop") << QStringLiteral("Too many levels of symbolic links");
+    QTest::newRow("link to nothing") << QStringLiteral("dangling") << QStringLiteral("No such file or directory");
+#endif
+    QTest::newRow("NUL inside the record")
+        << QStringLiteral("NUL") << QStringLiteral("it holds a NUL character (/games/\\0base)");
+    // Its first megabyte is read; the message quotes a little of it.
+    QTest::newRow("a gigabyte of NULs, as far as read")
+        << QStringLiteral("NULs") << QStringLiteral("it holds a NUL character (\\0\\0");
+}
+
 void TestStartupFile::unreadableFileIsAFailure()
 {
-    // A folder in the file's place cannot be read, even by root.
-    QVERIFY(QDir().mkpath(startupPath()));
+    QFETCH(QString, how);
+    QFETCH(QString, says);
+    const QByteArray path = QFile::encodeName(startupPath());
+    if (how == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(startupPath()));
+    } else if (how == QLatin1String("NUL")) {
+        fixture::writeFile(startupPath(), QByteArray("\"/games/\0base\"\r\n", 16));
+    } else if (how == QLatin1String("NULs")) {
+        fixture::writeFile(startupPath(), QByteArray(qsizetype(3) * 1024 * 1024, '\0'));
+    }
+#ifdef Q_OS_UNIX
+    else if (how == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    } else if (how == QLatin1String("zero")) {
+        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    } else if (how == QLatin1String("loop")) {
+        QCOMPARE(::symlink("startup.vtr", path.constData()), 0);
+    } else if (how == QLatin1String("dangling")) {
+        QCOMPARE(::symlink("nowhere.vtr", path.constData()), 0);
+    }
+#endif
     const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::Failed);
     QVERIFY(read.baseFolder.isEmpty());
     QVERIFY2(read.message.contains(QDir::toNativeSeparators(startupPath())), qPrintable(read.message));
+    QVERIFY2(read.message.contains(says), qPrintable(read.message));
+    QVERIFY2(read.message.size() < 600, qPrintable(QString::number(read.message.size())));
+}
+
+void TestStartupFile::folderNotValidUtf8IsSavedAsItsBytes()
+{
+    const QByteArray raw("/home/jos\xe9/Tribes/base");
+    const QString text = DecodeFileName(raw);
+    QVERIFY(StartupTextProblem(text).isEmpty());
+    const Result written = WriteStartupFile(text, m_folders);
+    QVERIFY2(written.ok, qPrintable(written.message));
+    QCOMPARE(fixture::readFile(startupPath()), '"' + raw + "\"\r\n");
+    QCOMPARE(ReadStartupFile(m_folders).baseFolder, text);
 }
 
 void TestStartupFile::writeCreatesMissingIniFolder()

@@ -1,6 +1,7 @@
 #include "previewloader.h"
 
 #include "bmpheader.h"
+#include "safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,36 +27,31 @@ PreviewImage failure(const QString &name, const QString &reason)
 PreviewImage LoadPreviewImage(const QString &path)
 {
     const QString name = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(name, file.errorString());
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason))
+        return failure(name, reason);
     return LoadPreviewImage(&file, name);
 }
 
 PreviewImage LoadPreviewImage(QIODevice *device, const QString &name)
 {
     // A bitmap's own header says, in a player's words, what is wrong with
-    // a broken one, before any decoding.
+    // a broken one, before any decoding. Only bitmaps are previewed: content
+    // of any other kind, whatever its name, never reaches another decoder.
     if (device->size() == 0 && !device->isSequential())
         return failure(name, tr("the file is empty"));
     const BmpHeader header = ReadBmpHeader(device, name);
-    QSize size;
-    if (device->peek(2) == "BM") {
-        if (!header.ok)
-            return {QImage(), header.message, QString()};
-        size = QSize(header.width, header.height);
-    }
+    if (!header.ok)
+        return {QImage(), header.message, QString()};
 
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(device, "bmp");
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kPreviewAllocationLimitMb);
 
-    // Refuse absurd sizes from the header alone. A top-down bitmap reports
-    // a negative height to the reader.
-    if (!size.isValid())
-        size = reader.size();
-    const qint64 width = qAbs(qint64(size.width()));
-    const qint64 height = qAbs(qint64(size.height()));
+    // Refuse absurd sizes from the header alone.
+    const qint64 width = header.width;
+    const qint64 height = header.height;
     constexpr qint64 kBytesPerPixel = 4;
     if (width * height * kBytesPerPixel > qint64(kPreviewAllocationLimitMb) * 1024 * 1024)
         return failure(name, tr("the picture is too large to preview (%1 x %2 pixels)").arg(width).arg(height));

@@ -7,10 +7,11 @@ class QIODevice;
 
 namespace vantori {
 
-// Loading the picture the main window previews. A file that is no picture,
-// is cut short, has vanished, or would decode to more memory than the
-// limit below gives an error message and no picture; nothing here throws
-// or ends the program.
+// Loading the picture the main window previews. Only Windows bitmaps are
+// decoded, whatever else Qt could read: a file that is no bitmap, is cut
+// short, has vanished, is not a regular file, or would decode to more
+// memory than the limit below gives an error message and no picture;
+// nothing here blocks, throws or ends the program.
 
 // Largest decoded picture the preview accepts, in megabytes.
 constexpr int kPreviewAllocationLimitMb = 256;

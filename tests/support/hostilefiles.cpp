@@ -1,5 +1,7 @@
 #include "hostilefiles.h"
 
+#include "safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -12,6 +14,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -293,12 +299,87 @@ QByteArray fullRunLengthBitmap(qint32 width, qint32 height)
     return bitmapHeaders(spec, quint32(pixels.size())) + pixels;
 }
 
+// A progressive JPEG that claims 8192 x 8192 pixels in 4 components, in
+// 133 bytes: a quantisation table, one Huffman table, the frame and the
+// start of a first scan. A JPEG decoder sets aside the coefficients of the
+// whole picture for such a file before it reads any of them.
+QByteArray progressiveJpeg()
+{
+    QByteArray out("\xff\xd8", 2);
+    out.append("\xff\xdb\x00\x43\x00", 5).append(QByteArray(64, '\1'));
+    out.append("\xff\xc4\x00\x14\x00", 5).append(QByteArray("\x01") + QByteArray(15, '\0')).append('\0');
+    out.append("\xff\xc2\x00\x14\x08\x20\x00\x20\x00\x04", 10);
+    for (char id = 1; id <= 4; ++id)
+        out.append(id).append('\x11').append('\0');
+    out.append("\xff\xda\x00\x0e\x04", 5);
+    for (char id = 1; id <= 4; ++id)
+        out.append(id).append('\0');
+    out.append("\x00\x00\x00", 3);
+    out.append("\xff\xd9", 2);
+    return out;
+}
+
+// A copy of `bitmap` (40-byte header, no table) with a colour table of
+// `colours` entries put after its header, as an optional hint.
+QByteArray withColourTable(QByteArray bitmap, quint32 colours)
+{
+    const QByteArray table = colourTable(colours);
+    bitmap.insert(kFileHeaderBytes + kInfoHeaderBytes, table);
+    const auto set32 = [&](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bitmap[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    set32(2, quint32(bitmap.size()));
+    set32(10, kFileHeaderBytes + kInfoHeaderBytes + quint32(table.size()));
+    set32(46, colours);
+    return bitmap;
+}
+
 void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write hostile file %s: %s", qPrintable(path), qPrintable(file.errorString()));
 }
+
+#ifdef Q_OS_UNIX
+// Things that are not files where a file is expected: reading a pipe
+// blocks, a device never ends. Each gives a message saying what it is. A
+// device can only be made by root; without that row the rest still stand.
+void addSpecialFiles(const QString &folder, QList<Entry> &entries)
+{
+    const auto path = [&](const char *name) { return folder + QLatin1Char('/') + QLatin1String(name); };
+    const auto add = [&](const char *description, const char *name, const char *says) {
+        entries.append(
+            {QLatin1String(description), QLatin1String(name), path(name), Kind::NotAFile, false, QLatin1String(says)});
+    };
+    if (::mkfifo(QFile::encodeName(path("pipe.bmp")).constData(), 0644) != 0)
+        qFatal("cannot make a named pipe in %s: %s", qPrintable(folder), std::strerror(errno));
+    add("named pipe", "pipe.bmp", "is a named pipe, not a file");
+    if (::symlink("pipe.bmp", QFile::encodeName(path("link-to-pipe.bmp")).constData()) != 0)
+        qFatal("cannot link to the pipe: %s", std::strerror(errno));
+    add("link to a named pipe", "link-to-pipe.bmp", "is a named pipe, not a file");
+    if (::mknod(QFile::encodeName(path("device.bmp")).constData(), S_IFCHR | 0644, makedev(1, 5)) == 0)
+        add("character device (as /dev/zero)", "device.bmp", "is a character device, not a file");
+    if (::symlink("/dev/zero", QFile::encodeName(path("link-to-zero.bmp")).constData()) != 0)
+        qFatal("cannot link to /dev/zero: %s", std::strerror(errno));
+    add("link to /dev/zero", "link-to-zero.bmp", "is a character device, not a file");
+
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(path("socket.bmp"));
+    if (socketPath.size() < qsizetype(sizeof(address.sun_path))) {
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own form
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (bound)
+            add("socket", "socket.bmp", "is a socket, not a file");
+    }
+}
+#endif
 
 } // namespace
 
@@ -365,6 +446,9 @@ QList<Entry> createHostileFiles(const QString &folder)
     add(QStringLiteral("good top-down, negative height"), QStringLiteral("top-down.bmp"), Kind::Good, true,
         bitmapFile(topDown));
 
+    add(QStringLiteral("good 24 bits with a colour table of 300 entries"), QStringLiteral("long-colour-table.bmp"),
+        Kind::Good, true, withColourTable(good, 300));
+
     add(QStringLiteral("header cut inside the info header"), QStringLiteral("truncated-header.bmp"),
         Kind::TruncatedHeader, false, good.left(30));
     add(QStringLiteral("file header only"), QStringLiteral("file-header-only.bmp"), Kind::TruncatedHeader, false,
@@ -408,8 +492,10 @@ QList<Entry> createHostileFiles(const QString &folder)
         bitmapHeaders(bomb, endOfBitmap.size()) + endOfBitmap);
     add(QStringLiteral("RLE8 8192 x 8192, every pixel written"), QStringLiteral("rle-bomb-at-limit.bmp"),
         Kind::DecodingBomb, true, fullRunLengthBitmap(8192, 8192));
+    // Only bitmaps are decoded: a picture of another kind named .bmp is
+    // refused before any decoder sees it, however small it would decode.
     add(QStringLiteral("PNG named .bmp, 8192 x 8192 RGB"), QStringLiteral("png-bomb-at-limit.bmp"), Kind::DecodingBomb,
-        true, blackPng(8192, 8192));
+        false, blackPng(8192, 8192));
     add(QStringLiteral("PNG named .bmp, 8192 x 8193 RGB"), QStringLiteral("png-bomb-past-limit.bmp"),
         Kind::DecodingBomb, false, blackPng(8192, 8193));
 
@@ -435,15 +521,19 @@ QList<Entry> createHostileFiles(const QString &folder)
             {QStringLiteral("folder named x.bmp"), name, folder + QLatin1Char('/') + name, Kind::Folder, false});
     }
 
+    add(QStringLiteral("progressive JPEG named .bmp, 8192 x 8192, 4 components"),
+        QStringLiteral("progressive-jpeg.bmp"), Kind::OtherFormat, false, progressiveJpeg());
+    entries.back().says = QStringLiteral("is not a bitmap");
+
     add(QStringLiteral("name with a comma"), QStringLiteral("cross, red.bmp"), Kind::OddName, true, good);
     add(QStringLiteral("name with leading blanks"), QStringLiteral("  leading.bmp"), Kind::OddName, true, good);
 #ifdef Q_OS_UNIX
     add(QStringLiteral("name with a double quote"), QStringLiteral("say \"hi\".bmp"), Kind::OddName, true, good);
     add(QStringLiteral("name with a newline"), QStringLiteral("two\nlines.bmp"), Kind::OddName, true, good);
 
-    // A name that is not valid UTF-8 can only be made from its bytes. The
-    // program knows it only as a listing decodes it, which is not the same
-    // name, so the file cannot be opened under it.
+    // A name that is not valid UTF-8 (a Latin-1 name from an old disk) can
+    // only be made from its bytes. The program knows it in the lossless
+    // form its own file calls take, and shows and installs it like any other.
     {
         const QByteArray raw("latin1-\xe9t\xe9-\xff.bmp");
         const QByteArray fullPath = QFile::encodeName(folder) + '/' + raw;
@@ -451,9 +541,9 @@ QList<Entry> createHostileFiles(const QString &folder)
         if (fd < 0 || ::write(fd, good.constData(), size_t(good.size())) != good.size())
             qFatal("cannot write %s: %s", fullPath.constData(), std::strerror(errno));
         ::close(fd);
-        const QString name = QFile::decodeName(raw);
+        const QString name = vantori::DecodeFileName(raw);
         entries.append(
-            {QStringLiteral("name not valid UTF-8"), name, folder + QLatin1Char('/') + name, Kind::OddName, false});
+            {QStringLiteral("name not valid UTF-8"), name, folder + QLatin1Char('/') + name, Kind::OddName, true});
     }
 
     for (const auto &[from, to] : {std::pair{"a.bmp", "b.bmp"}, std::pair{"b.bmp", "a.bmp"}}) {
@@ -463,6 +553,7 @@ QList<Entry> createHostileFiles(const QString &folder)
         entries.append({QStringLiteral("symbolic link loop, %1").arg(QLatin1String(from)), QLatin1String(from), path,
                         Kind::SymbolicLinkLoop, false});
     }
+    addSpecialFiles(folder, entries);
 #endif
     return entries;
 }

@@ -42,6 +42,8 @@ enum class Kind {
     Folder,
     OddName,
     SymbolicLinkLoop,
+    NotAFile,    // a named pipe, a device or a socket, or a link to one
+    OtherFormat, // a picture of another kind named .bmp
 };
 
 struct Entry
@@ -51,6 +53,7 @@ struct Entry
     QString path;        // folder + "/" + name
     Kind kind = Kind::Good;
     bool previewShows = false; // whether a preview can show it
+    QString says;              // a part every message about it has; empty: any
 };
 
 // Creates the whole set in `folder`, which must exist and be empty, and

@@ -1,0 +1,274 @@
+#include "safefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vantori {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SafeFile", text);
+}
+
+#ifndef Q_OS_WIN
+QString kindOfMode(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return tr("a named pipe");
+    if (S_ISCHR(mode))
+        return tr("a character device");
+    if (S_ISBLK(mode))
+        return tr("a block device");
+    if (S_ISSOCK(mode))
+        return tr("a socket");
+    return {};
+}
+
+QString notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return tr("it is a folder, not a file");
+    const QString kind = kindOfMode(mode);
+    if (kind.isEmpty())
+        return tr("it is not a regular file");
+    return tr("it is %1, not a file").arg(kind);
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+#endif
+
+} // namespace
+
+#ifndef Q_OS_WIN
+
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00;
+
+// A byte that stands for itself: U+DC80 to U+DCFF not after a high
+// surrogate (which would make it half of a valid pair).
+bool isEscape(const QString &text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF && (i == 0 || !text.at(i - 1).isHighSurrogate());
+}
+
+// The length of the valid UTF-8 sequence at `at`, or 0.
+qsizetype utf8Length(const QByteArray &bytes, qsizetype at)
+{
+    for (qsizetype length = 1; length <= 4 && at + length <= bytes.size(); ++length) {
+        const QByteArray piece = bytes.mid(at, length);
+        if (QString::fromUtf8(piece).toUtf8() == piece)
+            return length;
+    }
+    return 0;
+}
+
+} // namespace
+
+QByteArray EncodeFileName(const QString &path)
+{
+    QByteArray encoded;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!isEscape(path, i))
+            continue;
+        encoded += QFile::encodeName(path.mid(runStart, i - runStart));
+        encoded += char(path.at(i).unicode() - kEscapeBase);
+        runStart = i + 1;
+    }
+    if (runStart == 0)
+        return QFile::encodeName(path);
+    return encoded + QFile::encodeName(path.mid(runStart));
+}
+
+QString DecodeFileName(const QByteArray &name)
+{
+    QString decoded = QFile::decodeName(name);
+    if (QFile::encodeName(decoded) == name)
+        return decoded;
+    QString lossless;
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype length = utf8Length(name, i);
+        if (length > 0) {
+            lossless += QString::fromUtf8(name.mid(i, length));
+            i += length;
+        } else {
+            lossless += QChar(char16_t(kEscapeBase + quint8(name.at(i))));
+            ++i;
+        }
+    }
+    return lossless;
+}
+
+#else
+
+QByteArray EncodeFileName(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString DecodeFileName(const QByteArray &name)
+{
+    return QFile::decodeName(name);
+}
+
+#endif
+
+#ifndef Q_OS_WIN
+
+bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
+{
+    // O_NONBLOCK makes the open of a pipe without a writer return at once;
+    // the type check below then refuses it, as it refuses devices and
+    // folders.
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all (ENXIO): say what it is.
+        struct stat st = {};
+        if (::stat(EncodeFileName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            *reason = notAFile(st.st_mode);
+        else
+            *reason = systemReason(error);
+        return false;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0) {
+        *reason = systemReason(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *reason = notAFile(st.st_mode);
+        ::close(fd);
+        return false;
+    }
+    // Reads of a regular file never block; clearing the flag is for the
+    // reader's sake, which expects an ordinary descriptor.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *reason = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool RemoveFile(const QString &path, QString *reason)
+{
+    if (::unlink(EncodeFileName(path).constData()) == 0)
+        return true;
+    *reason = systemReason(errno);
+    return false;
+}
+
+bool EntryExists(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(EncodeFileName(path).constData(), &st) == 0;
+}
+
+QString SpecialFileKind(const QString &path)
+{
+    struct stat st = {};
+    if (::lstat(EncodeFileName(path).constData(), &st) != 0)
+        return {};
+    return kindOfMode(st.st_mode);
+}
+
+QByteArray ReadLinkTarget(const QString &path)
+{
+    const QByteArray name = EncodeFileName(path);
+    struct stat st = {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return {};
+    QByteArray target(qMax<qsizetype>(st.st_size, 255) + 1, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return {};
+        if (length < target.size()) {
+            target.truncate(length);
+            return target;
+        }
+        // The link changed and grew meanwhile: read it again, larger.
+        target.resize(target.size() * 2);
+    }
+}
+
+#else
+
+bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
+{
+    if (QFileInfo(path).isDir()) {
+        *reason = tr("it is a folder, not a file");
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    // Device names (CON, NUL, COM1) open as character devices, pipes as
+    // pipes; only files on a disk are read.
+    const DWORD type = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+    if (type != FILE_TYPE_DISK) {
+        file.close();
+        *reason = type == FILE_TYPE_PIPE ? tr("it is a named pipe, not a file") : tr("it is a device, not a file");
+        return false;
+    }
+    return true;
+}
+
+bool RemoveFile(const QString &path, QString *reason)
+{
+    QFile file(path);
+    if (file.remove())
+        return true;
+    *reason = file.errorString();
+    return false;
+}
+
+bool EntryExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString SpecialFileKind(const QString &path)
+{
+    Q_UNUSED(path);
+    return {};
+}
+
+QByteArray ReadLinkTarget(const QString &path)
+{
+    // Links on Windows need rights a player seldom has; a linked crosshair
+    // is kept by its content there.
+    Q_UNUSED(path);
+    return {};
+}
+
+#endif
+
+} // namespace vantori

@@ -1,0 +1,142 @@
+#include "backup.h"
+#include "filereplace.h"
+#include "fixture.h"
+#include "programfolders.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace vantori;
+
+// Several vantori-cli processes change the crosshair of one base folder at
+// the same moment, round after round. Whatever order they run in, no
+// crosshair is lost: every one that was in place and then replaced or
+// removed is among the kept copies, or is the one in place at the end.
+class TestRaceSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void concurrentOperationsLoseNoCrosshair();
+};
+
+namespace {
+
+constexpr int kProcesses = 6;
+
+QByteArray crosshairContent(int round, int process)
+{
+    return "BM crosshair of round " + QByteArray::number(round) + ", process " + QByteArray::number(process) + '\n'
+           + fixture::pattern(char('a' + process), 2048);
+}
+
+// What each process does: most install a bitmap of their own, some go back
+// to the game's crosshair.
+bool installs(int process)
+{
+    return process % 3 != 2;
+}
+
+} // namespace
+
+void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
+{
+    const int rounds = qEnvironmentVariableIsSet("VANTORI_RACE_ROUNDS")
+                           ? qEnvironmentVariableIntValue("VANTORI_RACE_ROUNDS")
+                           : 200;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bitmaps = dir.path() + QStringLiteral("/bitmaps");
+    const QString base = dir.path() + QStringLiteral("/base");
+    const QString program = dir.path() + QStringLiteral("/program");
+    for (const QString &folder : {bitmaps, base, IniFolder(program)})
+        QVERIFY(QDir().mkpath(folder));
+    const ProgramFolders folders{program, QString()};
+    // A copy of the program in the program folder takes it for its own.
+    const QString cli = program + QLatin1Char('/') + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
+    QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), cli));
+    const QString crosshair = CrosshairFile(base);
+    fixture::writeFile(crosshair, "BM the crosshair before the first round");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+
+    int replaced = 0;
+    int kept = 0;
+    qint64 longestRoundMs = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // Ten copies are kept; a round makes fewer, so that none it relies
+        // on is pruned. The promise is checked round by round.
+        for (const QString &path : CrosshairBackups(folders))
+            QVERIFY(QFile::remove(path));
+        QList<QByteArray> everInPlace;
+        if (QFileInfo::exists(crosshair))
+            everInPlace << fixture::readFile(crosshair);
+
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int p = 0; p < kProcesses; ++p) {
+            const QString source = bitmaps + QStringLiteral("/p%1.bmp").arg(p);
+            fixture::writeFile(source, crosshairContent(round, p));
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(environment);
+            processes.push_back(std::move(process));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (int p = 0; p < kProcesses; ++p) {
+            const QString source = bitmaps + QStringLiteral("/p%1.bmp").arg(p);
+            const QStringList arguments = installs(p) ? QStringList{QStringLiteral("install"), source}
+                                                      : QStringList{QStringLiteral("default")};
+            processes.at(size_t(p))->start(cli, arguments + QStringList{QStringLiteral("--base"), base});
+        }
+        for (int p = 0; p < kProcesses; ++p) {
+            QProcess &process = *processes.at(size_t(p));
+            QVERIFY2(process.waitForFinished(60000), qPrintable(process.errorString()));
+            // Every operation reaches its goal, and says nothing else.
+            QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                     qPrintable(QStringLiteral("round %1, process %2: %3")
+                                    .arg(round)
+                                    .arg(p)
+                                    .arg(QString::fromLocal8Bit(process.readAllStandardError()))));
+            if (installs(p))
+                everInPlace << crosshairContent(round, p);
+        }
+        longestRoundMs = qMax(longestRoundMs, timer.elapsed());
+
+        const QByteArray last = QFileInfo::exists(crosshair) ? fixture::readFile(crosshair) : QByteArray();
+        QSet<QByteArray> copies;
+        for (const QString &path : CrosshairBackups(folders)) {
+            const QByteArray copy = fixture::readFile(path);
+            QVERIFY2(!copies.contains(copy), qPrintable(QStringLiteral("round %1 kept a crosshair twice").arg(round)));
+            copies.insert(copy);
+        }
+        kept += int(copies.size());
+        for (const QByteArray &one : std::as_const(everInPlace)) {
+            if (one == last)
+                continue;
+            ++replaced;
+            QVERIFY2(copies.contains(one), qPrintable(QStringLiteral("round %1 lost the crosshair \"%2\"")
+                                                          .arg(round)
+                                                          .arg(QString::fromLatin1(one.left(40)))));
+        }
+        for (const QString &folder : {base, CrosshairBackupFolder(folders)}) {
+            for (const QString &name : fixture::entries(folder))
+                QVERIFY2(!name.startsWith(StagingPrefix()), qPrintable(folder + QLatin1Char('/') + name));
+        }
+    }
+    qInfo("%d rounds of %d processes at once: %d crosshairs replaced or removed, %d kept, 0 lost; longest round "
+          "%lld ms",
+          rounds, kProcesses, replaced, kept, longestRoundMs);
+}
+
+QTEST_GUILESS_MAIN(TestRaceSafety)
+#include "tst_racesafety.moc"

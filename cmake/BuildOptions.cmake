@@ -12,6 +12,13 @@ endif()
 # Text made from a char * says its encoding (QStringLiteral, QLatin1String),
 # and a QUrl is never made from a QString without saying how to read it.
 target_compile_definitions(vantori_build_options INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING)
+# Optimised builds check the buffer sizes of the C library calls the program
+# makes itself (readlink, memcpy), as Debian builds its packages;
+# the sanitizers check more than that on their own.
+if(NOT MSVC AND NOT VANTORI_SANITIZE)
+    target_compile_definitions(vantori_build_options
+                               INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+endif()
 
 # The version and the desktop id, for the programs and the tests that check them.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vantoriversion.h.in ${PROJECT_BINARY_DIR}/generated/vantoriversion.h @ONLY)

@@ -81,7 +81,7 @@ bool OperationLock::lock(const QString &folder)
     }
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            m_handles.push_back(fd);
+            m_handles.append(fd);
             return true;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -124,7 +124,7 @@ bool OperationLock::lock(const QString &folder)
     // An abandoned mutex was held by a process that ended mid-operation; it
     // is ours now.
     if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
-        m_handles.push_back(reinterpret_cast<qintptr>(mutex));
+        m_handles.append(reinterpret_cast<qintptr>(mutex));
         return true;
     }
     CloseHandle(mutex);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QList>
 #include <QString>
-
-#include <vector>
 
 namespace vantori {
 
@@ -43,7 +42,7 @@ private:
     void release();
 
     QDeadlineTimer m_deadline;
-    std::vector<qintptr> m_handles;
+    QList<qintptr> m_handles;
     QString m_message;
 };
 

@@ -8,7 +8,9 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -202,18 +204,13 @@ QByteArray ReadLinkTarget(const QString &path)
     struct stat st = {};
     if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return {};
-    QByteArray target(qMax<qsizetype>(st.st_size, 255) + 1, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
-        if (length < 0)
-            return {};
-        if (length < target.size()) {
-            target.truncate(length);
-            return target;
-        }
-        // The link changed and grew meanwhile: read it again, larger.
-        target.resize(target.size() * 2);
-    }
+    // No link on Linux holds PATH_MAX bytes or more; a longer answer means
+    // the name was no link to read just now.
+    std::array<char, PATH_MAX + 1> target{};
+    const ssize_t length = ::readlink(name.constData(), target.data(), target.size());
+    if (length < 0 || size_t(length) >= target.size())
+        return {};
+    return QByteArray(target.data(), length);
 }
 
 #else

@@ -41,8 +41,11 @@ PROGRAMS=(vantori)
 # Starts EXE offscreen with the given environment and waits until it opens
 # STARTUP_FILE, the file it reads its setting from while its first window
 # loads; that file is made a FIFO, so opening it to write blocks until the
-# program opens it to read. The program runs until Exit, so it must then
-# still be running a second later; then it is ended.
+# program opens it to read. The program opens it without blocking and,
+# finding a pipe, reads nothing and says so, so the writer's open returning
+# is the sign, and its write may then find no reader. The program runs
+# until Exit, so it must then still be running a second later; then it is
+# ended.
 start_and_watch() {
     local exe="$1" startup="$2" name="$3"
     shift 3
@@ -54,7 +57,8 @@ start_and_watch() {
     env "$@" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" "$exe" >"$log" 2>&1 &
     local pid=$!
     PIDS+=("$pid")
-    timeout 30 sh -c 'printf "\"/games/Tribes/base\"\r\n" >"$1"' sh "$startup" &
+    timeout 30 sh -c 'trap "" PIPE; exec 3>"$1"; printf "\"/games/Tribes/base\"\r\n" >&3 2>/dev/null; exit 0' \
+        sh "$startup" &
     local writer=$!
     while kill -0 "$writer" 2>/dev/null; do
         if ! kill -0 "$pid" 2>/dev/null; then

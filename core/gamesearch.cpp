@@ -1,18 +1,32 @@
 #include "gamesearch.h"
 
+#include "heroicgameconfig.h"
+#include "lutrisgameconfig.h"
 #include "programfolders.h"
+#include "steamlibraryfolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vantori {
 
 namespace {
 
-// The folders, under a drive or a Program Files folder, that Tribes'
-// installers and players' habits use.
+using Origin = FoundInstall::Origin;
+
+// The folders, under a drive, a Program Files folder or a game folder,
+// that Tribes' installers and players' habits use.
 const QStringList &installFolders()
 {
     static const QStringList folders{
@@ -31,17 +45,45 @@ const QStringList &programFilesNames()
     return names;
 }
 
-// Folders under the home folder that hold one Wine prefix per entry.
-const QStringList &prefixCollections()
+// Where a prefix keeps its drive C:, plain Wine's way first, then a Proton
+// prefix's (Proton's own, or Heroic's and Lutris' when they run Proton).
+const QStringList &driveCFolders()
 {
-    static const QStringList collections{
-        QStringLiteral("Games"),                     // Lutris' per-game prefixes, and players' own
-        QStringLiteral(".local/share/wineprefixes"), // winetricks
-        QStringLiteral(".local/share/bottles/bottles"),
-        QStringLiteral(".var/app/com.usebottles.bottles/data/bottles/bottles"),
-        QStringLiteral(".PlayOnLinux/wineprefix"),
-    };
-    return collections;
+    static const QStringList folders{QStringLiteral("drive_c"), QStringLiteral("pfx/drive_c")};
+    return folders;
+}
+
+// The largest launcher file read; real ones are a few kilobytes.
+constexpr qint64 kLargestLauncherFile = 1 << 20;
+
+// A launcher's file, whole, when it is a regular file of a sane size:
+// empty otherwise. A named pipe or a device in its place is never read, as
+// it could block the search or never end.
+QByteArray readLauncherFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestLauncherFile) {
+        ::close(fd);
+        return {};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestLauncherFile)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+#endif
+    return file.read(kLargestLauncherFile);
 }
 
 // The subfolder of `folder` called `name` in any case: the exact name
@@ -77,22 +119,62 @@ QString resolve(const QString &root, const QString &relative)
     return folder;
 }
 
+bool isTribesExe(const QString &name)
+{
+    return name.compare(QLatin1String("tribes.exe"), Qt::CaseInsensitive) == 0;
+}
+
 bool holdsTribesExe(const QString &folder)
 {
     // Name filters match in any case unless told otherwise.
     return !QDir(folder).entryList({QStringLiteral("tribes.exe")}, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
 
-// The installations found so far, in the order found, each once even when
-// links make it appear in several places.
-struct Found
+// The subfolders of `folder`, in name order.
+QStringList subfolders(const QString &folder)
 {
-    QStringList baseFolders;
-    QSet<QString> identities;
+    QStringList paths;
+    if (folder.isEmpty())
+        return paths;
+    const QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names)
+        paths << JoinPath(folder, name);
+    return paths;
+}
+
+// One search: the places, the installations found so far in the order
+// found, and what was already looked at.
+struct Search
+{
+    const GameSearchPlaces &places;
+    QString configHome;
+    QString dataHome;
+    FoundInstalls installs;
+    QSet<QString> bases;    // canonical paths of the base folders found
+    QSet<QString> prefixes; // canonical paths of the prefixes searched
 };
 
-// Adds the base folder of the installation in `install`, if it is one.
-void tryInstall(const QString &install, Found &found)
+QString underHome(const Search &search, const QString &relative)
+{
+    return QDir::toNativeSeparators(JoinPath(search.places.home, relative));
+}
+
+// A path a launcher's file names: "~" is the home folder; anything not
+// absolute then is ignored, as it would depend on the launcher's own
+// current folder.
+QString launcherPath(const Search &search, const QString &path)
+{
+    QString expanded = path;
+    if (expanded == QLatin1String("~") || expanded.startsWith(QLatin1String("~/")))
+        expanded = search.places.home + expanded.mid(1);
+    if (expanded.isEmpty() || !QDir::isAbsolutePath(expanded))
+        return {};
+    return QDir::toNativeSeparators(QDir::cleanPath(expanded));
+}
+
+// Adds the installation in `install`, if it is one, found in `source` (the
+// install folder itself when empty).
+void addInstall(Search &search, const QString &install, Origin origin, const QString &source = QString())
 {
     if (install.isEmpty() || !holdsTribesExe(install))
         return;
@@ -100,59 +182,233 @@ void tryInstall(const QString &install, Found &found)
     if (base.isEmpty())
         return;
     const QString identity = QFileInfo(base).canonicalFilePath();
-    if (found.identities.contains(identity))
+    if (search.bases.contains(identity))
         return;
-    found.identities.insert(identity);
-    found.baseFolders << base;
+    search.bases.insert(identity);
+    const QString from = source.isEmpty() ? install : source;
+    search.installs << FoundInstall{origin, base, from, FoundInstallLabel(origin, from, search.places.home)};
 }
 
-void searchFolder(const QString &folder, Found &found)
+// The install folders under `folder`.
+void searchFolder(Search &search, const QString &folder, Origin origin, const QString &source = QString())
 {
     for (const QString &install : installFolders())
-        tryInstall(resolve(folder, install), found);
+        addInstall(search, resolve(folder, install), origin, source);
 }
 
-void searchDrive(const QString &drive, Found &found)
+void searchDrive(Search &search, const QString &drive, Origin origin, const QString &source)
 {
-    searchFolder(drive, found);
+    searchFolder(search, drive, origin, source);
     for (const QString &name : programFilesNames()) {
         const QString programFiles = childFolder(drive, name);
         if (!programFiles.isEmpty())
-            searchFolder(programFiles, found);
+            searchFolder(search, programFiles, origin, source);
     }
 }
 
-void searchPrefix(const QString &prefix, Found &found)
+// True the first time a prefix is reached, however it is reached.
+bool firstVisit(Search &search, const QString &prefix)
 {
-    const QString driveC = JoinPath(prefix, QStringLiteral("drive_c"));
-    if (QFileInfo(driveC).isDir())
-        searchDrive(driveC, found);
+    const QString identity = QFileInfo(prefix).canonicalFilePath();
+    if (identity.isEmpty() || search.prefixes.contains(identity))
+        return false;
+    search.prefixes.insert(identity);
+    return true;
 }
 
-void searchPrefixesIn(const QString &collection, Found &found)
+void searchPrefix(Search &search, const QString &prefix, Origin origin)
 {
-    const QStringList prefixes = QDir(collection).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &prefix : prefixes)
-        searchPrefix(JoinPath(collection, prefix), found);
+    if (prefix.isEmpty() || !firstVisit(search, prefix))
+        return;
+    for (const QString &folder : driveCFolders()) {
+        const QString driveC = QDir::toNativeSeparators(JoinPath(prefix, folder));
+        if (QFileInfo(driveC).isDir()) {
+            searchDrive(search, driveC, origin, QFileInfo(driveC).path());
+            return;
+        }
+    }
+}
+
+void searchPrefixesIn(Search &search, const QString &collection, Origin origin)
+{
+    for (const QString &prefix : subfolders(collection))
+        searchPrefix(search, prefix, origin);
+}
+
+// A folder the game may be run from under Wine directly, outside any
+// prefix: the folder itself, or an install folder inside it.
+void searchGameFolder(Search &search, const QString &folder, Origin origin)
+{
+    addInstall(search, folder, origin);
+    searchFolder(search, folder, origin);
+}
+
+// Where Lutris keeps its game files: the configuration folder older
+// versions use, the data folder newer ones use, and the Flatpak's two.
+QStringList lutrisGameFolders(const Search &search)
+{
+    return {JoinPath(search.configHome, QStringLiteral("lutris/games")),
+            JoinPath(search.dataHome, QStringLiteral("lutris/games")),
+            underHome(search, QStringLiteral(".var/app/net.lutris.Lutris/config/lutris/games")),
+            underHome(search, QStringLiteral(".var/app/net.lutris.Lutris/data/lutris/games"))};
+}
+
+// The files of one kind in `folder`, in name order.
+QStringList launcherFiles(const QString &folder, const QString &pattern)
+{
+    QStringList paths;
+    const QStringList names = QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        paths << JoinPath(folder, name);
+    return paths;
+}
+
+void searchLutrisGame(Search &search, const LutrisGameConfig &game)
+{
+    const QString prefix = launcherPath(search, game.prefix);
+    searchPrefix(search, prefix, Origin::Lutris);
+    // The program the game runs names its folder, wherever that is: inside
+    // the prefix (a path within it may be relative) or a folder of its own.
+    QString exe = game.exe;
+    if (!prefix.isEmpty() && !exe.isEmpty() && QDir::isRelativePath(exe) && !exe.startsWith(QLatin1Char('~')))
+        exe = JoinPath(prefix, exe);
+    exe = launcherPath(search, exe);
+    if (exe.isEmpty() || !isTribesExe(QFileInfo(exe).fileName()))
+        return;
+    const QString install = QFileInfo(exe).path();
+    const bool inPrefix = !prefix.isEmpty() && install.startsWith(prefix + QDir::separator());
+    addInstall(search, QDir::toNativeSeparators(install), Origin::Lutris, inPrefix ? prefix : QString());
+}
+
+void searchLutris(Search &search)
+{
+    for (const QString &folder : lutrisGameFolders(search)) {
+        for (const QString &file : launcherFiles(folder, QStringLiteral("*.yml")))
+            searchLutrisGame(search, ReadLutrisGameConfig(readLauncherFile(file)));
+    }
+}
+
+void searchHeroic(Search &search)
+{
+    const QStringList folders{
+        JoinPath(search.configHome, QStringLiteral("heroic/GamesConfig")),
+        underHome(search, QStringLiteral(".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig")),
+    };
+    for (const QString &folder : folders) {
+        for (const QString &file : launcherFiles(folder, QStringLiteral("*.json"))) {
+            for (const QString &prefix : ReadHeroicWinePrefixes(readLauncherFile(file)))
+                searchPrefix(search, launcherPath(search, prefix), Origin::Heroic);
+        }
+    }
+    // Heroic's default place: a prefix per game, and "default", which is
+    // both a prefix and, in newer versions, the folder of the per-game ones.
+    const QString prefixes = underHome(search, QStringLiteral("Games/Heroic/Prefixes"));
+    searchPrefixesIn(search, prefixes, Origin::Heroic);
+    searchPrefixesIn(search, JoinPath(prefixes, QStringLiteral("default")), Origin::Heroic);
+}
+
+// ~/Games holds Lutris' per-game prefixes, players' own, and game folders
+// run under Wine directly.
+void searchGames(Search &search)
+{
+    for (const QString &entry : subfolders(underHome(search, QStringLiteral("Games")))) {
+        searchPrefix(search, entry, Origin::Wine);
+        searchGameFolder(search, entry, Origin::Folder);
+    }
+}
+
+// Steam's own folders: where its installer puts it, the link it keeps in
+// ~/.steam, and the Flatpak's.
+QStringList steamRoots(const Search &search)
+{
+    return {JoinPath(search.dataHome, QStringLiteral("Steam")),
+            underHome(search, QStringLiteral(".local/share/Steam")),
+            underHome(search, QStringLiteral(".steam/debian-installation")),
+            underHome(search, QStringLiteral(".steam/steam")),
+            underHome(search, QStringLiteral(".steam/root")),
+            underHome(search, QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
+            underHome(search, QStringLiteral(".var/app/com.valvesoftware.Steam/data/Steam"))};
+}
+
+// Every Steam library: each root that exists, and after it the libraries
+// its libraryfolders.vdf lists; each once, however many names lead to it.
+QStringList steamLibraries(const Search &search)
+{
+    QStringList libraries;
+    QSet<QString> seen;
+    const auto add = [&](const QString &library) {
+        const QString identity = QFileInfo(library).canonicalFilePath();
+        if (library.isEmpty() || identity.isEmpty() || seen.contains(identity) || !QFileInfo(library).isDir())
+            return false;
+        seen.insert(identity);
+        libraries << library;
+        return true;
+    };
+    for (const QString &root : steamRoots(search)) {
+        if (!add(root))
+            continue;
+        // Newer clients keep the list in config/ as well; both are read.
+        for (const QString &folder : {QStringLiteral("steamapps"), QStringLiteral("config")}) {
+            const QString listFolder = childFolder(root, folder);
+            if (listFolder.isEmpty())
+                continue;
+            const QByteArray list = readLauncherFile(JoinPath(listFolder, QStringLiteral("libraryfolders.vdf")));
+            for (const QString &library : ReadSteamLibraryFolders(list))
+                add(launcherPath(search, library));
+        }
+    }
+    return libraries;
+}
+
+void searchSteam(Search &search)
+{
+    for (const QString &library : steamLibraries(search)) {
+        const QString apps = childFolder(library, QStringLiteral("steamapps"));
+        if (apps.isEmpty())
+            continue;
+        if (const QString compatData = childFolder(apps, QStringLiteral("compatdata")); !compatData.isEmpty())
+            searchPrefixesIn(search, compatData, Origin::SteamProton);
+        if (const QString common = childFolder(apps, QStringLiteral("common")); !common.isEmpty()) {
+            for (const QString &game : subfolders(common))
+                searchGameFolder(search, game, Origin::Steam);
+        }
+    }
+}
+
+void searchHome(Search &search)
+{
+    searchPrefix(search, underHome(search, QStringLiteral(".wine")), Origin::Wine);
+    searchLutris(search);
+    searchHeroic(search);
+    searchGames(search);
+    searchSteam(search);
+    searchPrefixesIn(search, JoinPath(search.dataHome, QStringLiteral("wineprefixes")), Origin::Winetricks);
+    searchPrefixesIn(search, JoinPath(search.dataHome, QStringLiteral("bottles/bottles")), Origin::Bottles);
+    searchPrefixesIn(search, underHome(search, QStringLiteral(".var/app/com.usebottles.bottles/data/bottles/bottles")),
+                     Origin::Bottles);
+    searchPrefixesIn(search, underHome(search, QStringLiteral(".PlayOnLinux/wineprefix")), Origin::PlayOnLinux);
+    searchFolder(search, search.places.home, Origin::Folder);
 }
 
 } // namespace
 
-QStringList FindTribesBaseFolders(const GameSearchPlaces &places)
+FoundInstalls FindTribesInstalls(const GameSearchPlaces &places)
 {
-    Found found;
+    Search search{places, {}, {}, {}, {}, {}};
     for (const QString &drive : places.drives)
-        searchDrive(drive, found);
+        searchDrive(search, drive, Origin::Drive, drive);
     for (const QString &folder : places.programFilesFolders)
-        searchFolder(folder, found);
+        searchFolder(search, folder, Origin::ProgramFiles, folder);
     for (const QString &prefix : places.winePrefixes)
-        searchPrefix(prefix, found);
+        searchPrefix(search, prefix, Origin::Wine);
     if (!places.home.isEmpty()) {
-        searchPrefix(JoinPath(places.home, QStringLiteral(".wine")), found);
-        for (const QString &collection : prefixCollections())
-            searchPrefixesIn(QDir::toNativeSeparators(JoinPath(places.home, collection)), found);
+        search.configHome = places.configHome.isEmpty() ? underHome(search, QStringLiteral(".config"))
+                                                        : places.configHome;
+        search.dataHome = places.dataHome.isEmpty() ? underHome(search, QStringLiteral(".local/share"))
+                                                    : places.dataHome;
+        searchHome(search);
     }
-    return found.baseFolders;
+    return search.installs;
 }
 
 GameSearchPlaces DefaultGameSearchPlaces()
@@ -175,6 +431,13 @@ GameSearchPlaces DefaultGameSearchPlaces()
     if (!prefix.isEmpty())
         places.winePrefixes << prefix;
     places.home = QDir::toNativeSeparators(QDir::homePath());
+    // As the XDG rules say, a relative value is ignored.
+    for (auto [name, folder] :
+         {std::pair{"XDG_CONFIG_HOME", &places.configHome}, std::pair{"XDG_DATA_HOME", &places.dataHome}}) {
+        const QString value = qEnvironmentVariable(name);
+        if (QDir::isAbsolutePath(value))
+            *folder = value;
+    }
 #endif
     return places;
 }
@@ -185,8 +448,8 @@ GameSearch::GameSearch(QObject *parent)
 
 GameSearch::~GameSearch()
 {
-    // The search only reads folders, so waiting for it is short; the result
-    // it posts dies with this object.
+    // The search only reads folders and small files, so waiting for it is
+    // short; the result it posts dies with this object.
     if (m_thread)
         m_thread->wait();
 }
@@ -196,7 +459,7 @@ bool GameSearch::start(const GameSearchPlaces &places)
     if (m_thread)
         return false;
     m_thread.reset(QThread::create([this, places] {
-        const QStringList found = FindTribesBaseFolders(places);
+        const FoundInstalls found = FindTribesInstalls(places);
         QMetaObject::invokeMethod(
             this, [this, found] { deliver(found); }, Qt::QueuedConnection);
     }));
@@ -204,12 +467,12 @@ bool GameSearch::start(const GameSearchPlaces &places)
     return true;
 }
 
-void GameSearch::deliver(const QStringList &baseFolders)
+void GameSearch::deliver(const FoundInstalls &installs)
 {
     // Posting the result is the thread's last act.
     m_thread->wait();
     m_thread.reset();
-    emit finished(baseFolders);
+    emit finished(installs);
 }
 
 } // namespace vantori

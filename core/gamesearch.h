@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundinstall.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,11 +13,12 @@ class QThread;
 namespace vantori {
 
 // The game search: looking for installed copies of Tribes in the usual
-// places, to offer one where a base folder is needed.
+// places, to offer them where a base folder is needed.
 
 // Where to look for an installed Tribes. Only the usual install folders
-// are tried, each a fixed path under a root, and prefixes are enumerated
-// one level deep: the search never walks a disk.
+// are tried, each a fixed path under a root; prefixes and game folders are
+// enumerated one level deep (Heroic's default prefixes folder two), and
+// launchers' own files name the rest: the search never walks a disk.
 struct GameSearchPlaces
 {
     // Drive roots as Windows names them, without a trailing separator
@@ -25,24 +28,38 @@ struct GameSearchPlaces
     QStringList programFilesFolders;
     // Wine prefixes searched before those found under the home folder.
     QStringList winePrefixes;
-    // The home folder holding Wine, Lutris, Bottles and PlayOnLinux
-    // prefixes; empty to search none.
+    // The home folder holding Wine, Steam, Lutris, Heroic, Bottles and
+    // PlayOnLinux prefixes and game folders; empty to search none.
     QString home;
+    // The configuration and data folders launchers keep their files and
+    // prefixes in ($XDG_CONFIG_HOME, $XDG_DATA_HOME); empty: the home
+    // folder's .config and .local/share.
+    QString configHome;
+    QString dataHome;
 };
 
 // This machine's places: drives and Program Files folders on Windows; the
-// home folder and $WINEPREFIX elsewhere.
+// home folder, $WINEPREFIX and the XDG folders elsewhere.
 GameSearchPlaces DefaultGameSearchPlaces();
 
-// The base folders of the Tribes installations found, the likeliest first:
-// drives, Program Files folders, then Wine prefixes (the given ones, the
-// default one, ~/Games, winetricks', Bottles', Bottles' Flatpak, and
-// PlayOnLinux's). A folder "base" counts when the folder holding it also
-// holds Tribes.exe. Folder and file names match in any case, as Wine
-// matches them; each installation is listed once.
-QStringList FindTribesBaseFolders(const GameSearchPlaces &places);
+// The Tribes installations found, the likeliest first: drives, Program
+// Files folders, then under the home folder: the given Wine prefixes, the
+// default one, the prefixes and programs Lutris' and Heroic's game files
+// name, Heroic's prefixes folder, each entry of ~/Games (as a prefix, then
+// as a game folder run under Wine directly), Steam's libraries (its own and
+// those libraryfolders.vdf lists: the Proton prefixes in
+// steamapps/compatdata, the game folders in steamapps/common), winetricks',
+// Bottles' (native and Flatpak) and PlayOnLinux's prefixes, and last the
+// install folders in the home folder itself. In a prefix the game is looked
+// for in drive_c (or a Proton prefix's pfx/drive_c).
+//
+// A folder "base" counts when the folder holding it also holds Tribes.exe.
+// Folder and file names match in any case, as Wine matches them; each
+// installation is listed once, as first found, even when links make it
+// appear in several places.
+FoundInstalls FindTribesInstalls(const GameSearchPlaces &places);
 
-// Runs FindTribesBaseFolders on a thread of its own, so that a slow drive
+// Runs FindTribesInstalls on a thread of its own, so that a slow drive
 // never holds up the thread that asked, and reports back on that thread.
 class GameSearch : public QObject
 {
@@ -59,11 +76,11 @@ public:
     bool isSearching() const { return m_thread != nullptr; }
 
 signals:
-    // The base folders found, the likeliest first; empty when none.
-    void finished(const QStringList &baseFolders);
+    // The installations found, the likeliest first; empty when none.
+    void finished(const vantori::FoundInstalls &installs);
 
 private:
-    void deliver(const QStringList &baseFolders);
+    void deliver(const FoundInstalls &installs);
 
     std::unique_ptr<QThread> m_thread;
 };

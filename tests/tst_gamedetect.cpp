@@ -1,16 +1,24 @@
 #include "fixture.h"
 #include "gamesearch.h"
+#include "heroicgameconfig.h"
+#include "lutrisgameconfig.h"
+#include "steamlibraryfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace vantori;
 
@@ -20,6 +28,13 @@ namespace {
 QStringList tribes(const QString &folder, const QString &exe = QStringLiteral("Tribes.exe"))
 {
     return {folder + QLatin1Char('/') + exe, folder + QStringLiteral("/base/")};
+}
+
+// What a found installation is expected to be: its base folder (below the
+// temporary folder) and, after " <- ", its label.
+QString found(const QString &base, const QString &label)
+{
+    return base + QStringLiteral(" <- ") + label;
 }
 
 } // namespace
@@ -34,17 +49,30 @@ private slots:
 
     void find_data();
     void find();
+    void steamLibraryFolders_data();
+    void steamLibraryFolders();
+    void lutrisGameConfig_data();
+    void lutrisGameConfig();
+    void heroicWinePrefixes_data();
+    void heroicWinePrefixes();
+    void readersTakeJunk_data();
+    void readersTakeJunk();
+    void offersSayWhereFrom_data();
+    void offersSayWhereFrom();
     void finderDeliversOnTheAskingThread();
     void finderTakesOneSearchAtATime();
     void finderDestroyedWhileSearching();
 
 private:
     // Makes each entry under the temporary folder: "x/" a folder, "x -> y"
-    // a link to y, anything else an empty file.
+    // a link to y, "x = text" a file holding the text (with {root} for the
+    // temporary folder), "x (fifo)" a named pipe, anything else a small file.
     void lay(const QStringList &entries);
     QString path(const QString &relative) const { return m_dir->path() + QLatin1Char('/') + relative; }
     QStringList paths(const QStringList &relative) const;
     GameSearchPlaces placesWithHome() const;
+    // Each installation as found() writes it, the temporary folder as {root}.
+    QStringList described(const FoundInstalls &installs) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -65,10 +93,24 @@ void TestGameDetect::lay(const QStringList &entries)
 {
     for (const QString &entry : entries) {
         const qsizetype arrow = entry.indexOf(QStringLiteral(" -> "));
+        const qsizetype equals = entry.indexOf(QStringLiteral(" = "));
         if (arrow >= 0) {
             const QString link = path(entry.left(arrow));
             QVERIFY(QDir().mkpath(QFileInfo(link).path()));
             QVERIFY(QFile::link(path(entry.mid(arrow + 4)), link));
+        } else if (equals >= 0) {
+            const QString file = path(entry.left(equals));
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            QString text = entry.mid(equals + 3);
+            fixture::writeFile(file, text.replace(QStringLiteral("{root}"), m_dir->path()).toUtf8());
+        } else if (entry.endsWith(QStringLiteral(" (fifo)"))) {
+#ifdef Q_OS_UNIX
+            const QString pipe = path(entry.chopped(7));
+            QVERIFY(QDir().mkpath(QFileInfo(pipe).path()));
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+#else
+            QSKIP("named pipes are made on Unix only");
+#endif
         } else if (entry.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir().mkpath(path(entry)));
         } else {
@@ -93,42 +135,168 @@ GameSearchPlaces TestGameDetect::placesWithHome() const
     return places;
 }
 
+QStringList TestGameDetect::described(const FoundInstalls &installs) const
+{
+    const QString root = m_dir->path();
+    QStringList result;
+    for (const FoundInstall &install : installs) {
+        QString base = QDir::fromNativeSeparators(install.baseFolder);
+        base = base.startsWith(root + QLatin1Char('/')) ? base.mid(root.size() + 1) : base;
+        QString label = install.label;
+        result << found(base, label.replace(QDir::toNativeSeparators(root), QStringLiteral("{root}")));
+    }
+    return result;
+}
+
 void TestGameDetect::find_data()
 {
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QStringList>("drives");
     QTest::addColumn<QStringList>("programFiles");
     QTest::addColumn<QStringList>("prefixes");
+    QTest::addColumn<QStringList>("xdg"); // configuration and data folders, when not the home's own
     QTest::addColumn<QStringList>("expected");
 
     const QStringList none;
     const auto row = [&](const char *name, const QStringList &layout, const QStringList &expected) {
-        QTest::newRow(name) << layout << none << none << none << expected;
+        QTest::newRow(name) << layout << none << none << none << none << expected;
     };
 
+    // Wine's own places, and the launchers that make plain prefixes.
     row("default prefix", tribes(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes")),
-        {QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base")});
+        {found(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
     row("prefix in ~/Games", tribes(QStringLiteral("home/Games/tribes/drive_c/Sierra/Tribes")),
-        {QStringLiteral("home/Games/tribes/drive_c/Sierra/Tribes/base")});
+        {found(QStringLiteral("home/Games/tribes/drive_c/Sierra/Tribes/base"),
+               QStringLiteral("Wine: ~/Games/tribes"))});
     row("Lutris game prefix, Program Files (x86)",
         tribes(QStringLiteral("home/Games/starsiege-tribes/drive_c/Program Files (x86)/Dynamix/Tribes")),
-        {QStringLiteral("home/Games/starsiege-tribes/drive_c/Program Files (x86)/Dynamix/Tribes/base")});
+        {found(QStringLiteral("home/Games/starsiege-tribes/drive_c/Program Files (x86)/Dynamix/Tribes/base"),
+               QStringLiteral("Wine: ~/Games/starsiege-tribes"))});
     row("winetricks prefix", tribes(QStringLiteral("home/.local/share/wineprefixes/tribes/drive_c/Tribes")),
-        {QStringLiteral("home/.local/share/wineprefixes/tribes/drive_c/Tribes/base")});
+        {found(QStringLiteral("home/.local/share/wineprefixes/tribes/drive_c/Tribes/base"),
+               QStringLiteral("Wine (winetricks): ~/.local/share/wineprefixes/tribes"))});
     row("Bottles", tribes(QStringLiteral("home/.local/share/bottles/bottles/Tribes/drive_c/Games/Tribes")),
-        {QStringLiteral("home/.local/share/bottles/bottles/Tribes/drive_c/Games/Tribes/base")});
+        {found(QStringLiteral("home/.local/share/bottles/bottles/Tribes/drive_c/Games/Tribes/base"),
+               QStringLiteral("Bottles: ~/.local/share/bottles/bottles/Tribes"))});
     const QString flatpak = QStringLiteral("home/.var/app/com.usebottles.bottles/data/bottles/bottles");
     row("Bottles from Flatpak", tribes(flatpak + QStringLiteral("/Games/drive_c/Program Files/Sierra/Tribes")),
-        {flatpak + QStringLiteral("/Games/drive_c/Program Files/Sierra/Tribes/base")});
+        {found(flatpak + QStringLiteral("/Games/drive_c/Program Files/Sierra/Tribes/base"),
+               QStringLiteral("Bottles: ~/.var/app/com.usebottles.bottles/data/bottles/bottles/Games"))});
     row("PlayOnLinux", tribes(QStringLiteral("home/.PlayOnLinux/wineprefix/Tribes/drive_c/Dynamix/Tribes")),
-        {QStringLiteral("home/.PlayOnLinux/wineprefix/Tribes/drive_c/Dynamix/Tribes/base")});
+        {found(QStringLiteral("home/.PlayOnLinux/wineprefix/Tribes/drive_c/Dynamix/Tribes/base"),
+               QStringLiteral("PlayOnLinux: ~/.PlayOnLinux/wineprefix/Tribes"))});
+
+    // Steam: Proton prefixes and game folders in each library.
+    const QString steam = QStringLiteral("home/.local/share/Steam/steamapps");
+    row("Proton prefix in Steam's own library", tribes(steam + QStringLiteral("/compatdata/1234/pfx/drive_c/Tribes")),
+        {found(steam + QStringLiteral("/compatdata/1234/pfx/drive_c/Tribes/base"),
+               QStringLiteral("Steam (Proton): ~/.local/share/Steam/steamapps/compatdata/1234/pfx"))});
+    row("Proton prefix under ~/.steam/steam",
+        tribes(QStringLiteral("home/.steam/steam/SteamApps/compatdata/77/pfx/drive_c/Dynamix/Tribes")),
+        {found(QStringLiteral("home/.steam/steam/SteamApps/compatdata/77/pfx/drive_c/Dynamix/Tribes/base"),
+               QStringLiteral("Steam (Proton): ~/.steam/steam/SteamApps/compatdata/77/pfx"))});
+    row("Steam reached through its link in ~/.steam is listed once, under its own folder",
+        tribes(steam + QStringLiteral("/compatdata/1234/pfx/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/.steam/steam -> home/.local/share/Steam"),
+                          QStringLiteral("home/.steam/root -> home/.local/share/Steam")},
+        {found(steam + QStringLiteral("/compatdata/1234/pfx/drive_c/Tribes/base"),
+               QStringLiteral("Steam (Proton): ~/.local/share/Steam/steamapps/compatdata/1234/pfx"))});
+    row("Steam from Flatpak",
+        tribes(QStringLiteral("home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/5/pfx/"
+                              "drive_c/Tribes"))
+            + tribes(QStringLiteral("home/.var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata/6/pfx/"
+                                    "drive_c/Tribes")),
+        {found(QStringLiteral("home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/5/pfx/"
+                              "drive_c/Tribes/base"),
+               QStringLiteral("Steam (Proton): ~/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/"
+                              "compatdata/5/pfx")),
+         found(QStringLiteral("home/.var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata/6/pfx/drive_c/"
+                              "Tribes/base"),
+               QStringLiteral("Steam (Proton): ~/.var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata/6/"
+                              "pfx"))});
+    row("further library listed in libraryfolders.vdf",
+        tribes(QStringLiteral("disk/SteamLibrary/steamapps/compatdata/99/pfx/drive_c/Tribes"))
+            + QStringList{steam
+                          + QStringLiteral("/libraryfolders.vdf = \"libraryfolders\"\n{\n"
+                                           "\t\"0\"\n\t{\n\t\t\"path\"\t\t\"{root}/home/.local/share/Steam\"\n"
+                                           "\t\t\"apps\" { \"228980\" \"1\" }\n\t}\n"
+                                           "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"{root}/disk/SteamLibrary\"\n\t}\n}\n")},
+        {found(QStringLiteral("disk/SteamLibrary/steamapps/compatdata/99/pfx/drive_c/Tribes/base"),
+               QStringLiteral("Steam (Proton): {root}/disk/SteamLibrary/steamapps/compatdata/99/pfx"))});
+    row("further library in the older libraryfolders.vdf, in config/",
+        tribes(QStringLiteral("disk/Old Library/steamapps/common/Starsiege Tribes"))
+            + QStringList{QStringLiteral("home/.local/share/Steam/steamapps/"),
+                          QStringLiteral(
+                              "home/.local/share/Steam/config/libraryfolders.vdf = \"LibraryFolders\"\n{\n"
+                              "\t\"TimeNextStatsReport\"\t\"1700000000\"\n\t\"1\"\t\"{root}/disk/Old Library\"\n}\n")},
+        {found(QStringLiteral("disk/Old Library/steamapps/common/Starsiege Tribes/base"),
+               QStringLiteral("Steam: {root}/disk/Old Library/steamapps/common/Starsiege Tribes"))});
+    row("Steam game folder run with Proton", tribes(steam + QStringLiteral("/common/Tribes")),
+        {found(steam + QStringLiteral("/common/Tribes/base"),
+               QStringLiteral("Steam: ~/.local/share/Steam/steamapps/common/Tribes"))});
+
+    // Heroic: its prefixes folder and the prefixes its game files name.
+    row("Heroic prefix", tribes(QStringLiteral("home/Games/Heroic/Prefixes/Tribes/drive_c/Tribes")),
+        {found(QStringLiteral("home/Games/Heroic/Prefixes/Tribes/drive_c/Tribes/base"),
+               QStringLiteral("Heroic: ~/Games/Heroic/Prefixes/Tribes"))});
+    row("Heroic prefix in its default folder",
+        tribes(QStringLiteral("home/Games/Heroic/Prefixes/default/Starsiege Tribes/drive_c/Dynamix/Tribes")),
+        {found(QStringLiteral("home/Games/Heroic/Prefixes/default/Starsiege Tribes/drive_c/Dynamix/Tribes/base"),
+               QStringLiteral("Heroic: ~/Games/Heroic/Prefixes/default/Starsiege Tribes"))});
+    row("prefix a Heroic game file names",
+        tribes(QStringLiteral("prefixes/tribes/drive_c/Tribes"))
+            + QStringList{QStringLiteral(
+                              "home/.config/heroic/GamesConfig/Tribes.json = "
+                              "{\"Tribes\": {\"winePrefix\": \"{root}/prefixes/tribes\"}, \"version\": \"v0\"}"),
+                          QStringLiteral("home/.config/heroic/GamesConfig/Tribes-lastPlay.log = "
+                                         "\"winePrefix\": \"{root}/elsewhere\"")},
+        {found(QStringLiteral("prefixes/tribes/drive_c/Tribes/base"),
+               QStringLiteral("Heroic: {root}/prefixes/tribes"))});
+    row("Proton prefix a Flatpak Heroic game file names, from ~",
+        tribes(QStringLiteral("home/proton/tribes/pfx/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/.var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/"
+                                         "a1.json = {\"a1\": {\"winePrefix\": \"~/proton/tribes\"}}")},
+        {found(QStringLiteral("home/proton/tribes/pfx/drive_c/Tribes/base"),
+               QStringLiteral("Heroic: ~/proton/tribes/pfx"))});
+
+    // Lutris: the prefix and the program each game file names.
+    row("prefix a Lutris game file names",
+        tribes(QStringLiteral("lutris/tribes/drive_c/Sierra/Tribes"))
+            + QStringList{QStringLiteral("home/.config/lutris/games/tribes-1700000000.yml = game:\n"
+                                         "  exe: {root}/lutris/tribes/drive_c/Sierra/Tribes/Tribes.exe\n"
+                                         "  prefix: {root}/lutris/tribes\nsystem: {}\nwine:\n  version: lutris-8\n")},
+        {found(QStringLiteral("lutris/tribes/drive_c/Sierra/Tribes/base"),
+               QStringLiteral("Lutris: {root}/lutris/tribes"))});
+    row("Lutris game in ~/Games is Lutris', not a plain prefix",
+        tribes(QStringLiteral("home/Games/tribes/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/.local/share/lutris/games/tribes-1.yml = game:\n"
+                                         "  prefix: '{root}/home/Games/tribes'\n")},
+        {found(QStringLiteral("home/Games/tribes/drive_c/Tribes/base"), QStringLiteral("Lutris: ~/Games/tribes"))});
+    row("program a Lutris game file names, in a folder of its own",
+        tribes(QStringLiteral("old games/Starsiege"))
+            + QStringList{QStringLiteral("home/.var/app/net.lutris.Lutris/data/lutris/games/starsiege-2.yml = game:\n"
+                                         "  exe: \"{root}/old games/Starsiege/TRIBES.EXE\"\n")},
+        {found(QStringLiteral("old games/Starsiege/base"), QStringLiteral("Lutris: {root}/old games/Starsiege"))});
+    row("program within a Lutris prefix, in a folder no search tries",
+        tribes(QStringLiteral("p/drive_c/Old Games/Tribes"))
+            + QStringList{QStringLiteral("home/.var/app/net.lutris.Lutris/config/lutris/games/t-3.yml = game:\n"
+                                         "  prefix: {root}/p\n  exe: drive_c/Old Games/Tribes/Tribes.exe\n")},
+        {found(QStringLiteral("p/drive_c/Old Games/Tribes/base"), QStringLiteral("Lutris: {root}/p"))});
+
+    // Game folders run under Wine directly, outside any drive_c.
+    row("game folder in ~/Games", tribes(QStringLiteral("home/Games/Starsiege")),
+        {found(QStringLiteral("home/Games/Starsiege/base"), QStringLiteral("Folder: ~/Games/Starsiege"))});
+    row("game folder in the home folder", tribes(QStringLiteral("home/Dynamix/Tribes")),
+        {found(QStringLiteral("home/Dynamix/Tribes/base"), QStringLiteral("Folder: ~/Dynamix/Tribes"))});
+
+    // What must not count, and what is listed once.
     row("TRIBES.EXE in capitals",
         tribes(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes"), QStringLiteral("TRIBES.EXE")),
-        {QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base")});
+        {found(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
     row("folders in another case, as Wine allows",
         {QStringLiteral("home/.wine/drive_c/DYNAMIX/tribes/tribes.exe"),
          QStringLiteral("home/.wine/drive_c/DYNAMIX/tribes/Base/")},
-        {QStringLiteral("home/.wine/drive_c/DYNAMIX/tribes/Base")});
+        {found(QStringLiteral("home/.wine/drive_c/DYNAMIX/tribes/Base"), QStringLiteral("Wine: ~/.wine"))});
     row("base folder without Tribes.exe beside it",
         {QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base/Tribes.exe"),
          QStringLiteral("home/Games/tribes/drive_c/Tribes/base/")},
@@ -142,23 +310,61 @@ void TestGameDetect::find_data()
         none);
     row("other folders of a prefix are not searched", tribes(QStringLiteral("home/.wine/drive_c/Old Games/Tribes")),
         none);
+    row("Steam game folder two levels down is not searched",
+        tribes(QStringLiteral("home/.local/share/Steam/steamapps/common/Pack/Extras/Starsiege")), none);
     row("one installation reached twice is listed once",
         tribes(QStringLiteral("home/.wine/drive_c/Tribes"))
             + QStringList{QStringLiteral("home/Games/default -> home/.wine")},
-        {QStringLiteral("home/.wine/drive_c/Tribes/base")});
+        {found(QStringLiteral("home/.wine/drive_c/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
+    row("launcher files that name other games, or nothing",
+        tribes(QStringLiteral("home/.wine/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/.config/lutris/games/other-1.yml = game:\n  exe: {root}/x/Other.exe\n"),
+                          QStringLiteral("home/.config/lutris/games/broken-2.yml = \x01\x02{{{{ prefix"),
+                          QStringLiteral("home/.config/heroic/GamesConfig/x.json = {\"x\": {\"winePrefix\": 12}"),
+                          QStringLiteral("home/.local/share/Steam/steamapps/libraryfolders.vdf = {{{{\"path\"")},
+        {found(QStringLiteral("home/.wine/drive_c/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
+    row("a path a launcher file gives relative to nothing is ignored",
+        tribes(QStringLiteral("home/.wine/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/.config/heroic/GamesConfig/x.json = {\"x\": {\"winePrefix\": \".\"}}")},
+        {found(QStringLiteral("home/.wine/drive_c/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
+    row("named pipes in the launchers' files' places are not read",
+        tribes(QStringLiteral("home/Games/tribes/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/.config/lutris/games/tribes-1.yml (fifo)"),
+                          QStringLiteral("home/.config/heroic/GamesConfig/Tribes.json (fifo)"),
+                          QStringLiteral("home/.local/share/Steam/steamapps/libraryfolders.vdf (fifo)")},
+        {found(QStringLiteral("home/Games/tribes/drive_c/Tribes/base"), QStringLiteral("Wine: ~/Games/tribes"))});
 
     QTest::newRow("drives and their Program Files")
         << tribes(QStringLiteral("drive D/Games/Tribes"))
                + tribes(QStringLiteral("drive C/Program Files/Dynamix/Tribes"))
-        << QStringList{QStringLiteral("drive C"), QStringLiteral("drive D")} << none << none
-        << QStringList{QStringLiteral("drive C/Program Files/Dynamix/Tribes/base"),
-                       QStringLiteral("drive D/Games/Tribes/base")};
+        << QStringList{QStringLiteral("drive C"), QStringLiteral("drive D")} << none << none << none
+        << QStringList{found(QStringLiteral("drive C/Program Files/Dynamix/Tribes/base"),
+                             QStringLiteral("Drive: {root}/drive C")),
+                       found(QStringLiteral("drive D/Games/Tribes/base"), QStringLiteral("Drive: {root}/drive D"))};
     QTest::newRow("Program Files folder of its own")
         << tribes(QStringLiteral("Programme/Sierra/Tribes")) << none << QStringList{QStringLiteral("Programme")} << none
-        << QStringList{QStringLiteral("Programme/Sierra/Tribes/base")};
-    QTest::newRow("prefix given by WINEPREFIX")
-        << tribes(QStringLiteral("wine/tribes/drive_c/Tribes")) << none << none
-        << QStringList{QStringLiteral("wine/tribes")} << QStringList{QStringLiteral("wine/tribes/drive_c/Tribes/base")};
+        << none
+        << QStringList{found(QStringLiteral("Programme/Sierra/Tribes/base"),
+                             QStringLiteral("Program Files: {root}/Programme"))};
+    QTest::newRow("prefix given by WINEPREFIX") << tribes(QStringLiteral("wine/tribes/drive_c/Tribes")) << none << none
+                                                << QStringList{QStringLiteral("wine/tribes")} << none
+                                                << QStringList{found(QStringLiteral("wine/tribes/drive_c/Tribes/base"),
+                                                                     QStringLiteral("Wine: {root}/wine/tribes"))};
+    QTest::newRow("XDG folders of their own")
+        << tribes(QStringLiteral("data/wineprefixes/t/drive_c/Tribes"))
+               + tribes(QStringLiteral("data/Steam/steamapps/common/T"))
+               + tribes(QStringLiteral("lutris/t/drive_c/Tribes"))
+               + tribes(QStringLiteral("home/.local/share/bottles/bottles/b/drive_c/Tribes"))
+               + QStringList{QStringLiteral("config/lutris/games/t-1.yml = game:\n  prefix: {root}/lutris/t\n"),
+                             QStringLiteral(
+                                 "home/.config/heroic/GamesConfig/h.json = "
+                                 "{\"h\": {\"winePrefix\": \"{root}/home/.local/share/bottles/bottles/b\"}}")}
+        << none << none << none << QStringList{QStringLiteral("config"), QStringLiteral("data")}
+        << QStringList{found(QStringLiteral("lutris/t/drive_c/Tribes/base"), QStringLiteral("Lutris: {root}/lutris/t")),
+                       found(QStringLiteral("data/Steam/steamapps/common/T/base"),
+                             QStringLiteral("Steam: {root}/data/Steam/steamapps/common/T")),
+                       found(QStringLiteral("data/wineprefixes/t/drive_c/Tribes/base"),
+                             QStringLiteral("Wine (winetricks): {root}/data/wineprefixes/t"))};
     QTest::newRow("order of preference")
         << tribes(QStringLiteral("home/.local/share/bottles/bottles/b/drive_c/Tribes"))
                + tribes(QStringLiteral("home/Games/zz/drive_c/Tribes"))
@@ -169,17 +375,47 @@ void TestGameDetect::find_data()
                + tribes(QStringLiteral("home/.wine/drive_c/Sierra/Tribes"))
                + tribes(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes"))
                + tribes(QStringLiteral("wine/own/drive_c/Tribes")) + tribes(QStringLiteral("drive C/Tribes"))
-        << QStringList{QStringLiteral("drive C")} << none << QStringList{QStringLiteral("wine/own")}
-        << QStringList{QStringLiteral("drive C/Tribes/base"),
-                       QStringLiteral("wine/own/drive_c/Tribes/base"),
-                       QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base"),
-                       QStringLiteral("home/.wine/drive_c/Sierra/Tribes/base"),
-                       QStringLiteral("home/.wine/drive_c/Tribes/base"),
-                       QStringLiteral("home/.wine/drive_c/Program Files (x86)/Dynamix/Tribes/base"),
-                       QStringLiteral("home/.wine/drive_c/Program Files/Dynamix/Tribes/base"),
-                       QStringLiteral("home/Games/aa/drive_c/Tribes/base"),
-                       QStringLiteral("home/Games/zz/drive_c/Tribes/base"),
-                       QStringLiteral("home/.local/share/bottles/bottles/b/drive_c/Tribes/base")};
+        << QStringList{QStringLiteral("drive C")} << none << QStringList{QStringLiteral("wine/own")} << none
+        << QStringList{found(QStringLiteral("drive C/Tribes/base"), QStringLiteral("Drive: {root}/drive C")),
+                       found(QStringLiteral("wine/own/drive_c/Tribes/base"), QStringLiteral("Wine: {root}/wine/own")),
+                       found(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base"), QStringLiteral("Wine: ~/.wine")),
+                       found(QStringLiteral("home/.wine/drive_c/Sierra/Tribes/base"), QStringLiteral("Wine: ~/.wine")),
+                       found(QStringLiteral("home/.wine/drive_c/Tribes/base"), QStringLiteral("Wine: ~/.wine")),
+                       found(QStringLiteral("home/.wine/drive_c/Program Files (x86)/Dynamix/Tribes/base"),
+                             QStringLiteral("Wine: ~/.wine")),
+                       found(QStringLiteral("home/.wine/drive_c/Program Files/Dynamix/Tribes/base"),
+                             QStringLiteral("Wine: ~/.wine")),
+                       found(QStringLiteral("home/Games/aa/drive_c/Tribes/base"), QStringLiteral("Wine: ~/Games/aa")),
+                       found(QStringLiteral("home/Games/zz/drive_c/Tribes/base"), QStringLiteral("Wine: ~/Games/zz")),
+                       found(QStringLiteral("home/.local/share/bottles/bottles/b/drive_c/Tribes/base"),
+                             QStringLiteral("Bottles: ~/.local/share/bottles/bottles/b"))};
+    row("order of preference among launchers",
+        tribes(QStringLiteral("home/Tribes")) + tribes(QStringLiteral("home/.PlayOnLinux/wineprefix/p/drive_c/Tribes"))
+            + tribes(QStringLiteral("home/.local/share/wineprefixes/w/drive_c/Tribes"))
+            + tribes(steam + QStringLiteral("/common/Tribes"))
+            + tribes(steam + QStringLiteral("/compatdata/1/pfx/drive_c/Tribes"))
+            + tribes(QStringLiteral("home/Games/Starsiege"))
+            + tribes(QStringLiteral("home/Games/Heroic/Prefixes/h/drive_c/Tribes"))
+            + tribes(QStringLiteral("heroic/drive_c/Tribes")) + tribes(QStringLiteral("lutris/drive_c/Tribes"))
+            + tribes(QStringLiteral("home/.wine/drive_c/Tribes"))
+            + QStringList{QStringLiteral("home/.config/lutris/games/t-1.yml = game:\n  prefix: {root}/lutris\n"),
+                          QStringLiteral(
+                              "home/.config/heroic/GamesConfig/h.json = {\"h\": {\"winePrefix\": \"{root}/heroic\"}}")},
+        {found(QStringLiteral("home/.wine/drive_c/Tribes/base"), QStringLiteral("Wine: ~/.wine")),
+         found(QStringLiteral("lutris/drive_c/Tribes/base"), QStringLiteral("Lutris: {root}/lutris")),
+         found(QStringLiteral("heroic/drive_c/Tribes/base"), QStringLiteral("Heroic: {root}/heroic")),
+         found(QStringLiteral("home/Games/Heroic/Prefixes/h/drive_c/Tribes/base"),
+               QStringLiteral("Heroic: ~/Games/Heroic/Prefixes/h")),
+         found(QStringLiteral("home/Games/Starsiege/base"), QStringLiteral("Folder: ~/Games/Starsiege")),
+         found(steam + QStringLiteral("/compatdata/1/pfx/drive_c/Tribes/base"),
+               QStringLiteral("Steam (Proton): ~/.local/share/Steam/steamapps/compatdata/1/pfx")),
+         found(steam + QStringLiteral("/common/Tribes/base"),
+               QStringLiteral("Steam: ~/.local/share/Steam/steamapps/common/Tribes")),
+         found(QStringLiteral("home/.local/share/wineprefixes/w/drive_c/Tribes/base"),
+               QStringLiteral("Wine (winetricks): ~/.local/share/wineprefixes/w")),
+         found(QStringLiteral("home/.PlayOnLinux/wineprefix/p/drive_c/Tribes/base"),
+               QStringLiteral("PlayOnLinux: ~/.PlayOnLinux/wineprefix/p")),
+         found(QStringLiteral("home/Tribes/base"), QStringLiteral("Folder: ~/Tribes"))});
 }
 
 void TestGameDetect::find()
@@ -188,14 +424,251 @@ void TestGameDetect::find()
     QFETCH(QStringList, drives);
     QFETCH(QStringList, programFiles);
     QFETCH(QStringList, prefixes);
+    QFETCH(QStringList, xdg);
     QFETCH(QStringList, expected);
     lay(layout);
+    if (QTest::currentTestFailed())
+        return;
 
     GameSearchPlaces places = placesWithHome();
     places.drives = paths(drives);
     places.programFilesFolders = paths(programFiles);
     places.winePrefixes = paths(prefixes);
-    QCOMPARE(FindTribesBaseFolders(places), paths(expected));
+    if (!xdg.isEmpty()) {
+        places.configHome = path(xdg.at(0));
+        places.dataHome = path(xdg.at(1));
+    }
+    const FoundInstalls installs = FindTribesInstalls(places);
+    QCOMPARE(described(installs), expected);
+    // Every base folder found is one an install can use: it holds nothing
+    // yet, but exists, beside Tribes.exe.
+    for (const FoundInstall &install : installs)
+        QVERIFY2(QFileInfo(install.baseFolder).isDir(), qPrintable(install.baseFolder));
+}
+
+void TestGameDetect::steamLibraryFolders_data()
+{
+    QTest::addColumn<QByteArray>("vdf");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("entries with their paths")
+        << QByteArray(
+               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/me/.local/share/Steam\"\n"
+               "\t\t\"label\"\t\t\"\"\n\t\t\"contentid\"\t\t\"123\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n"
+               "\t\t}\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games/SteamLibrary\"\n\t}\n}\n")
+        << QStringList{QStringLiteral("/home/me/.local/share/Steam"), QStringLiteral("/mnt/games/SteamLibrary")};
+    QTest::newRow("older layout: numbered folders under the root")
+        << QByteArray("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1600000000\"\n"
+                      "\t\"ContentStatsID\"\t\t\"-1\"\n\t\"1\"\t\t\"/mnt/games\"\n\t\"2\"\t\t\"/srv/steam\"\n}\n")
+        << QStringList{QStringLiteral("/mnt/games"), QStringLiteral("/srv/steam")};
+    QTest::newRow("escapes, comments, bare words, a condition")
+        << QByteArray("// written by Steam\nlibraryfolders { 0 { \"PATH\" \"D:\\\\Steam \\\"Library\\\"\" [$WIN32] "
+                      "\"label\" x } // the end\n 1 { path /srv/s } }")
+        << QStringList{QStringLiteral("D:\\Steam \"Library\""), QStringLiteral("/srv/s")};
+    QTest::newRow("a path outside an entry is not a library")
+        << QByteArray("\"path\" \"/a\"\n\"libraryfolders\" { \"path\" \"/b\" \"0\" { \"x\" { \"path\" \"/c\" } } }")
+        << QStringList();
+    QTest::newRow("file in UTF-8") << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/mnt/Sp\xc3\xa4le\" } }")
+                                   << QStringList{QStringLiteral("/mnt/Sp\u00e4le")};
+}
+
+void TestGameDetect::steamLibraryFolders()
+{
+    QFETCH(QByteArray, vdf);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ReadSteamLibraryFolders(vdf), expected);
+}
+
+void TestGameDetect::lutrisGameConfig_data()
+{
+    QTest::addColumn<QByteArray>("yml");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("exe");
+
+    QTest::newRow("as Lutris writes it") << QByteArray(
+        "game:\n  arch: win32\n  exe: /home/me/Games/tribes/drive_c/Tribes/Tribes.exe\n"
+        "  prefix: /home/me/Games/tribes\n  working_dir: /home/me/Games/tribes/drive_c/Tribes/\n"
+        "system: {}\nwine:\n  version: lutris-7.2\n")
+                                         << QStringLiteral("/home/me/Games/tribes")
+                                         << QStringLiteral("/home/me/Games/tribes/drive_c/Tribes/Tribes.exe");
+    QTest::newRow("quoted, with a comment, CR LF")
+        << QByteArray("# Tribes\r\ngame:\r\n    prefix: '/home/me/it''s mine' # mine\r\n"
+                      "    exe: \"C:\\\\Tribes\\\\Tribes.exe\"\r\n")
+        << QStringLiteral("/home/me/it's mine") << QStringLiteral("C:\\Tribes\\Tribes.exe");
+    QTest::newRow("long values folded onto the next lines")
+        << QByteArray("game:\n  prefix: /home/me/Games/a folder with a name\n    long enough to fold\n"
+                      "  exe: \"/home/me/x/a\\\n    b/Tribes.exe\"\nsystem: {}\n")
+        << QStringLiteral("/home/me/Games/a folder with a name long enough to fold")
+        << QStringLiteral("/home/me/x/ab/Tribes.exe");
+    QTest::newRow("only the game section counts")
+        << QByteArray("wine:\n  prefix: /not/this\nprefix: /nor/this\ngame:\n  options:\n    prefix: /deeper\n"
+                      "  prefix: /this\n")
+        << QStringLiteral("/this") << QString();
+    QTest::newRow("what the reader does not follow names nothing")
+        << QByteArray("game:\n  prefix: |\n    /a/block\n  exe: *alias\n") << QString() << QString();
+    QTest::newRow("null and empty") << QByteArray("game:\n  prefix: ~\n  exe:\n") << QString() << QString();
+    QTest::newRow("a mapping in the key's place")
+        << QByteArray("game:\n  prefix:\n    path: /x\n  exe:\n    - /y\n") << QString() << QString();
+    QTest::newRow("game as a flow mapping is not read") << QByteArray("game: {prefix: /x}\n") << QString() << QString();
+}
+
+void TestGameDetect::lutrisGameConfig()
+{
+    QFETCH(QByteArray, yml);
+    QFETCH(QString, prefix);
+    QFETCH(QString, exe);
+    const LutrisGameConfig config = ReadLutrisGameConfig(yml);
+    QCOMPARE(config.prefix, prefix);
+    QCOMPARE(config.exe, exe);
+}
+
+void TestGameDetect::heroicWinePrefixes_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("as Heroic writes it") << QByteArray(
+        "{\n  \"Tribes\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": "
+        "\"/home/me/Games/Heroic/Prefixes/default/Tribes\",\n    \"wineVersion\": {\"bin\": \"/usr/bin/wine\", "
+        "\"name\": \"Wine Default\", \"type\": \"wine\"}\n  },\n  \"version\": \"v0\",\n  \"explicit\": true\n}\n")
+                                         << QStringList{
+                                                QStringLiteral("/home/me/Games/Heroic/Prefixes/default/Tribes")};
+    QTest::newRow("several, by key; empty and non-text ones skipped")
+        << QByteArray("{\"b\": {\"winePrefix\": \"/b\"}, \"a\": [{\"winePrefix\": \"/a\"}, {\"winePrefix\": \"\"}],"
+                      " \"c\": {\"winePrefix\": [\"/c\"]}}")
+        << QStringList{QStringLiteral("/a"), QStringLiteral("/b")};
+    QTest::newRow("a key in another case is another key")
+        << QByteArray("{\"x\": {\"wineprefix\": \"/x\"}}") << QStringList();
+}
+
+void TestGameDetect::heroicWinePrefixes()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ReadHeroicWinePrefixes(json), expected);
+}
+
+void TestGameDetect::readersTakeJunk_data()
+{
+    // What each reader makes of input that is not its format, or only
+    // partly: never more than the input holds, and in one pass, so a hang
+    // would show as the test's time-out.
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("libraries");
+    QTest::addColumn<QString>("lutrisPrefix");
+    QTest::addColumn<QStringList>("heroicPrefixes");
+
+    const QStringList none;
+    const auto junk = [&](const char *name, const QByteArray &input) {
+        QTest::newRow(name) << input << none << QString() << none;
+    };
+    junk("empty", QByteArray());
+    junk("blanks only", QByteArray(" \t\r\n\f\v"));
+    junk("NUL bytes", QByteArray(64, '\0'));
+    junk("a comment left open", QByteArray("// no end"));
+    junk("a lone slash", QByteArray("/"));
+    junk("a backslash at the end", QByteArray("\"path\" \"\\"));
+    junk("closing braces first", QByteArray("}}}} \"path\" \"/x\" }}"));
+    junk("a million opening braces", QByteArray(1 << 20, '{'));
+    junk("a million quotes", QByteArray(1 << 20, '"'));
+    junk("a million nested arrays", QByteArray(1 << 20, '['));
+    junk("JSON nested beyond its depth", QByteArray(2000, '[') + "{\"winePrefix\": \"/deep\"}" + QByteArray(2000, ']'));
+    junk("a million colons", QByteArray(1 << 20, ':'));
+    junk("a million lines", QByteArray(1 << 20, '\n'));
+    junk("a million indented lines under game",
+         "game:\n  prefix:\n" + QByteArray(1 << 19, ' ') + '\n' + QByteArray(1 << 19, '\t'));
+    junk("a quote left open under game", QByteArray("game:\n  prefix: '/never closed\n  exe: \"/nor this\n"));
+    junk("invalid UTF-8 as JSON", QByteArray("{\"winePrefix\": \"\xff\xfe\"}"));
+    junk("binary", QByteArray("\x7f"
+                              "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00>\x00",
+                              20));
+
+    // Partly readable: what came before the junk is kept.
+    QTest::newRow("a vdf cut short") << QByteArray(
+        "\"libraryfolders\" { \"0\" { \"path\" \"/one\" } \"1\" { \"path\" \"/tw")
+                                     << QStringList{QStringLiteral("/one"), QStringLiteral("/tw")} << QString() << none;
+    QTest::newRow("YAML with junk after the game section")
+        << QByteArray("game:\n  prefix: /p\n\x01\x02{{[[\n  prefix: /q\n") << none << QStringLiteral("/p") << none;
+
+    // Random bytes, the same every run.
+    QRandomGenerator random(11);
+    for (int i = 0; i < 8; ++i) {
+        QByteArray bytes(4096, '\0');
+        for (char &byte : bytes)
+            byte = static_cast<char>(random.bounded(256));
+        QTest::newRow(qPrintable(QStringLiteral("random bytes %1").arg(i))) << bytes << none << QString() << none;
+    }
+    // Random bytes drawn from the formats' own characters.
+    const QByteArray alphabet("{}\"\\/ \t\n:#'-|>[],pathgmerfixwinePx");
+    for (int i = 0; i < 8; ++i) {
+        QByteArray bytes(4096, '\0');
+        for (char &byte : bytes)
+            byte = alphabet.at(random.bounded(alphabet.size()));
+        QTest::newRow(qPrintable(QStringLiteral("format's characters %1").arg(i)))
+            << bytes << QStringList{QStringLiteral("?")} << QStringLiteral("?") << QStringList{QStringLiteral("?")};
+    }
+}
+
+void TestGameDetect::readersTakeJunk()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, libraries);
+    QFETCH(QString, lutrisPrefix);
+    QFETCH(QStringList, heroicPrefixes);
+
+    const QStringList readLibraries = ReadSteamLibraryFolders(input);
+    const LutrisGameConfig lutris = ReadLutrisGameConfig(input);
+    const QStringList readHeroic = ReadHeroicWinePrefixes(input);
+    // "?": whatever comes out, as long as it is some of the input's own text.
+    const auto fromInput = [&](const QString &text) { return !text.isEmpty() && text.size() <= input.size(); };
+    if (libraries == QStringList{QStringLiteral("?")}) {
+        for (const QString &library : readLibraries)
+            QVERIFY2(fromInput(library), qPrintable(library));
+        for (const QString &text : {lutris.prefix, lutris.exe})
+            QVERIFY2(text.isEmpty() || fromInput(text), qPrintable(text));
+        QVERIFY(readHeroic.isEmpty()); // random text is never JSON
+        return;
+    }
+    QCOMPARE(readLibraries, libraries);
+    QCOMPARE(lutris.prefix, lutrisPrefix);
+    QCOMPARE(readHeroic, heroicPrefixes);
+}
+
+void TestGameDetect::offersSayWhereFrom_data()
+{
+    QTest::addColumn<int>("origin");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("offer");
+
+    QTest::newRow("Wine in the home folder") << int(FoundInstall::Origin::Wine) << QStringLiteral("/home/me/.wine")
+                                             << QStringLiteral("/home/me/.wine/drive_c/Dynamix/Tribes/base")
+                                             << QStringLiteral("Wine: ~/.wine \u2014 drive_c/Dynamix/Tribes/base");
+    QTest::newRow("Proton") << int(FoundInstall::Origin::SteamProton)
+                            << QStringLiteral("/home/me/.steam/steam/steamapps/compatdata/1234/pfx")
+                            << QStringLiteral("/home/me/.steam/steam/steamapps/compatdata/1234/pfx/drive_c/Tribes/base")
+                            << QStringLiteral("Steam (Proton): ~/.steam/steam/steamapps/compatdata/1234/pfx \u2014 "
+                                              "drive_c/Tribes/base");
+    QTest::newRow("outside the home folder") << int(FoundInstall::Origin::Lutris) << QStringLiteral("/mnt/games/tribes")
+                                             << QStringLiteral("/mnt/games/tribes/drive_c/Tribes/base")
+                                             << QStringLiteral("Lutris: /mnt/games/tribes \u2014 drive_c/Tribes/base");
+    QTest::newRow("a folder beside the home folder is not in it")
+        << int(FoundInstall::Origin::Folder) << QStringLiteral("/home/meagain/Tribes")
+        << QStringLiteral("/home/meagain/Tribes/base") << QStringLiteral("Folder: /home/meagain/Tribes \u2014 base");
+    QTest::newRow("the home folder itself")
+        << int(FoundInstall::Origin::Heroic) << QStringLiteral("/home/me")
+        << QStringLiteral("/home/me/drive_c/Tribes/base") << QStringLiteral("Heroic: ~ \u2014 drive_c/Tribes/base");
+}
+
+void TestGameDetect::offersSayWhereFrom()
+{
+    QFETCH(int, origin);
+    QFETCH(QString, source);
+    QFETCH(QString, base);
+    QFETCH(QString, offer);
+    const auto kind = static_cast<FoundInstall::Origin>(origin);
+    const FoundInstall install{kind, base, source, FoundInstallLabel(kind, source, QStringLiteral("/home/me/"))};
+    QCOMPARE(FoundInstallOffer(install), QDir::toNativeSeparators(offer));
 }
 
 void TestGameDetect::finderDeliversOnTheAskingThread()
@@ -209,8 +682,9 @@ void TestGameDetect::finderDeliversOnTheAskingThread()
     QVERIFY(finder.start(placesWithHome()));
     QVERIFY(finder.isSearching());
     QTRY_COMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toStringList(),
-             QStringList{path(QStringLiteral("home/Games/tribes/drive_c/Dynamix/Tribes/base"))});
+    QCOMPARE(described(spy.at(0).at(0).value<FoundInstalls>()),
+             QStringList{found(QStringLiteral("home/Games/tribes/drive_c/Dynamix/Tribes/base"),
+                               QStringLiteral("Wine: ~/Games/tribes"))});
     QCOMPARE(deliveredOn, QThread::currentThread());
     QVERIFY(!finder.isSearching());
 }
@@ -222,13 +696,14 @@ void TestGameDetect::finderTakesOneSearchAtATime()
     QVERIFY(finder.start(placesWithHome()));
     QVERIFY(!finder.start(placesWithHome()));
     QTRY_COMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList());
+    QVERIFY(spy.at(0).at(0).value<FoundInstalls>().isEmpty());
 
     // Once reported, a new search may start, and sees what changed.
     lay(tribes(QStringLiteral("home/.wine/drive_c/Tribes")));
     QVERIFY(finder.start(placesWithHome()));
     QTRY_COMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(1).at(0).toStringList(), QStringList{path(QStringLiteral("home/.wine/drive_c/Tribes/base"))});
+    QCOMPARE(described(spy.at(1).at(0).value<FoundInstalls>()),
+             QStringList{found(QStringLiteral("home/.wine/drive_c/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
 }
 
 void TestGameDetect::finderDestroyedWhileSearching()

@@ -12,11 +12,11 @@ WindowFlow::WindowFlow(const ProgramFolders &folders, MessageSink *messages, QOb
     , m_folders(folders)
     , m_messages(messages)
 {
-    connect(&m_gameSearch, &GameSearch::finished, this, [this](const QStringList &found) {
+    connect(&m_gameSearch, &GameSearch::finished, this, [this](const FoundInstalls &found) {
         if (found.isEmpty())
             return;
-        m_found = found.first();
-        emit gameFound(m_found);
+        m_found = found;
+        emit gameFound(m_found.first().baseFolder);
     });
 }
 
@@ -88,7 +88,7 @@ Form1 *WindowFlow::mainWindow()
 {
     if (!m_form1) {
         m_form1 = std::make_unique<Form1>(m_folders, m_messages);
-        m_form1->setFoundBaseFolder(m_found);
+        m_form1->setFoundBaseFolder(foundBaseFolder());
         connect(this, &WindowFlow::gameFound, m_form1.get(), &Form1::setFoundBaseFolder);
         connectTransitions(m_form1.get());
         CentreOnScreen(m_form1.get());
@@ -100,7 +100,7 @@ Form2 *WindowFlow::optionsWindow()
 {
     if (!m_form2) {
         m_form2 = std::make_unique<Form2>(m_folders, m_messages);
-        m_form2->setFoundBaseFolder(m_found);
+        m_form2->setFoundBaseFolder(foundBaseFolder());
         connect(this, &WindowFlow::gameFound, m_form2.get(), &Form2::setFoundBaseFolder);
         connectTransitions(m_form2.get());
         CentreOnScreen(m_form2.get());

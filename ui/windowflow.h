@@ -47,10 +47,11 @@ public:
     bool hasEnded() const { return m_ended; }
 
     // Looks for the game off the user-interface thread, in the given places
-    // (the usual ones unless set); the first folder found is offered where a
-    // base folder is needed.
+    // (the usual ones unless set); the installations found are offered where
+    // a base folder is needed.
     void setSearchPlaces(const GameSearchPlaces &places) { m_places = places; }
-    QString foundBaseFolder() const { return m_found; }
+    const FoundInstalls &foundInstalls() const { return m_found; }
+    QString foundBaseFolder() const { return m_found.isEmpty() ? QString() : m_found.first().baseFolder; }
 
 signals:
     void ended();
@@ -72,7 +73,7 @@ private:
     bool m_ended = false;
     GameSearchPlaces m_places = DefaultGameSearchPlaces();
     GameSearch m_gameSearch;
-    QString m_found;
+    FoundInstalls m_found;
 };
 
 } // namespace vantori

@@ -3,6 +3,7 @@
 #include "backup.h"
 #include "bmpheader.h"
 #include "crosshair.h"
+#include "gamesearch.h"
 #include "programfolders.h"
 #include "startupfile.h"
 
@@ -59,25 +60,45 @@ QString description()
               "  default       remove the installed crosshair: the game draws its own\n"
               "  restore       put back the crosshair last replaced or removed\n"
               "  status        show the base folder and the installed crosshair\n"
+              "  find          list the Tribes installations found, the likeliest first:\n"
+              "                the base folder, a tab, and where it was found\n"
+              "  set-base DIR  save DIR as the base folder, as Vantori's Options do\n"
               "\n"
               "The base folder is the one saved by Vantori unless --base gives one.");
 }
 
+// The commands that work on a base folder, and those that look for or
+// save one.
+bool usesBaseFolder(const QString &command)
+{
+    return command != QLatin1String("find") && command != QLatin1String("set-base");
+}
+
+// How many arguments follow each command.
+qsizetype argumentsOf(const QString &command)
+{
+    return command == QLatin1String("install") || command == QLatin1String("set-base") ? 1 : 0;
+}
+
 // Why the positional arguments do not make a command, or an empty string.
-QString commandProblem(const QStringList &positional)
+QString commandProblem(const QStringList &positional, bool baseGiven)
 {
     if (positional.isEmpty())
         return tr("no command given");
     const QString &command = positional.first();
     const QStringList known{QStringLiteral("install"), QStringLiteral("default"), QStringLiteral("restore"),
-                            QStringLiteral("status")};
+                            QStringLiteral("status"),  QStringLiteral("find"),    QStringLiteral("set-base")};
     if (!known.contains(command))
         return tr("unknown command \"%1\"").arg(command);
-    const qsizetype wanted = command == QLatin1String("install") ? 1 : 0;
+    const qsizetype wanted = argumentsOf(command);
     if (command == QLatin1String("install") && positional.size() < 2)
         return tr("install needs the FILE to install");
+    if (command == QLatin1String("set-base") && positional.size() < 2)
+        return tr("set-base needs the DIR to save");
     if (positional.size() - 1 > wanted)
         return tr("too many arguments for %1: %2").arg(command, positional.mid(1 + wanted).join(u' '));
+    if (baseGiven && !usesBaseFolder(command))
+        return tr("--base does not go with %1").arg(command);
     return {};
 }
 
@@ -196,6 +217,37 @@ int status(const Context &context)
     return ExitOk;
 }
 
+int find(const Context &context)
+{
+    const FoundInstalls installs = FindTribesInstalls(DefaultGameSearchPlaces());
+    if (installs.isEmpty())
+        return fail(context, tr("Tribes was not found in the usual places: save its base folder with "
+                                "\"vantori-cli set-base DIR\""));
+    for (const FoundInstall &install : installs)
+        *context.out << native(install.baseFolder) << u'\t' << install.label << Qt::endl;
+    return ExitOk;
+}
+
+// Saves the folder as "Use this Location" does: written, then read back;
+// the value read back is the one reported. A relative DIR is taken from the
+// current folder, as a FILE to install is.
+int setBase(const Context &context)
+{
+    const QString given = context.arguments.first();
+    const QString folder = given.isEmpty() ? given : native(QDir::cleanPath(QFileInfo(given).absoluteFilePath()));
+    const ResultOf<QString> saved = SaveBaseFolder(folder, context.folders);
+    if (!saved.ok)
+        return fail(context, saved.message);
+    if (saved.value.isEmpty()) {
+        *context.out << tr("Saved an empty base folder: none is set now.") << Qt::endl;
+        return ExitOk;
+    }
+    *context.out << tr("Saved the base folder: %1").arg(native(saved.value)) << Qt::endl;
+    if (!QFileInfo(saved.value).isDir())
+        *context.out << tr("Note: %1 is not a folder that exists now.").arg(native(saved.value)) << Qt::endl;
+    return ExitOk;
+}
+
 int runCommand(const Context &context)
 {
     if (context.command == QLatin1String("install"))
@@ -204,6 +256,10 @@ int runCommand(const Context &context)
         return installDefault(context);
     if (context.command == QLatin1String("restore"))
         return restore(context);
+    if (context.command == QLatin1String("find"))
+        return find(context);
+    if (context.command == QLatin1String("set-base"))
+        return setBase(context);
     return status(context);
 }
 
@@ -218,8 +274,9 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
     const QCommandLineOption base(QStringLiteral("base"), tr("Use DIR as the Tribes base folder, not the saved one."),
                                   tr("DIR"));
     parser.addOption(base);
-    parser.addPositionalArgument(QStringLiteral("command"), tr("install FILE, default, restore or status"),
-                                 QStringLiteral("command [FILE]"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 tr("install FILE, default, restore, status, find or set-base DIR"),
+                                 QStringLiteral("command [FILE | DIR]"));
 
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
@@ -232,7 +289,7 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
         return ExitOk;
     }
     const QStringList positional = parser.positionalArguments();
-    if (const QString problem = commandProblem(positional); !problem.isEmpty())
+    if (const QString problem = commandProblem(positional, parser.isSet(base)); !problem.isEmpty())
         return usageError(err, problem);
 
     Context context;
@@ -243,7 +300,7 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
     context.err = &err;
     if (parser.isSet(base)) {
         context.baseFolder = parser.value(base);
-    } else {
+    } else if (usesBaseFolder(context.command)) {
         const ResultOf<QString> saved = savedBaseFolder(folders);
         if (!saved.ok)
             return fail(context, saved.message);

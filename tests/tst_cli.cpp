@@ -55,6 +55,10 @@ private slots:
 
     void command_data();
     void command();
+    void find_data();
+    void find();
+    void setBase_data();
+    void setBase();
     void usesTheIniFolderBesideItself();
     void usesTheUserSettingsFolderWithoutAnIniFolder();
 
@@ -66,7 +70,11 @@ private:
     // The built program copied into `folder`, which it then takes for its
     // own; the path of the copy.
     static QString copyProgramInto(const QString &folder);
-    QProcess *run(const QString &program, const QStringList &arguments);
+    QProcess *run(const QString &program, const QStringList &arguments,
+                  const QProcessEnvironment &environment = QProcessEnvironment());
+    // The outcome of a run: "exit N", then standard output and standard
+    // error each as "out: line" and "err: line".
+    static QStringList outcome(QProcess *process);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
@@ -214,18 +222,33 @@ QString TestCli::copyProgramInto(const QString &folder)
     return copy;
 }
 
-QProcess *TestCli::run(const QString &program, const QStringList &arguments)
+QProcess *TestCli::run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     m_process = std::make_unique<QProcess>();
     // The program falls back to the user's settings folder; never the real one.
     QProcessEnvironment isolated = QProcessEnvironment::systemEnvironment();
     isolated.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
+    for (const QString &name : environment.keys())
+        isolated.insert(name, environment.value(name));
     m_process->setProcessEnvironment(isolated);
     m_process->setWorkingDirectory(m_root);
     m_process->start(program, arguments);
     if (!m_process->waitForStarted() || !m_process->waitForFinished(60000))
         qWarning("%s did not run: %s", qPrintable(program), qPrintable(m_process->errorString()));
     return m_process.get();
+}
+
+QStringList TestCli::outcome(QProcess *process)
+{
+    QStringList lines{QStringLiteral("exit %1").arg(process->exitCode())};
+    for (const auto &[channel, tag] :
+         {std::pair{QProcess::StandardOutput, "out: "}, std::pair{QProcess::StandardError, "err: "}}) {
+        process->setReadChannel(channel);
+        const QString text = QString::fromUtf8(process->readAll());
+        for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
+            lines << QString::fromLatin1(tag) + line;
+    }
+    return lines;
 }
 
 void TestCli::command_data()
@@ -341,8 +364,9 @@ void TestCli::command_data()
         << "junk"
         << "none" << 2;
     QTest::newRow("--help") << none << QString() << args({"--help"}) << 0
-                            << QStringList{QStringLiteral("install FILE"), QStringLiteral("--base <DIR>")} << QString()
-                            << "none"
+                            << QStringList{QStringLiteral("install FILE"), QStringLiteral("--base <DIR>"),
+                                           QStringLiteral("\n  find "), QStringLiteral("\n  set-base DIR ")}
+                            << QString() << "none"
                             << "none" << 0;
     QTest::newRow("--version") << none << QString() << args({"--version"}) << 0
                                << QStringList{QStringLiteral("vantori-cli " VANTORI_VERSION "\n")} << QString()
@@ -425,6 +449,14 @@ void TestCli::command_data()
              QStringLiteral("too many arguments for default: now"));
     usageRow("unknown option", args({"status", "--force"}), QStringLiteral("Unknown option 'force'."));
     usageRow("--base without DIR", args({"status", "--base"}), QStringLiteral("Missing value after '--base'."));
+    usageRow("set-base without DIR", args({"set-base"}), QStringLiteral("set-base needs the DIR to save"));
+    usageRow("set-base with two folders", args({"set-base", "{base}", "{other}"}),
+             QStringLiteral("too many arguments for set-base: {other}"));
+    usageRow("find with an argument", args({"find", "everywhere"}),
+             QStringLiteral("too many arguments for find: everywhere"));
+    usageRow("--base with set-base", args({"set-base", "{other}", "--base", "{base}"}),
+             QStringLiteral("--base does not go with set-base"));
+    usageRow("--base with find", args({"--base", "{base}", "find"}), QStringLiteral("--base does not go with find"));
 }
 
 void TestCli::command()
@@ -470,6 +502,152 @@ void TestCli::command()
     QCOMPARE(startupContent(), startup);
     // No message floods the terminal, whatever the files hold.
     QVERIFY2(stdErr.size() < 1024, qPrintable(QString::number(stdErr.size())));
+}
+
+void TestCli::find_data()
+{
+    QTest::addColumn<QStringList>("installs");    // folders given a Tribes.exe and a base folder
+    QTest::addColumn<QStringList>("files");       // "path = text"
+    QTest::addColumn<QStringList>("environment"); // "NAME=value", beyond a home folder of its own
+    QTest::addColumn<QStringList>("expected");    // the outcome
+
+    const QStringList none;
+    QTest::newRow("several, the likeliest first")
+        << QStringList{QStringLiteral("home/.local/share/Steam/steamapps/compatdata/1234/pfx/drive_c/Tribes"),
+                       QStringLiteral("home/Games/Tribes"), QStringLiteral("lutris/t/drive_c/Tribes"),
+                       QStringLiteral("home/.wine/drive_c/Dynamix/Tribes")}
+        << QStringList{QStringLiteral("config/lutris/games/tribes-1.yml = game:\n  prefix: {root}/lutris/t\n")} << none
+        << QStringList{QStringLiteral("exit 0"),
+                       QStringLiteral("out: {root}/home/.wine/drive_c/Dynamix/Tribes/base\tWine: ~/.wine"),
+                       QStringLiteral("out: {root}/lutris/t/drive_c/Tribes/base\tLutris: {root}/lutris/t"),
+                       QStringLiteral("out: {root}/home/Games/Tribes/base\tFolder: ~/Games/Tribes"),
+                       QStringLiteral(
+                           "out: {root}/home/.local/share/Steam/steamapps/compatdata/1234/pfx/drive_c/Tribes/"
+                           "base\tSteam (Proton): ~/.local/share/Steam/steamapps/compatdata/1234/pfx")};
+    QTest::newRow("WINEPREFIX before the home folder's")
+        << QStringList{QStringLiteral("home/.wine/drive_c/Tribes"), QStringLiteral("wine/tribes/drive_c/Tribes")}
+        << none << QStringList{QStringLiteral("WINEPREFIX={root}/wine/tribes")}
+        << QStringList{QStringLiteral("exit 0"),
+                       QStringLiteral("out: {root}/wine/tribes/drive_c/Tribes/base\tWine: {root}/wine/tribes"),
+                       QStringLiteral("out: {root}/home/.wine/drive_c/Tribes/base\tWine: ~/.wine")};
+    QTest::newRow("Flatpak Heroic, with XDG data elsewhere")
+        << QStringList{QStringLiteral("data/wineprefixes/w/drive_c/Tribes"),
+                       QStringLiteral("prefixes/h/drive_c/Tribes")}
+        << QStringList{QStringLiteral("home/.var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/h.json = "
+                                      "{\"h\": {\"winePrefix\": \"{root}/prefixes/h\"}}")}
+        << QStringList{QStringLiteral("XDG_DATA_HOME={root}/data")}
+        << QStringList{QStringLiteral("exit 0"),
+                       QStringLiteral("out: {root}/prefixes/h/drive_c/Tribes/base\tHeroic: {root}/prefixes/h"),
+                       QStringLiteral("out: {root}/data/wineprefixes/w/drive_c/Tribes/base\tWine (winetricks): "
+                                      "{root}/data/wineprefixes/w")};
+    QTest::newRow("none found")
+        << none << QStringList{QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/Tribes.exe = MZ")} << none
+        << QStringList{QStringLiteral("exit 1"),
+                       QStringLiteral("err: Tribes was not found in the usual places: save its base folder with "
+                                      "\"vantori-cli set-base DIR\"")};
+}
+
+void TestCli::find()
+{
+    QFETCH(QStringList, installs);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, expected);
+    for (const QString &install : installs) {
+        QVERIFY(QDir().mkpath(m_root + QLatin1Char('/') + install + QStringLiteral("/base")));
+        fixture::writeFile(m_root + QLatin1Char('/') + install + QStringLiteral("/Tribes.exe"), "MZ");
+    }
+    for (const QString &file : files) {
+        const qsizetype equals = file.indexOf(QStringLiteral(" = "));
+        const QString path = m_root + QLatin1Char('/') + file.left(equals);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        fixture::writeFile(path, expand(file.mid(equals + 3)).toUtf8());
+    }
+    QVERIFY(WriteStartupFile(m_base, m_folders).ok);
+    const QByteArray startup = fixture::readFile(StartupFile(m_program));
+
+    // The search's places are the home and XDG folders the environment
+    // names: here all of them in the temporary folder.
+    QProcessEnvironment places;
+    places.insert(QStringLiteral("HOME"), m_root + QStringLiteral("/home"));
+    places.insert(QStringLiteral("WINEPREFIX"), QString());
+    places.insert(QStringLiteral("XDG_DATA_HOME"), QString());
+    for (const QString &variable : expand(environment))
+        places.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QProcess *cli = run(copyProgramInto(m_program), {QStringLiteral("find")}, places);
+    QCOMPARE(outcome(cli), expand(expected));
+    QCOMPARE(fixture::readFile(StartupFile(m_program)), startup);
+}
+
+void TestCli::setBase_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("expected"); // the outcome
+    QTest::addColumn<QString>("saved");        // what the startup file holds afterwards
+
+    const QString before = QStringLiteral("{other}");
+    QTest::newRow("a folder") << QString() << QStringLiteral("{base}")
+                              << QStringList{QStringLiteral("exit 0"),
+                                             QStringLiteral("out: Saved the base folder: {base}")}
+                              << QStringLiteral("{base}");
+    QTest::newRow("a folder relative to the current one")
+        << QString() << QStringLiteral("Tribes/base")
+        << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: Saved the base folder: {base}")}
+        << QStringLiteral("{base}");
+    QTest::newRow("dots and a trailing separator")
+        << QString() << QStringLiteral("./Other Tribes/../Tribes/base/")
+        << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: Saved the base folder: {base}")}
+        << QStringLiteral("{base}");
+    QTest::newRow("a folder that does not exist is saved, and said")
+        << QString() << QStringLiteral("{root}/nowhere")
+        << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: Saved the base folder: {root}/nowhere"),
+                       QStringLiteral("out: Note: {root}/nowhere is not a folder that exists now.")}
+        << QStringLiteral("{root}/nowhere");
+    QTest::newRow("an empty DIR sets none")
+        << QString() << QString()
+        << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: Saved an empty base folder: none is set now.")}
+        << QString();
+    QTest::newRow("text the startup file cannot hold")
+        << QString() << QStringLiteral("{root}/say \"cheese\"")
+        << QStringList{QStringLiteral("exit 1"),
+                       QStringLiteral("err: The base folder cannot be saved: it contains a double quote (\"), which "
+                                      "the startup file cannot hold.")}
+        << before;
+    QTest::newRow("a startup file that cannot be written")
+        << QStringLiteral("folder in its place") << QStringLiteral("{base}")
+        << QStringList{QStringLiteral("exit 1"), QStringLiteral("err: Could not save the base folder to {program}")}
+        << QStringLiteral("(a folder)");
+}
+
+void TestCli::setBase()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, saved);
+    if (setup.isEmpty()) {
+        QVERIFY(WriteStartupFile(m_other, m_folders).ok);
+    } else {
+        // A folder in the file's place: it cannot be replaced.
+        QVERIFY(QDir().mkpath(StartupFile(m_program)));
+        fixture::writeFile(StartupFile(m_program) + QStringLiteral("/keep"), "x");
+    }
+
+    QProcess *cli = run(copyProgramInto(m_program), {QStringLiteral("set-base"), expand(folder)});
+    QStringList lines = outcome(cli);
+    const QString program = QDir::toNativeSeparators(StartupFile(m_program));
+    for (QString &line : lines) {
+        if (line.startsWith(QStringLiteral("err: Could not save the base folder to ") + program))
+            line = QStringLiteral("err: Could not save the base folder to {program}");
+    }
+    QCOMPARE(lines, expand(expected));
+    if (saved == QLatin1String("(a folder)")) {
+        QVERIFY(QFileInfo(StartupFile(m_program)).isDir());
+        return;
+    }
+    // Saved as "Use this Location" saves: one quoted record, read back.
+    QCOMPARE(fixture::readFile(StartupFile(m_program)), '"' + QFile::encodeName(expand(saved)) + "\"\r\n");
 }
 
 void TestCli::usesTheIniFolderBesideItself()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QThread>
 
@@ -86,9 +87,24 @@ QByteArray readLauncherFile(const QString &path)
     return file.read(kLargestLauncherFile);
 }
 
+// One search: the places, the installations found so far in the order
+// found, and what was already looked at.
+struct Search
+{
+    const GameSearchPlaces &places;
+    QString configHome;
+    QString dataHome;
+    FoundInstalls installs;
+    QSet<QString> bases;    // canonical paths of the base folders found
+    QSet<QString> prefixes; // canonical paths of the prefixes searched
+    // The subfolders of each folder listed so far: a prefix's drive_c and
+    // Program Files folders are each asked for several names.
+    QHash<QString, QStringList> listings;
+};
+
 // The subfolder of `folder` called `name` in any case: the exact name
 // first, else the first match in name order. Empty when there is none.
-QString childFolder(const QString &folder, const QString &name)
+QString childFolder(Search &search, const QString &folder, const QString &name)
 {
     QString exact = JoinPath(folder, name);
     if (QFileInfo(exact).isDir())
@@ -96,10 +112,15 @@ QString childFolder(const QString &folder, const QString &name)
 #ifdef Q_OS_WIN
     // The file system matches in any case already; and listing a drive given
     // as "C:" would list its current folder, not its root.
+    Q_UNUSED(search);
     return {};
 #else
-    const QStringList entries = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &entry : entries) {
+    auto listing = search.listings.find(folder);
+    if (listing == search.listings.end())
+        listing = search.listings.insert(folder,
+                                         QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                                QDir::Name));
+    for (const QString &entry : std::as_const(*listing)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return JoinPath(folder, entry);
     }
@@ -108,11 +129,11 @@ QString childFolder(const QString &folder, const QString &name)
 }
 
 // root + "/" + relative, each step matched in any case.
-QString resolve(const QString &root, const QString &relative)
+QString resolve(Search &search, const QString &root, const QString &relative)
 {
     QString folder = root;
     for (const QString &name : relative.split(QLatin1Char('/'))) {
-        folder = childFolder(folder, name);
+        folder = childFolder(search, folder, name);
         if (folder.isEmpty())
             return {};
     }
@@ -142,18 +163,6 @@ QStringList subfolders(const QString &folder)
     return paths;
 }
 
-// One search: the places, the installations found so far in the order
-// found, and what was already looked at.
-struct Search
-{
-    const GameSearchPlaces &places;
-    QString configHome;
-    QString dataHome;
-    FoundInstalls installs;
-    QSet<QString> bases;    // canonical paths of the base folders found
-    QSet<QString> prefixes; // canonical paths of the prefixes searched
-};
-
 QString underHome(const Search &search, const QString &relative)
 {
     return QDir::toNativeSeparators(JoinPath(search.places.home, relative));
@@ -178,7 +187,7 @@ void addInstall(Search &search, const QString &install, Origin origin, const QSt
 {
     if (install.isEmpty() || !holdsTribesExe(install))
         return;
-    const QString base = childFolder(install, QStringLiteral("base"));
+    const QString base = childFolder(search, install, QStringLiteral("base"));
     if (base.isEmpty())
         return;
     const QString identity = QFileInfo(base).canonicalFilePath();
@@ -193,14 +202,14 @@ void addInstall(Search &search, const QString &install, Origin origin, const QSt
 void searchFolder(Search &search, const QString &folder, Origin origin, const QString &source = QString())
 {
     for (const QString &install : installFolders())
-        addInstall(search, resolve(folder, install), origin, source);
+        addInstall(search, resolve(search, folder, install), origin, source);
 }
 
 void searchDrive(Search &search, const QString &drive, Origin origin, const QString &source)
 {
     searchFolder(search, drive, origin, source);
     for (const QString &name : programFilesNames()) {
-        const QString programFiles = childFolder(drive, name);
+        const QString programFiles = childFolder(search, drive, name);
         if (!programFiles.isEmpty())
             searchFolder(search, programFiles, origin, source);
     }
@@ -332,7 +341,7 @@ QStringList steamRoots(const Search &search)
 
 // Every Steam library: each root that exists, and after it the libraries
 // its libraryfolders.vdf lists; each once, however many names lead to it.
-QStringList steamLibraries(const Search &search)
+QStringList steamLibraries(Search &search)
 {
     QStringList libraries;
     QSet<QString> seen;
@@ -349,7 +358,7 @@ QStringList steamLibraries(const Search &search)
             continue;
         // Newer clients keep the list in config/ as well; both are read.
         for (const QString &folder : {QStringLiteral("steamapps"), QStringLiteral("config")}) {
-            const QString listFolder = childFolder(root, folder);
+            const QString listFolder = childFolder(search, root, folder);
             if (listFolder.isEmpty())
                 continue;
             const QByteArray list = readLauncherFile(JoinPath(listFolder, QStringLiteral("libraryfolders.vdf")));
@@ -363,12 +372,12 @@ QStringList steamLibraries(const Search &search)
 void searchSteam(Search &search)
 {
     for (const QString &library : steamLibraries(search)) {
-        const QString apps = childFolder(library, QStringLiteral("steamapps"));
+        const QString apps = childFolder(search, library, QStringLiteral("steamapps"));
         if (apps.isEmpty())
             continue;
-        if (const QString compatData = childFolder(apps, QStringLiteral("compatdata")); !compatData.isEmpty())
+        if (const QString compatData = childFolder(search, apps, QStringLiteral("compatdata")); !compatData.isEmpty())
             searchPrefixesIn(search, compatData, Origin::SteamProton);
-        if (const QString common = childFolder(apps, QStringLiteral("common")); !common.isEmpty()) {
+        if (const QString common = childFolder(search, apps, QStringLiteral("common")); !common.isEmpty()) {
             for (const QString &game : subfolders(common))
                 searchGameFolder(search, game, Origin::Steam);
         }
@@ -394,7 +403,7 @@ void searchHome(Search &search)
 
 FoundInstalls FindTribesInstalls(const GameSearchPlaces &places)
 {
-    Search search{places, {}, {}, {}, {}, {}};
+    Search search{places, {}, {}, {}, {}, {}, {}};
     for (const QString &drive : places.drives)
         searchDrive(search, drive, Origin::Drive, drive);
     for (const QString &folder : places.programFilesFolders)

@@ -53,7 +53,8 @@ int usageError(QTextStream &err, const QString &message)
 
 QString description()
 {
-    return tr("Installs a Tribes crosshair, removes it, or puts back one replaced earlier.\n"
+    return tr("Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds\n"
+              "the game and saves its base folder.\n"
               "\n"
               "Commands:\n"
               "  install FILE  install the bitmap FILE as the game's crosshair\n"

@@ -1,10 +1,11 @@
 // Writes the seed corpora of the fuzz targets: bitmaps of each depth and
 // layout the preview reads, the other formats it recognises by content, the
-// small hostile files, and startup records of each shape. Everything is
+// small hostile files, startup records of each shape, and launchers' files. Everything is
 // made here; nothing comes from elsewhere.
 //
-//   fuzz_make_seeds CORPUS_FOLDER   (writes CORPUS_FOLDER/fuzz_preview/ and
-//                                    CORPUS_FOLDER/fuzz_startupfile/)
+//   fuzz_make_seeds CORPUS_FOLDER   (writes CORPUS_FOLDER/fuzz_preview/,
+//                                    CORPUS_FOLDER/fuzz_startupfile/ and
+//                                    CORPUS_FOLDER/fuzz_launcherfiles/)
 #include "hostilefiles.h"
 
 #include <QBuffer>
@@ -165,6 +166,35 @@ void startupSeeds(const QString &folder)
         write(folder, QLatin1String(record.name), record.content);
 }
 
+// Launchers' files as Steam, Lutris and Heroic write them, and the shapes
+// their readers must get through.
+void launcherSeeds(const QString &folder)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } files[] = {
+        {"libraryfolders.vdf",
+         "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/player/.local/share/Steam\"\n"
+         "\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n"
+         "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games/SteamLibrary\"\n\t}\n}\n"},
+        {"libraryfolders-old.vdf", "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1600000000\"\n"
+                                   "\t\"1\"\t\t\"D:\\\\SteamLibrary\"\n}\n"},
+        {"vdf-comments-conditions.vdf", "// x\nlibraryfolders { 0 { path \"/a \\\"b\\\"\" [$LINUX] } }"},
+        {"lutris.yml", "game:\n  exe: /home/player/Games/tribes/drive_c/Dynamix/Tribes/Tribes.exe\n"
+                       "  prefix: /home/player/Games/tribes\nsystem: {}\nwine:\n  version: lutris-8\n"},
+        {"lutris-quoted-folded.yml", "game:\n  prefix: 'it''s here' # c\n  exe: \"/a\\\n    b/Tribes.exe\"\n"
+                                     "  working_dir: /long path\n    folded\n"},
+        {"heroic.json",
+         "{\n  \"Tribes\": {\n    \"winePrefix\": \"/home/player/Games/Heroic/Prefixes/default/Tribes\",\n"
+         "    \"wineVersion\": {\"type\": \"proton\"}\n  },\n  \"version\": \"v0\"\n}\n"},
+        {"empty", QByteArray()},
+    };
+    for (const auto &file : files)
+        write(folder, QLatin1String(file.name), file.content);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -176,7 +206,7 @@ int main(int argc, char *argv[])
     }
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): argc is 2 here
     const QString root = QString::fromLocal8Bit(argv[1]);
-    for (const char *target : {"fuzz_preview", "fuzz_startupfile"}) {
+    for (const char *target : {"fuzz_preview", "fuzz_startupfile", "fuzz_launcherfiles"}) {
         QDir folder(root + QLatin1Char('/') + QLatin1String(target));
         // Seeds are only ever made here: start clean so a removed one goes.
         if (folder.exists() && !folder.removeRecursively())
@@ -186,5 +216,6 @@ int main(int argc, char *argv[])
     }
     previewSeeds(root + QStringLiteral("/fuzz_preview"));
     startupSeeds(root + QStringLiteral("/fuzz_startupfile"));
+    launcherSeeds(root + QStringLiteral("/fuzz_launcherfiles"));
     return 0;
 }

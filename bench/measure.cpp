@@ -46,6 +46,7 @@ public:
         last = text;
     }
     bool ask(QWidget *, const QString &) override { return false; }
+    int choose(QWidget *, const QString &, const QStringList &) override { return -1; }
     bool openFolder(const QString &) override { return false; }
 
     int messages = 0;

@@ -6,12 +6,16 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QUrl>
 
@@ -22,7 +26,8 @@ using vantori::FileListBox;
 
 // What the main window offers beyond its buttons: the preview frame's
 // context menu, tool tips describing bitmaps, dropping a bitmap on the
-// window, and the game found on the disks when no base folder is saved.
+// window, and the games found on the disks: offered before an install when
+// no base folder is saved, and on the options window's Text1.
 class TestMainWindowExtras : public QObject
 {
     Q_OBJECT
@@ -38,9 +43,16 @@ private slots:
     void drop();
     void foundGameIsOffered_data();
     void foundGameIsOffered();
+    void optionsOfferFoundInstallations_data();
+    void optionsOfferFoundInstallations();
 
 private:
     void trigger(const char *action);
+    // Makes each folder under the home folder an installation of Tribes.
+    void layInstalls(const QStringList &installs);
+    static QStringList severalInstalls();
+    // What the windows offer for severalInstalls().
+    static QStringList severalOffers();
     QWidget *main() { return m_fixture->form1(); }
     FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
     QLabel *picture1() { return WindowFixture::control<QLabel>(main(), "Picture1"); }
@@ -232,47 +244,179 @@ void TestMainWindowExtras::drop()
     QVERIFY(m_fixture->sink.warnings.isEmpty());
 }
 
+void TestMainWindowExtras::layInstalls(const QStringList &installs)
+{
+    for (const QString &install : installs) {
+        const QString game = m_fixture->home + QLatin1Char('/') + install;
+        QVERIFY(QDir().mkpath(game + QStringLiteral("/base")));
+        fixture::writeFile(game + QStringLiteral("/Tribes.exe"), "MZ");
+    }
+}
+
+QStringList TestMainWindowExtras::severalInstalls()
+{
+    return {QStringLiteral(".wine/drive_c/Dynamix/Tribes"), QStringLiteral("Games/Tribes"),
+            QStringLiteral(".local/share/Steam/steamapps/compatdata/1234/pfx/drive_c/Tribes")};
+}
+
+QStringList TestMainWindowExtras::severalOffers()
+{
+    return {QStringLiteral("Wine: ~/.wine \u2014 drive_c/Dynamix/Tribes/base"),
+            QStringLiteral("Folder: ~/Games/Tribes \u2014 base"),
+            QStringLiteral(
+                "Steam (Proton): ~/.local/share/Steam/steamapps/compatdata/1234/pfx \u2014 drive_c/Tribes/base")};
+}
+
 void TestMainWindowExtras::foundGameIsOffered_data()
 {
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("accepted") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<QStringList>("installs"); // under the home folder, the likeliest first
+    QTest::addColumn<int>("answer");           // the install taken, or -1 for none
+    QTest::addColumn<QStringList>("offers");   // the choice offered when there are several
+
+    const QStringList one{QStringLiteral(".wine/drive_c/Dynamix/Tribes")};
+    QTest::newRow("accepted") << one << 0 << QStringList();
+    QTest::newRow("declined") << one << -1 << QStringList();
+    QTest::newRow("several, the third chosen") << severalInstalls() << 2 << severalOffers();
+    QTest::newRow("several, none chosen") << severalInstalls() << -1 << severalOffers();
 }
 
 void TestMainWindowExtras::foundGameIsOffered()
 {
-    QFETCH(bool, accept);
-    // Tribes in the default Wine prefix of the test's home folder.
-    const QString game = m_fixture->home + QStringLiteral("/.wine/drive_c/Dynamix/Tribes");
-    QVERIFY(QDir().mkpath(game + QStringLiteral("/base")));
-    fixture::writeFile(game + QStringLiteral("/Tribes.exe"), "MZ");
-    const QString found = game + QStringLiteral("/base");
+    QFETCH(QStringList, installs);
+    QFETCH(int, answer);
+    QFETCH(QStringList, offers);
+    layInstalls(installs);
+    QStringList bases;
+    for (const QString &install : installs)
+        bases << m_fixture->home + QLatin1Char('/') + install + QStringLiteral("/base");
     QVERIFY(QFile::remove(m_fixture->programFolder + QStringLiteral("/ini/startup.vtr")));
-    m_fixture->sink.answer = accept;
+    m_fixture->sink.answer = answer >= 0;
+    m_fixture->sink.chosen = answer;
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
 
     m_fixture->startAtMainWindow();
-    QTRY_COMPARE(m_fixture->flow().foundBaseFolder(), found);
+    QTRY_COMPARE(m_fixture->flow().foundInstalls().size(), installs.size());
+    QCOMPARE(m_fixture->flow().foundInstalls().value(0).baseFolder, bases.first());
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
     WindowFixture::click(main(), "Command2");
 
-    QCOMPARE(m_fixture->sink.questions,
-             QStringList{QStringLiteral("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))});
+    // One installation is a yes/no question; several, a choice that says
+    // where each was found.
+    if (installs.size() == 1) {
+        QCOMPARE(m_fixture->sink.questions,
+                 QStringList{
+                     QStringLiteral("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(bases.first()))});
+        QVERIFY(m_fixture->sink.choices.isEmpty());
+    } else {
+        QVERIFY(m_fixture->sink.questions.isEmpty());
+        QCOMPARE(m_fixture->sink.choices.size(), 1);
+        QCOMPARE(m_fixture->sink.choices.first().text,
+                 QStringLiteral("Tribes was found in %1 places. Which one should be used as its base folder?")
+                     .arg(installs.size()));
+        QCOMPARE(m_fixture->sink.choices.first().options, offers);
+    }
     auto *form1 = qobject_cast<vantori::Form1 *>(main());
-    if (accept) {
+    if (answer >= 0) {
+        const QString found = bases.at(answer);
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
         QCOMPARE(form1->BaseFolder(), found);
         QCOMPARE(m_fixture->startupFile(), '"' + found.toUtf8() + "\"\r\n");
-        QVERIFY(QFile::exists(found + QStringLiteral("/h_reticle.bmp")));
+        for (const QString &base : bases)
+            QCOMPARE(QFile::exists(base + QStringLiteral("/h_reticle.bmp")), base == found);
     } else {
         QCOMPARE(m_fixture->sink.warnings,
                  QStringList{QStringLiteral("No Tribes base folder is set: choose it in Options")});
         QVERIFY(form1->BaseFolder().isEmpty());
-        QVERIFY(!QFile::exists(found + QStringLiteral("/h_reticle.bmp")));
+        for (const QString &base : bases)
+            QVERIFY(!QFile::exists(base + QStringLiteral("/h_reticle.bmp")));
     }
-    // The options window suggests the folder found.
+    // The options window suggests the likeliest folder found.
     WindowFixture::click(main(), "Command4");
-    QCOMPARE(WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1")->text(), found);
+    QCOMPARE(WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1")->text(), bases.first());
+}
+
+void TestMainWindowExtras::optionsOfferFoundInstallations_data()
+{
+    QTest::addColumn<QStringList>("installs"); // under the home folder, the likeliest first
+    QTest::addColumn<bool>("early");           // the menu opened before the search has reported
+    QTest::addColumn<QStringList>("entries");  // the menu's "Found Installations"
+    QTest::addColumn<int>("pick");             // the entry clicked, or -1
+
+    QTest::newRow("several, the second picked") << severalInstalls() << false << severalOffers() << 1;
+    QTest::newRow("several, the first picked") << severalInstalls() << false << severalOffers() << 0;
+    QTest::newRow("none found") << QStringList() << false << QStringList{QStringLiteral("None found")} << -1;
+    QTest::newRow("before the search has reported")
+        << severalInstalls() << true << QStringList{QStringLiteral("Still looking\u2026")} << -1;
+}
+
+void TestMainWindowExtras::optionsOfferFoundInstallations()
+{
+    QFETCH(QStringList, installs);
+    QFETCH(bool, early);
+    QFETCH(QStringList, entries);
+    QFETCH(int, pick);
+    layInstalls(installs);
+    const QByteArray saved = m_fixture->startupFile();
+    QWidget *options = nullptr;
+    if (early) {
+        // The search's result comes through the event loop: none has run.
+        m_fixture->start();
+        options = m_fixture->form2();
+        options->show();
+    } else {
+        m_fixture->startAtMainWindow();
+        QTRY_VERIFY(m_fixture->flow().hasLookedForGame());
+        WindowFixture::click(main(), "Command4");
+        options = m_fixture->form2();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+    }
+    auto *text1 = WindowFixture::control<QLineEdit>(options, "Text1");
+    const QString suggested = text1->text();
+    if (!early)
+        QCOMPARE(text1->toolTip(),
+                 installs.isEmpty() ? QString() : QStringLiteral("Right-click for the Tribes installations found"));
+
+    // A right click on Text1, as the platform reports it.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 5), text1->mapToGlobal(QPoint(10, 5)));
+    QApplication::sendEvent(text1, &rightClick);
+    QPointer<QMenu> menu = text1->findChild<QMenu *>(QStringLiteral("Text1Menu"));
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(actions.size() > entries.size() + 2);
+    QVERIFY(actions.first()->isSeparator());
+    QCOMPARE(actions.first()->text(), QStringLiteral("Found Installations"));
+    QStringList shown;
+    for (qsizetype i = 1; i <= entries.size(); ++i)
+        shown << actions.at(i)->text();
+    QCOMPARE(shown, entries);
+    // After the section, the usual edit actions.
+    QVERIFY(actions.at(entries.size() + 1)->isSeparator());
+    QVERIFY(!actions.at(entries.size() + 2)->isSeparator());
+    if (pick < 0) {
+        for (qsizetype i = 1; i <= entries.size(); ++i)
+            QVERIFY(!actions.at(i)->isEnabled());
+        menu->close();
+        QCOMPARE(text1->text(), suggested);
+        QCOMPARE(m_fixture->startupFile(), saved);
+        return;
+    }
+
+    // One click on the entry puts its base folder in Text1; nothing is saved
+    // until "Use this Location".
+    const QString chosen = m_fixture->home + QLatin1Char('/') + installs.at(pick) + QStringLiteral("/base");
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction *entry = actions.at(pick + 1);
+    QCOMPARE(entry->toolTip(), QDir::toNativeSeparators(chosen));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu || !menu->isVisible());
+    QCOMPARE(text1->text(), QDir::toNativeSeparators(chosen));
+    QCOMPARE(m_fixture->startupFile(), saved);
+    auto *form1 = qobject_cast<vantori::Form1 *>(main());
+    QCOMPARE(form1->BaseFolder(), m_fixture->base);
+
+    WindowFixture::click(options, "Command1");
+    QCOMPARE(m_fixture->startupFile(), '"' + chosen.toUtf8() + "\"\r\n");
+    QCOMPARE(form1->BaseFolder(), chosen);
 }
 
 QTEST_MAIN(TestMainWindowExtras)

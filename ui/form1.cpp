@@ -203,9 +203,9 @@ void Form1::setBaseFolder(const QString &baseFolder)
     Text1->setText(baseFolder);
 }
 
-void Form1::setFoundBaseFolder(const QString &baseFolder)
+void Form1::setFoundInstalls(const FoundInstalls &installs)
 {
-    m_foundBaseFolder = baseFolder;
+    m_found = installs;
 }
 
 void Form1::Form_Load()
@@ -289,20 +289,40 @@ void Form1::Command3_Click()
         warn(result.message);
 }
 
-// With no base folder saved, a game found on the disks is offered before an
-// install; declined, the install goes on to say that none is set.
+// With no base folder saved, the games found on the disks are offered before
+// an install: one as a yes/no question, several as a choice among them.
+// Declined, the install goes on to say that none is set.
 void Form1::offerFoundBaseFolder()
 {
-    const QString found = m_foundBaseFolder;
-    if (!BaseFolder().isEmpty() || found.isEmpty())
+    if (!BaseFolder().isEmpty() || m_found.isEmpty())
         return;
-    if (!m_messages->ask(this, tr("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found))))
+    const QString chosen = chooseFoundBaseFolder();
+    if (chosen.isEmpty())
         return;
-    const ResultOf<QString> saved = SaveBaseFolder(found, m_folders);
+    const ResultOf<QString> saved = SaveBaseFolder(chosen, m_folders);
     if (saved.ok)
         setBaseFolder(saved.value);
     else
         warn(saved.message);
+}
+
+// The base folder the player picks among those found; empty for none.
+QString Form1::chooseFoundBaseFolder()
+{
+    if (m_found.size() == 1) {
+        const QString found = m_found.first().baseFolder;
+        const bool use = m_messages->ask(this,
+                                         tr("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found)));
+        return use ? found : QString();
+    }
+    QStringList offers;
+    for (const FoundInstall &install : std::as_const(m_found))
+        offers << FoundInstallOffer(install);
+    const int chosen = m_messages->choose(
+        this,
+        tr("Tribes was found in %n places. Which one should be used as its base folder?", nullptr, int(m_found.size())),
+        offers);
+    return chosen >= 0 && chosen < m_found.size() ? m_found.at(chosen).baseFolder : QString();
 }
 
 bool Form1::checkBaseFolder()

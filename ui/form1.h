@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundinstall.h"
 #include "programfolders.h"
 
 #include <QWidget>
@@ -34,9 +35,9 @@ public:
 
     QString BaseFolder() const;
     void setBaseFolder(const QString &baseFolder);
-    // A game found on the disks, offered before an install while no base
-    // folder is set.
-    void setFoundBaseFolder(const QString &baseFolder);
+    // The installations the game search found, the likeliest first: offered
+    // before an install while no base folder is set.
+    void setFoundInstalls(const vantori::FoundInstalls &installs);
 
     // Start-up, before the window is first shown: reads the saved base
     // folder.
@@ -83,6 +84,7 @@ private:
     void showPreview(const QString &path);
     void clearPreview();
     void offerFoundBaseFolder();
+    QString chooseFoundBaseFolder();
     bool checkBaseFolder();
     void selectPendingFile();
     void warn(const QString &message);
@@ -90,7 +92,7 @@ private:
 
     ProgramFolders m_folders;
     MessageSink *m_messages;
-    QString m_foundBaseFolder;
+    FoundInstalls m_found;
     QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
 
     QLineEdit *Text1 = nullptr;

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -41,9 +42,11 @@ Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
     OnCloseRequest(this, [this] { Command2_Click(); });
 }
 
-void Form2::setFoundBaseFolder(const QString &baseFolder)
+void Form2::setFoundInstalls(const FoundInstalls &installs)
 {
-    m_foundBaseFolder = baseFolder;
+    m_found = installs;
+    m_searched = true;
+    Text1->setToolTip(installs.isEmpty() ? QString() : tr("Right-click for the Tribes installations found"));
 }
 
 void Form2::nameForScreenReaders()
@@ -66,6 +69,7 @@ void Form2::buildControls()
 
     Text1 = new QLineEdit(SuggestedBaseFolder(QDir::homePath()), this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setContextMenuPolicy(Qt::CustomContextMenu);
     PlaceInTwips(Text1, 3600, 120, 4215, 375);
 
     Frame1 = new QGroupBox(tr("Tribes Base Folder Location"), this);
@@ -89,6 +93,7 @@ void Form2::connectEvents()
     connect(Drive1, &DriveListBox::Change, this, &Form2::Drive1_Change);
     connect(Dir1, &DirListBox::Change, this, &Form2::Dir1_Change);
     connect(Dir1, &DirListBox::OpenFailed, this, &Form2::warn);
+    connect(Text1, &QLineEdit::customContextMenuRequested, this, &Form2::Text1_ContextMenu);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
@@ -124,12 +129,45 @@ void Form2::Command2_Click()
     emit closed();
 }
 
+void Form2::Text1_ContextMenu(const QPoint &position)
+{
+    QMenu *menu = Text1->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("Text1Menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    addFoundInstallations(menu);
+    menu->popup(Text1->mapToGlobal(position));
+}
+
+// A section at the top of the menu: one entry an installation, each saying
+// where it was found; picking one puts its base folder in Text1, to be
+// saved by "Use this Location" like a typed one.
+void Form2::addFoundInstallations(QMenu *menu)
+{
+    QAction *before = menu->actions().value(0);
+    menu->insertSection(before, tr("Found Installations"));
+    for (const FoundInstall &install : std::as_const(m_found)) {
+        auto *offer = new QAction(FoundInstallOffer(install), menu);
+        const QString baseFolder = QDir::toNativeSeparators(install.baseFolder);
+        offer->setToolTip(baseFolder);
+        connect(offer, &QAction::triggered, this, [this, baseFolder] { Text1->setText(baseFolder); });
+        menu->insertAction(before, offer);
+    }
+    if (m_found.isEmpty()) {
+        // The ellipsis as UTF-8 bytes, whatever the compiler's code page.
+        auto *none = new QAction(m_searched ? tr("None found") : tr("Still looking\xe2\x80\xa6"), menu);
+        none->setEnabled(false);
+        menu->insertAction(before, none);
+    }
+    menu->insertSeparator(before);
+}
+
 void Form2::firstShown()
 {
     // A game found on the disks is a better suggestion than the usual
     // folder.
-    if (!m_foundBaseFolder.isEmpty())
-        Text1->setText(m_foundBaseFolder);
+    if (!m_found.isEmpty())
+        Text1->setText(QDir::toNativeSeparators(m_found.first().baseFolder));
     Drive1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundinstall.h"
 #include "programfolders.h"
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace vantori {
@@ -26,15 +28,20 @@ class Form2 : public QWidget
 public:
     Form2(const ProgramFolders &folders, MessageSink *messages);
 
-    // A game found on the disks: suggested instead of the usual folder if
-    // known before the window is first shown.
-    void setFoundBaseFolder(const QString &baseFolder);
+    // The installations the game search found, the likeliest first. The
+    // first one is suggested instead of the usual folder if known before
+    // the window is first shown; all of them are offered on Text1's context
+    // menu.
+    void setFoundInstalls(const vantori::FoundInstalls &installs);
 
 public slots:
     void Drive1_Change();
     void Dir1_Change();
     void Command1_Click();
     void Command2_Click();
+    // Text1's context menu: the installations found, then the usual edit
+    // actions.
+    void Text1_ContextMenu(const QPoint &position);
 
 signals:
     // The base folder in effect, as read back after it was written.
@@ -48,10 +55,12 @@ private:
     void nameForScreenReaders();
     void firstShown();
     void warn(const QString &message);
+    void addFoundInstallations(QMenu *menu);
 
     ProgramFolders m_folders;
     MessageSink *m_messages;
-    QString m_foundBaseFolder;
+    FoundInstalls m_found;
+    bool m_searched = false; // whether the search has reported yet
 
     QLabel *Picture1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -18,6 +19,9 @@ public:
     virtual void show(QWidget *parent, Kind kind, const QString &text) = 0;
     // A yes/no question; true for yes.
     virtual bool ask(QWidget *parent, const QString &text) = 0;
+    // A choice of one among `options`: the index of the one chosen, or -1
+    // when the player chose none.
+    virtual int choose(QWidget *parent, const QString &text, const QStringList &options) = 0;
     // Opens a folder in the desktop's file manager; false when it could not.
     virtual bool openFolder(const QString &path) = 0;
 
@@ -33,6 +37,7 @@ class DialogMessageSink : public MessageSink
 public:
     void show(QWidget *parent, Kind kind, const QString &text) override;
     bool ask(QWidget *parent, const QString &text) override;
+    int choose(QWidget *parent, const QString &text, const QStringList &options) override;
     bool openFolder(const QString &path) override;
 };
 

@@ -13,10 +13,9 @@ WindowFlow::WindowFlow(const ProgramFolders &folders, MessageSink *messages, QOb
     , m_messages(messages)
 {
     connect(&m_gameSearch, &GameSearch::finished, this, [this](const FoundInstalls &found) {
-        if (found.isEmpty())
-            return;
         m_found = found;
-        emit gameFound(m_found.first().baseFolder);
+        m_lookedForGame = true;
+        emit gameFound(m_found);
     });
 }
 
@@ -28,14 +27,14 @@ void WindowFlow::lookForGame()
 }
 
 // Start-up: Form_Load reads the saved base folder while the main window is
-// still hidden; then the splash window comes up. With no base folder saved,
-// the game is looked for meanwhile.
+// still hidden; then the splash window comes up. The game is looked for
+// meanwhile, even with a base folder saved: the options window offers every
+// installation found, to move to another one.
 void WindowFlow::start()
 {
     Form1 *main = mainWindow();
     main->Form_Load();
-    if (main->BaseFolder().isEmpty())
-        lookForGame();
+    lookForGame();
     hide(main);
     show(splashWindow());
 }
@@ -88,8 +87,9 @@ Form1 *WindowFlow::mainWindow()
 {
     if (!m_form1) {
         m_form1 = std::make_unique<Form1>(m_folders, m_messages);
-        m_form1->setFoundBaseFolder(foundBaseFolder());
-        connect(this, &WindowFlow::gameFound, m_form1.get(), &Form1::setFoundBaseFolder);
+        if (m_lookedForGame)
+            m_form1->setFoundInstalls(m_found);
+        connect(this, &WindowFlow::gameFound, m_form1.get(), &Form1::setFoundInstalls);
         connectTransitions(m_form1.get());
         CentreOnScreen(m_form1.get());
     }
@@ -100,8 +100,9 @@ Form2 *WindowFlow::optionsWindow()
 {
     if (!m_form2) {
         m_form2 = std::make_unique<Form2>(m_folders, m_messages);
-        m_form2->setFoundBaseFolder(foundBaseFolder());
-        connect(this, &WindowFlow::gameFound, m_form2.get(), &Form2::setFoundBaseFolder);
+        if (m_lookedForGame)
+            m_form2->setFoundInstalls(m_found);
+        connect(this, &WindowFlow::gameFound, m_form2.get(), &Form2::setFoundInstalls);
         connectTransitions(m_form2.get());
         CentreOnScreen(m_form2.get());
     }

@@ -46,16 +46,18 @@ public:
     virtual void endProgram();
     bool hasEnded() const { return m_ended; }
 
-    // Looks for the game off the user-interface thread, in the given places
-    // (the usual ones unless set); the installations found are offered where
-    // a base folder is needed.
+    // Looks for the game off the user-interface thread at start-up, in the
+    // given places (the usual ones unless set). The installations found are
+    // handed to both windows, which offer them where a base folder is chosen.
     void setSearchPlaces(const GameSearchPlaces &places) { m_places = places; }
+    // What the search found; false before it has reported.
+    bool hasLookedForGame() const { return m_lookedForGame; }
     const FoundInstalls &foundInstalls() const { return m_found; }
-    QString foundBaseFolder() const { return m_found.isEmpty() ? QString() : m_found.first().baseFolder; }
 
 signals:
     void ended();
-    void gameFound(const QString &baseFolder);
+    // The search has ended; `installs` may be empty.
+    void gameFound(const vantori::FoundInstalls &installs);
 
 private:
     void connectTransitions(frmSplash *splash);
@@ -74,6 +76,7 @@ private:
     GameSearchPlaces m_places = DefaultGameSearchPlaces();
     GameSearch m_gameSearch;
     FoundInstalls m_found;
+    bool m_lookedForGame = false;
 };
 
 } // namespace vantori

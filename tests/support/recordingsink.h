@@ -19,6 +19,12 @@ public:
         return answer;
     }
 
+    int choose(QWidget *, const QString &text, const QStringList &options) override
+    {
+        choices.append({text, options});
+        return chosen;
+    }
+
     bool openFolder(const QString &path) override
     {
         opened.append(path);
@@ -30,4 +36,13 @@ public:
     QStringList questions;
     QStringList opened;
     bool answer = true;
+
+    // Each choice offered: the question and its options.
+    struct Choice
+    {
+        QString text;
+        QStringList options;
+    };
+    QList<Choice> choices;
+    int chosen = 0; // the answer to every choice; -1 chooses none
 };

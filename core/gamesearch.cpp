@@ -3,6 +3,7 @@
 #include "heroicgameconfig.h"
 #include "lutrisgameconfig.h"
 #include "programfolders.h"
+#include "safefile.h"
 #include "steamlibraryfolders.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <QThread>
 
 #include <utility>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace vantori {
 
@@ -62,28 +57,10 @@ constexpr qint64 kLargestLauncherFile = 1 << 20;
 // it could block the search or never end.
 QByteArray readLauncherFile(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestLauncherFile) {
-        ::close(fd);
-        return {};
-    }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason) || file.size() > kLargestLauncherFile)
         return {};
-    }
-#else
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargestLauncherFile)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-#endif
     return file.read(kLargestLauncherFile);
 }
 

@@ -2,15 +2,30 @@
 
 #include "drives.h"
 #include "folderaccess.h"
-#include "foldericons.h"
+#include "folderitem.h"
+#include "folderscan.h"
 #include "indentdelegate.h"
 
 #include <QDir>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
 namespace vantori {
 
 namespace {
+
+// Up to this many entries a folder is listed on the window's thread, where
+// it takes about a millisecond; a larger one is read elsewhere.
+constexpr qsizetype kEntriesReadAtOnce = 2000;
+// Sub-folder rows added per turn of the event loop: a few milliseconds.
+constexpr qsizetype kRowsPerBatch = 4096;
+// The widest row is looked for among this many of the longest labels; a
+// list of up to this many rows has them all measured.
+constexpr qsizetype kRowsMeasured = 256;
 
 QString childOf(const QString &folder, const QString &name)
 {
@@ -21,14 +36,29 @@ QString childOf(const QString &folder, const QString &name)
 
 DirListBox::DirListBox(QWidget *parent)
     : QListWidget(parent)
+    , m_delegate(new IndentDelegate(LevelRole, this))
+    , m_reader(FolderReader::shared())
+    , m_latest(std::make_shared<std::atomic<quint64>>(0))
 {
-    setItemDelegate(new IndentDelegate(LevelRole, this));
+    setItemDelegate(m_delegate);
     // The classic list's small icons keep its rows one line of text high.
     setIconSize(QSize(16, 16));
+    // Every row is that one line high; without this the view measures each
+    // of a huge folder's names on the window's thread.
+    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) { openRow(index.row()); });
+    connect(m_reader.get(), &FolderReader::finished, this, &DirListBox::onRead);
+    m_batches.setInterval(0);
+    connect(&m_batches, &QTimer::timeout, this, &DirListBox::addSubfolderBatch);
     setPath(QDir::currentPath());
+}
+
+DirListBox::~DirListBox()
+{
+    // Stops a read in progress within a few entries.
+    m_latest->store(0);
 }
 
 QString DirListBox::path() const
@@ -45,18 +75,32 @@ bool DirListBox::setPath(const QString &path, QString *error)
             *error = FolderErrorMessage(folder, reason);
         return false;
     }
+    // Whatever was on its way for the folder before is void now.
+    m_latest->store(0);
+    m_ticket = 0;
+    m_batches.stop();
+    m_arriving.clear();
+    m_shown = 0;
+
     QList<QListWidgetItem *> items = chainItems(folder);
-    const int current = int(items.size()) - 1;
-    QStringList names = SubfolderNames(folder);
-    SortNames(names);
-    for (const QString &name : names)
-        items.append(newItem(name, childOf(folder, name), current + 1, true));
+    m_chainLength = int(items.size());
+    FolderEntries entries = ScanFolder(folder, true, {}, {}, kEntriesReadAtOnce);
+    m_loading = !entries.complete;
+    if (entries.complete) {
+        SortNames(entries.subfolders);
+        for (const QString &name : std::as_const(entries.subfolders))
+            items.append(new FolderItem(name, folder, m_chainLength, true));
+    } else {
+        m_ticket = m_reader->read({folder, true, {}}, m_latest);
+    }
     replaceItems(items);
-    setCurrentRow(current);
+    setCurrentRow(m_chainLength - 1);
     const bool moved = folder != m_path;
     m_path = folder;
     if (moved)
         emit Change();
+    if (!m_loading)
+        finishLoading(entries.subfolders);
     return true;
 }
 
@@ -76,6 +120,11 @@ QStringList DirListBox::subfolders() const
             names.append(item(row)->text());
     }
     return names;
+}
+
+bool DirListBox::isLoading() const
+{
+    return m_loading;
 }
 
 void DirListBox::openRow(int row)
@@ -103,23 +152,14 @@ QList<QListWidgetItem *> DirListBox::chainItems(const QString &folder) const
 {
     const QString drive = DriveOf(folder);
     const QString root = RootOfDrive(drive);
-    QList<QListWidgetItem *> items{newItem(QDir::toNativeSeparators(root), root, 0, false)};
+    QList<QListWidgetItem *> items{new FolderItem(QDir::toNativeSeparators(root), root, 0, false)};
     QString walked = root;
     const QStringList parts = folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         walked = childOf(walked, part);
-        items.append(newItem(part, walked, int(items.size()), false));
+        items.append(new FolderItem(part, walked, int(items.size()), false));
     }
     return items;
-}
-
-QListWidgetItem *DirListBox::newItem(const QString &label, const QString &folder, int level, bool subfolder) const
-{
-    auto *entry = new QListWidgetItem(subfolder ? ClosedFolderIcon() : OpenFolderIcon(), label);
-    entry->setData(PathRole, QDir::toNativeSeparators(folder));
-    entry->setData(LevelRole, level);
-    entry->setData(SubfolderRole, subfolder);
-    return entry;
 }
 
 void DirListBox::replaceItems(const QList<QListWidgetItem *> &items)
@@ -127,6 +167,63 @@ void DirListBox::replaceItems(const QList<QListWidgetItem *> &items)
     clear();
     for (QListWidgetItem *entry : items)
         addItem(entry);
+}
+
+void DirListBox::onRead(quint64 ticket, const FolderListing &listing)
+{
+    if (ticket != m_ticket)
+        return;
+    m_ticket = 0;
+    // A folder that went away since it was opened shows no sub-folders, as
+    // an empty one does.
+    m_arriving = listing.subfolders;
+    m_shown = 0;
+    addSubfolderBatch();
+}
+
+void DirListBox::addSubfolderBatch()
+{
+    const qsizetype end = std::min(m_arriving.size(), m_shown + kRowsPerBatch);
+    for (; m_shown < end; ++m_shown)
+        addItem(new FolderItem(m_arriving.at(m_shown), m_path, m_chainLength, true));
+    if (m_shown < m_arriving.size()) {
+        m_batches.start();
+        return;
+    }
+    m_batches.stop();
+    const QStringList shown = std::exchange(m_arriving, {});
+    m_shown = 0;
+    m_loading = false;
+    finishLoading(shown);
+}
+
+void DirListBox::finishLoading(const QStringList &subfolders)
+{
+    fitWidestRow(subfolders);
+    emit Loaded();
+}
+
+// Rows are all one height, so the view asks one row for its size; its width
+// is widened to the widest row's, which sets how far the list scrolls
+// sideways. Every row of the chain is measured, and of the sub-folders the
+// longest labels, which stand for the widest in a long list.
+void DirListBox::fitWidestRow(const QStringList &subfolders)
+{
+    std::vector<int> rows(std::size_t(subfolders.size()));
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto measured = rows.begin() + std::min<qsizetype>(kRowsMeasured, subfolders.size());
+    std::nth_element(rows.begin(), measured, rows.end(),
+                     [&](int a, int b) { return subfolders.at(a).size() > subfolders.at(b).size(); });
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const auto widthOf = [&](int row) { return m_delegate->naturalSize(option, model()->index(row, 0)).width(); };
+    int widest = 0;
+    for (int row = 0; row < m_chainLength; ++row)
+        widest = std::max(widest, widthOf(row));
+    for (auto row = rows.begin(); row != measured; ++row)
+        widest = std::max(widest, widthOf(m_chainLength + *row));
+    m_delegate->setMinimumWidth(widest);
+    scheduleDelayedItemsLayout();
 }
 
 } // namespace vantori

@@ -1,18 +1,31 @@
 #pragma once
 
+#include "folderreader.h"
+
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+
+#include <memory>
 
 namespace vantori {
+
+class IndentDelegate;
 
 // A classic folder list: the chain of folders from the drive's root down
 // to the current folder, each one step further in, then the current
 // folder's sub-folders one step deeper. Double click or Enter opens an
 // entry; a click or the arrow keys only highlight one.
+//
+// A small folder is listed before setPath returns. A large one is read
+// away from the window's thread and its sub-folders follow a moment later,
+// a batch of rows per turn of the event loop, so that the window keeps
+// answering; isLoading() tells, and Loaded() says when they are all in.
 class DirListBox : public QListWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DirListBox)
 
 public:
     enum Role {
@@ -22,6 +35,7 @@ public:
     };
 
     explicit DirListBox(QWidget *parent = nullptr);
+    ~DirListBox() override;
 
     // Native separators, no trailing separator except on a root.
     QString path() const;
@@ -32,22 +46,37 @@ public:
     bool setDrive(const QString &drive, QString *error = nullptr);
 
     QStringList subfolders() const;
+    bool isLoading() const;
     // Opens the entry in the row as a double click would.
     void openRow(int row);
 
 signals:
     void Change();
     void OpenFailed(const QString &message);
+    // The current folder's sub-folders are all listed.
+    void Loaded();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QList<QListWidgetItem *> chainItems(const QString &folder) const;
-    QListWidgetItem *newItem(const QString &label, const QString &folder, int level, bool subfolder) const;
     void replaceItems(const QList<QListWidgetItem *> &items);
+    void onRead(quint64 ticket, const FolderListing &listing);
+    void addSubfolderBatch();
+    void finishLoading(const QStringList &subfolders);
+    void fitWidestRow(const QStringList &subfolders);
 
-    QString m_path; // Qt's form
+    IndentDelegate *m_delegate;
+    QString m_path;        // Qt's form
+    int m_chainLength = 0; // rows from the root down to the current folder
+    std::shared_ptr<FolderReader> m_reader;
+    FolderReader::Latest m_latest;
+    quint64 m_ticket = 0;
+    bool m_loading = false;
+    QStringList m_arriving; // sub-folders read, not yet shown
+    qsizetype m_shown = 0;  // how many of them are
+    QTimer m_batches;
 };
 
 } // namespace vantori

@@ -1,7 +1,6 @@
 #include "filelistbox.h"
 
 #include "folderaccess.h"
-#include "folderreader.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -9,15 +8,13 @@
 #include <QStringListModel>
 #include <QToolTip>
 
-#include <limits>
-
 namespace vantori {
 
 FileListBox::FileListBox(QWidget *parent)
     : QListView(parent)
     , m_model(new QStringListModel(this))
+    , m_reader(FolderReader::shared())
     , m_latest(std::make_shared<std::atomic<quint64>>(0))
-    , m_reader(new FolderReader(m_latest))
 {
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,20 +24,14 @@ FileListBox::FileListBox(QWidget *parent)
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::onSelectionChanged);
 
-    m_thread.setObjectName(QStringLiteral("FileListBox reader"));
-    m_reader->moveToThread(&m_thread);
-    connect(m_reader, &FolderReader::finished, this, &FileListBox::onRead);
-    m_thread.start();
+    connect(m_reader.get(), &FolderReader::finished, this, &FileListBox::onRead);
     setPath(QDir::currentPath());
 }
 
 FileListBox::~FileListBox()
 {
-    // Stops a read in progress at its next entry.
-    m_latest->store(std::numeric_limits<quint64>::max());
-    m_thread.quit();
-    m_thread.wait();
-    delete m_reader;
+    // Stops a read in progress within a few entries.
+    m_latest->store(0);
 }
 
 QStringList FileListBox::splitPattern(const QString &pattern)
@@ -74,13 +65,7 @@ void FileListBox::setPath(const QString &folder)
     m_path = CleanFolder(folder);
     m_loading = true;
     replaceNames({});
-    const quint64 generation = ++m_generation;
-    m_latest->store(generation);
-    const QString path = m_path;
-    const QStringList patterns = splitPattern(m_pattern);
-    QMetaObject::invokeMethod(m_reader, [reader = m_reader, generation, path, patterns] {
-        reader->read(generation, path, patterns);
-    });
+    m_ticket = m_reader->read({m_path, false, splitPattern(m_pattern)}, m_latest);
 }
 
 QString FileListBox::path() const
@@ -93,16 +78,16 @@ void FileListBox::refresh()
     setPath(m_path);
 }
 
-void FileListBox::onRead(quint64 generation, const QStringList &names, const QString &reason)
+void FileListBox::onRead(quint64 ticket, const FolderListing &listing)
 {
-    if (generation != m_generation)
+    if (ticket != m_ticket)
         return;
     m_loading = false;
-    if (!reason.isEmpty()) {
-        emit LoadFailed(FolderErrorMessage(m_path, reason));
+    if (!listing.reason.isEmpty()) {
+        emit LoadFailed(FolderErrorMessage(m_path, listing.reason));
         return;
     }
-    replaceNames(names);
+    replaceNames(listing.files);
     emit Loaded();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "folderreader.h"
+
 #include <QListView>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -13,11 +13,9 @@ class QStringListModel;
 
 namespace vantori {
 
-class FolderReader;
-
 // A classic file list: the names of one folder's files matching a pattern
-// such as "*.bmp". The folder is read in a thread of its own, so a huge or
-// slow folder never stops the window; the newest setPath wins.
+// such as "*.bmp". The folder is read away from the window's thread, so a
+// huge or slow folder never stops the window; the newest setPath wins.
 class FileListBox : public QListView
 {
     Q_OBJECT
@@ -63,7 +61,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
-    void onRead(quint64 generation, const QStringList &names, const QString &reason);
+    void onRead(quint64 ticket, const FolderListing &listing);
     void onSelectionChanged();
     void replaceNames(const QStringList &names);
 
@@ -72,10 +70,9 @@ private:
     QString m_path; // Qt's form
     bool m_loading = false;
     bool m_quietSelection = false;
-    quint64 m_generation = 0;
-    std::shared_ptr<std::atomic<quint64>> m_latest;
-    QThread m_thread;
-    FolderReader *m_reader;
+    std::shared_ptr<FolderReader> m_reader;
+    FolderReader::Latest m_latest;
+    quint64 m_ticket = 0;
     ToolTipProvider m_toolTips;
 };
 

@@ -5,12 +5,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <sys/stat.h>
 #endif
 
 namespace vantori {
@@ -42,40 +43,37 @@ bool systemCanOpen(const QString &path, QString *reason)
 #endif
 }
 
-#ifdef Q_OS_UNIX
-// The entry type readdir gives saves a stat for every plain file; only
-// links and file systems that do not fill it in need one.
-bool isFolderEntry(const QByteArray &folder, const dirent *entry)
+// The name as QString::compare(Qt::CaseInsensitive) sees it: each UTF-16
+// unit folded the way that comparison folds it, so that comparing keys
+// unit by unit orders names as it does, without folding both names at
+// every comparison of a sort.
+QString foldedKey(const QString &name)
 {
-    if (entry->d_type == DT_DIR)
-        return true;
-    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-        return false;
-    struct stat info = {};
-    return ::stat((folder + '/' + entry->d_name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    QString key = name;
+    QChar *out = nullptr;
+    char32_t high = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name.at(i).unicode();
+        char16_t folded = unit;
+        if (unit < 0x80) {
+            if (unit >= 'A' && unit <= 'Z')
+                folded = char16_t(unit + ('a' - 'A'));
+        } else if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(high)) {
+            folded = QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(char16_t(high), unit)));
+        } else if (!QChar::isSurrogate(unit)) {
+            folded = char16_t(QChar::toCaseFolded(char32_t(unit)));
+        }
+        high = unit;
+        if (folded == unit)
+            continue;
+        if (!out)
+            out = key.data(); // the first change detaches the key from the name
+        out[i] = QChar(folded);
+    }
+    return key;
 }
-#endif
 
 } // namespace
-
-QStringList SubfolderNames(const QString &path)
-{
-    QStringList names;
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(path);
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.' && isFolderEntry(folder, entry))
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
-#else
-    names = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-#endif
-    return names;
-}
 
 bool CanListFolder(const QString &path, QString *reason)
 {
@@ -99,10 +97,16 @@ QString FolderErrorMessage(const QString &path, const QString &reason)
 
 void SortNames(QStringList &names)
 {
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(std::size_t(names.size()));
+    for (QString &name : names)
+        keyed.emplace_back(foldedKey(name), std::move(name));
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        const int folded = QStringView(a.first).compare(QStringView(b.first));
+        return folded != 0 ? folded < 0 : a.second < b.second;
     });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[std::size_t(i)].second);
 }
 
 QString CleanFolder(const QString &path)

@@ -10,11 +10,6 @@ namespace vantori {
 // the system's own reason such as "Permission denied".
 bool CanListFolder(const QString &path, QString *reason = nullptr);
 
-// The names of the folder's sub-folders (links to folders too), hidden ones
-// left out, unsorted. Reads no more than it must about the folder's files,
-// since a folder of pictures may hold a great many.
-QStringList SubfolderNames(const QString &path);
-
 // "Cannot open the folder <native path>: <reason>."
 QString FolderErrorMessage(const QString &path, const QString &reason);
 

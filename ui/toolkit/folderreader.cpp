@@ -1,118 +1,160 @@
 #include "folderreader.h"
 
 #include "folderaccess.h"
+#include "folderscan.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
+#include <QMutexLocker>
+#include <QThread>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
 
 namespace vantori {
 
 namespace {
 
-#ifdef Q_OS_UNIX
-// A name that is not valid UTF-8, which QDirIterator cannot give back: each
-// byte outside a valid sequence becomes U+DC80 + its value, the form in
-// which the program's own file calls take such a name (core/safefile.h).
-QString decodeRawName(const QByteArray &raw)
-{
-    QString name;
-    for (qsizetype i = 0; i < raw.size();) {
-        qsizetype length = 1;
-        while (length <= 4 && i + length <= raw.size()
-               && QString::fromUtf8(raw.mid(i, length)).toUtf8() != raw.mid(i, length))
-            ++length;
-        if (length <= 4 && i + length <= raw.size()) {
-            name += QString::fromUtf8(raw.mid(i, length));
-            i += length;
-        } else {
-            name += QChar(char16_t(0xDC00 + quint8(raw.at(i))));
-            ++i;
-        }
-    }
-    return name;
-}
-
-// The files of `folder` whose names are not valid UTF-8 and match one of
-// the patterns, hidden ones left out.
-QStringList undecodableFileNames(const QString &folder, const QStringList &patterns)
-{
-    QList<QRegularExpression> matchers;
-    for (const QString &pattern : patterns)
-        matchers.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                           QRegularExpression::CaseInsensitiveOption));
-    QStringList names;
-    const QByteArray base = QFile::encodeName(folder);
-    DIR *dir = ::opendir(base.constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray raw(entry->d_name);
-        if (raw.startsWith('.') || QByteArrayView(raw).isValidUtf8())
-            continue;
-        const QString name = decodeRawName(raw);
-        // Matched with each stand-in byte as one ordinary character: the
-        // matcher takes only valid text.
-        QString probe = name;
-        for (QChar &c : probe) {
-            if (c.isSurrogate())
-                c = QChar::ReplacementCharacter;
-        }
-        const auto matches = [&probe](const QRegularExpression &matcher) { return matcher.match(probe).hasMatch(); };
-        struct stat st = {};
-        if (std::any_of(matchers.cbegin(), matchers.cend(), matches) && ::stat((base + '/' + raw).constData(), &st) == 0
-            && S_ISREG(st.st_mode))
-            names.append(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-#endif
+// Tickets are unique in the process, so one never reaches the wrong list.
+std::atomic<quint64> g_lastTicket{0};
 
 } // namespace
 
-FolderReader::FolderReader(std::shared_ptr<const std::atomic<quint64>> latest)
-    : m_latest(std::move(latest))
-{}
-
-bool FolderReader::superseded(quint64 generation) const
+bool FolderReader::Pending::isCurrent() const
 {
-    return m_latest->load(std::memory_order_relaxed) != generation;
+    return latest->load(std::memory_order_relaxed) == ticket;
 }
 
-void FolderReader::read(quint64 generation, const QString &folder, const QStringList &patterns)
+std::shared_ptr<FolderReader> FolderReader::shared()
 {
-    if (superseded(generation))
+    // Lists are made and destroyed on the window's thread only.
+    static std::weak_ptr<FolderReader> current;
+    std::shared_ptr<FolderReader> reader = current.lock();
+    if (!reader) {
+        reader.reset(new FolderReader);
+        current = reader;
+    }
+    return reader;
+}
+
+FolderReader::FolderReader()
+{
+    qRegisterMetaType<FolderListing>();
+    m_thread = QThread::create([this] { run(); });
+    m_thread->setObjectName(QStringLiteral("Vantori folder reader"));
+    m_thread->start();
+}
+
+FolderReader::~FolderReader()
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_stopping = true;
+        m_wake.wakeAll();
+    }
+    m_thread->wait();
+    delete m_thread;
+}
+
+quint64 FolderReader::read(const FolderRequest &request, const Latest &latest)
+{
+    const quint64 ticket = ++g_lastTicket;
+    latest->store(ticket);
+    if (m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &FolderReader::flush, Qt::QueuedConnection);
+    m_pending.append({request, latest, ticket});
+    return ticket;
+}
+
+// Hands this turn's requests to the reader's thread, a folder's together.
+void FolderReader::flush()
+{
+    QList<QList<Pending>> groups;
+    for (const Pending &pending : std::as_const(m_pending)) {
+        auto same = std::find_if(groups.begin(), groups.end(), [&](const QList<Pending> &group) {
+            return group.first().request.folder == pending.request.folder;
+        });
+        if (same == groups.end())
+            groups.append({pending});
+        else
+            same->append(pending);
+    }
+    m_pending.clear();
+    const QMutexLocker lock(&m_mutex);
+    m_queue.append(groups);
+    m_wake.wakeAll();
+}
+
+void FolderReader::run()
+{
+    for (;;) {
+        QList<Pending> group;
+        {
+            QMutexLocker lock(&m_mutex);
+            while (m_queue.isEmpty() && !m_stopping)
+                m_wake.wait(&m_mutex);
+            if (m_stopping)
+                return;
+            group = m_queue.takeFirst();
+        }
+        serve(group);
+    }
+}
+
+void FolderReader::serve(const QList<Pending> &group)
+{
+    QList<Pending> live;
+    for (const Pending &pending : group) {
+        if (pending.isCurrent())
+            live.append(pending);
+    }
+    if (live.isEmpty())
         return;
+    const auto voided = [&] {
+        return m_stopping || std::none_of(live.cbegin(), live.cend(), [](const Pending &p) { return p.isCurrent(); });
+    };
+    const QString &folder = live.first().request.folder;
     QString reason;
     if (!CanListFolder(folder, &reason)) {
-        emit finished(generation, {}, reason);
+        for (const Pending &pending : std::as_const(live)) {
+            if (pending.isCurrent())
+                emit finished(pending.ticket, {reason, {}, {}});
+        }
         return;
     }
-    // Name filters are matched before the entry's type is looked at, so
-    // only matching links cost a look at their target. Without
-    // QDir::CaseSensitive the filters ignore case.
-    QDirIterator entries(folder, patterns, QDir::Files | QDir::NoDotAndDotDot);
-    QStringList names;
-    while (entries.hasNext()) {
-        if (superseded(generation))
-            return;
-        entries.next();
-        names.append(entries.fileName());
+
+    // One filter for each set of patterns asked for, one pass for all.
+    bool subfolders = false;
+    QList<NameFilter> filters;
+    QList<qsizetype> filterOf;
+    for (const Pending &pending : std::as_const(live)) {
+        subfolders = subfolders || pending.request.subfolders;
+        qsizetype index = -1;
+        if (!pending.request.patterns.isEmpty()) {
+            const auto same = std::find_if(filters.cbegin(), filters.cend(), [&](const NameFilter &filter) {
+                return filter.patterns() == pending.request.patterns;
+            });
+            index = same - filters.cbegin();
+            if (same == filters.cend())
+                filters.append(NameFilter(pending.request.patterns));
+        }
+        filterOf.append(index);
     }
-#ifdef Q_OS_UNIX
-    names += undecodableFileNames(folder, patterns);
-#endif
-    SortNames(names);
-    if (!superseded(generation))
-        emit finished(generation, names, {});
+    FolderEntries entries = ScanFolder(folder, subfolders, filters, voided);
+    if (!entries.complete)
+        return;
+    SortNames(entries.subfolders);
+    for (QStringList &files : entries.files)
+        SortNames(files);
+
+    for (qsizetype i = 0; i < live.size(); ++i) {
+        const Pending &pending = live.at(i);
+        if (!pending.isCurrent())
+            continue;
+        FolderListing listing;
+        if (pending.request.subfolders)
+            listing.subfolders = entries.subfolders;
+        if (filterOf.at(i) >= 0)
+            listing.files = entries.files.at(filterOf.at(i));
+        emit finished(pending.ticket, listing);
+    }
 }
 
 } // namespace vantori

@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <algorithm>
+
 namespace vantori {
 
 namespace {
@@ -31,9 +33,20 @@ void IndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     QStyledItemDelegate::paint(painter, shifted, index);
 }
 
-QSize IndentDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize IndentDelegate::naturalSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index), 0);
+}
+
+QSize IndentDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QSize natural = naturalSize(option, index);
+    return {std::max(natural.width(), m_minimumWidth), natural.height()};
+}
+
+void IndentDelegate::setMinimumWidth(int width)
+{
+    m_minimumWidth = width;
 }
 
 } // namespace vantori

@@ -1,0 +1,166 @@
+#include "folderscan.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#else
+#include <QDirIterator>
+#endif
+
+namespace vantori {
+
+namespace {
+
+// How many entries pass between two looks at `stop`.
+constexpr qsizetype kStopEvery = 64;
+
+#ifdef Q_OS_UNIX
+
+// A name that is not valid UTF-8, which QFile::decodeName cannot give back:
+// each byte outside a valid sequence becomes U+DC80 + its value, the form in
+// which the program's own file calls take such a name (core/safefile.h).
+QString decodeRawName(QByteArrayView raw)
+{
+    QString name;
+    for (qsizetype i = 0; i < raw.size();) {
+        qsizetype length = 1;
+        while (length <= 4 && i + length <= raw.size() && !raw.sliced(i, length).isValidUtf8())
+            ++length;
+        if (length <= 4 && i + length <= raw.size()) {
+            name += QString::fromUtf8(raw.sliced(i, length));
+            i += length;
+        } else {
+            name += QChar(char16_t(0xDC00 + quint8(raw.at(i))));
+            ++i;
+        }
+    }
+    return name;
+}
+
+// Such a name as the filters see it: each stand-in byte one ordinary
+// character, since they take only valid text.
+QString matchableName(QString name)
+{
+    for (QChar &c : name) {
+        if (c.isSurrogate())
+            c = QChar::ReplacementCharacter;
+    }
+    return name;
+}
+
+class Pass
+{
+public:
+    Pass(const QString &folder, bool subfolders, const QList<NameFilter> &filters)
+        : m_folder(QFile::encodeName(folder))
+        , m_subfolders(subfolders)
+        , m_filters(filters)
+    {
+        m_entries.files.resize(filters.size());
+    }
+
+    FolderEntries run(const std::function<bool()> &stop, qsizetype maxEntries)
+    {
+        DIR *dir = ::opendir(m_folder.constData());
+        if (!dir)
+            return m_entries;
+        qsizetype seen = 0;
+        while (const dirent *entry = ::readdir(dir)) {
+            if ((maxEntries >= 0 && seen >= maxEntries) || (stop && seen % kStopEvery == 0 && stop())) {
+                m_entries.complete = false;
+                break;
+            }
+            ++seen;
+            if (entry->d_name[0] != '.')
+                take(entry);
+        }
+        ::closedir(dir);
+        return m_entries;
+    }
+
+private:
+    // The entry type readdir gives saves a stat for every plain entry; only
+    // links and file systems that leave it out need one, and a link only
+    // when something would take it.
+    void take(const dirent *entry)
+    {
+        const QByteArrayView name(entry->d_name);
+        const bool unknown = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+        const bool maybeFolder = m_subfolders && (unknown || entry->d_type == DT_DIR);
+        const bool maybeFile = !m_filters.isEmpty() && (unknown || entry->d_type == DT_REG);
+        const bool valid = name.isValidUtf8();
+        m_matched.clear();
+        if (maybeFile) {
+            const QString probe = valid ? QString() : matchableName(decodeRawName(name));
+            for (qsizetype i = 0; i < m_filters.size(); ++i) {
+                if (valid ? m_filters.at(i).matchesNative(name) : m_filters.at(i).matches(probe))
+                    m_matched.append(i);
+            }
+        }
+        if (!maybeFolder && m_matched.isEmpty())
+            return;
+        bool folder = entry->d_type == DT_DIR;
+        bool file = entry->d_type == DT_REG;
+        if (unknown) {
+            struct stat info = {};
+            const QByteArray path = m_folder + '/' + entry->d_name;
+            if (::stat(path.constData(), &info) != 0)
+                return;
+            folder = S_ISDIR(info.st_mode);
+            file = S_ISREG(info.st_mode);
+        }
+        if (folder && m_subfolders)
+            m_entries.subfolders.append(QFile::decodeName(entry->d_name));
+        if (file && !m_matched.isEmpty()) {
+            const QString decoded = valid ? QFile::decodeName(entry->d_name) : decodeRawName(name);
+            for (const qsizetype i : std::as_const(m_matched))
+                m_entries.files[i].append(decoded);
+        }
+    }
+
+    const QByteArray m_folder;
+    const bool m_subfolders;
+    const QList<NameFilter> &m_filters;
+    QList<qsizetype> m_matched;
+    FolderEntries m_entries;
+};
+
+#endif
+
+} // namespace
+
+FolderEntries ScanFolder(const QString &folder, bool subfolders, const QList<NameFilter> &filters,
+                         const std::function<bool()> &stop, qsizetype maxEntries)
+{
+#ifdef Q_OS_UNIX
+    return Pass(folder, subfolders, filters).run(stop, maxEntries);
+#else
+    FolderEntries entries;
+    entries.files.resize(filters.size());
+    QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    qsizetype seen = 0;
+    while (it.hasNext()) {
+        if ((maxEntries >= 0 && seen >= maxEntries) || (stop && seen % kStopEvery == 0 && stop())) {
+            entries.complete = false;
+            break;
+        }
+        ++seen;
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir()) {
+            if (subfolders)
+                entries.subfolders.append(info.fileName());
+            continue;
+        }
+        for (qsizetype i = 0; i < filters.size(); ++i) {
+            if (filters.at(i).matches(info.fileName()))
+                entries.files[i].append(info.fileName());
+        }
+    }
+    return entries;
+#endif
+}
+
+} // namespace vantori

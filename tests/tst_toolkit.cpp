@@ -702,6 +702,31 @@ void TestToolkit::fileFilter_data()
         << QStringList{QStringLiteral("10.bmp"), QStringLiteral("9.bmp"), QStringLiteral("_x.bmp"),
                        QStringLiteral("A.bmp"),  QStringLiteral("a.bmp"), QStringLiteral("B.bmp"),
                        QStringLiteral("b.bmp"),  QStringLiteral("C.bmp")};
+    // Folded as QString::compare folds without regard to case: the Kelvin
+    // sign after the k it folds to, ß after ss, a letter beyond the 16-bit
+    // range by its folded form and before a full-width letter.
+    QTest::newRow("sorted by folded letters beyond ASCII")
+        << bmp
+        << QStringList{QStringLiteral("Zebra.bmp"),
+                       QStringLiteral("\u00e4rger.bmp"),
+                       QStringLiteral("\u00c4rger.bmp"),
+                       QStringLiteral("apple.bmp"),
+                       QStringLiteral("\u00c9clair.bmp"),
+                       QStringLiteral("\u00e9clair.bmp"),
+                       QStringLiteral("\U00010400x.bmp"),
+                       QStringLiteral("\U00010428a.bmp"),
+                       QStringLiteral("\uff21.bmp"),
+                       QStringLiteral("Stra\u00dfe.bmp"),
+                       QStringLiteral("STRASSE.bmp"),
+                       QStringLiteral("\u212a.bmp"),
+                       QStringLiteral("k.bmp")}
+        << QStringList{QStringLiteral("apple.bmp"),       QStringLiteral("k.bmp"),
+                       QStringLiteral("\u212a.bmp"),      QStringLiteral("STRASSE.bmp"),
+                       QStringLiteral("Stra\u00dfe.bmp"), QStringLiteral("Zebra.bmp"),
+                       QStringLiteral("\u00c4rger.bmp"),  QStringLiteral("\u00e4rger.bmp"),
+                       QStringLiteral("\u00c9clair.bmp"), QStringLiteral("\u00e9clair.bmp"),
+                       QStringLiteral("\U00010428a.bmp"), QStringLiteral("\U00010400x.bmp"),
+                       QStringLiteral("\uff21.bmp")};
 }
 
 void TestToolkit::fileFilter()

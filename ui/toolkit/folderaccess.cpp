@@ -5,12 +5,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #endif
 
@@ -43,34 +43,27 @@ bool systemCanOpen(const QString &path, QString *reason)
 #endif
 }
 
-// The name as QString::compare(Qt::CaseInsensitive) sees it: each UTF-16
-// unit folded the way that comparison folds it, so that comparing keys
-// unit by unit orders names as it does, without folding both names at
-// every comparison of a sort.
-QString foldedKey(const QString &name)
+// Writes the name as QString::compare(Qt::CaseInsensitive) sees it: each
+// UTF-16 unit folded the way that comparison folds it, big-endian, so that
+// memcmp on two keys orders them as that comparison orders the names.
+void appendFoldedKey(const QString &name, std::vector<unsigned char> &keys)
 {
-    QString key = name;
-    QChar *out = nullptr;
-    char32_t high = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t unit = name.at(i).unicode();
+    char16_t previous = 0;
+    for (const QChar c : name) {
+        const char16_t unit = c.unicode();
         char16_t folded = unit;
         if (unit < 0x80) {
             if (unit >= 'A' && unit <= 'Z')
                 folded = char16_t(unit + ('a' - 'A'));
-        } else if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(high)) {
-            folded = QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(char16_t(high), unit)));
+        } else if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous)) {
+            folded = QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(previous, unit)));
         } else if (!QChar::isSurrogate(unit)) {
             folded = char16_t(QChar::toCaseFolded(char32_t(unit)));
         }
-        high = unit;
-        if (folded == unit)
-            continue;
-        if (!out)
-            out = key.data(); // the first change detaches the key from the name
-        out[i] = QChar(folded);
+        previous = unit;
+        keys.push_back(static_cast<unsigned char>(folded >> 8));
+        keys.push_back(static_cast<unsigned char>(folded & 0xff));
     }
-    return key;
 }
 
 } // namespace
@@ -95,18 +88,42 @@ QString FolderErrorMessage(const QString &path, const QString &reason)
     return tr("Cannot open the folder %1: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The keys are made once and laid end to end, so a sort of a million names
+// compares bytes in one block rather than folding both names each time.
 void SortNames(QStringList &names)
 {
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(std::size_t(names.size()));
-    for (QString &name : names)
-        keyed.emplace_back(foldedKey(name), std::move(name));
-    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
-        const int folded = QStringView(a.first).compare(QStringView(b.first));
-        return folded != 0 ? folded < 0 : a.second < b.second;
+    struct Entry
+    {
+        std::size_t offset;
+        std::size_t length;
+        qsizetype index;
+    };
+    std::size_t units = 0;
+    for (const QString &name : std::as_const(names))
+        units += std::size_t(name.size());
+    std::vector<unsigned char> keys;
+    keys.reserve(units * 2);
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const std::size_t offset = keys.size();
+        appendFoldedKey(names.at(i), keys);
+        entries.push_back({offset, keys.size() - offset, i});
+    }
+    const unsigned char *base = keys.data();
+    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        const int folded = std::memcmp(base + a.offset, base + b.offset, std::min(a.length, b.length));
+        if (folded != 0)
+            return folded < 0;
+        if (a.length != b.length)
+            return a.length < b.length;
+        return names.at(a.index) < names.at(b.index);
     });
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[std::size_t(i)].second);
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Entry &entry : entries)
+        sorted.append(std::move(names[entry.index]));
+    names = std::move(sorted);
 }
 
 QString CleanFolder(const QString &path)

@@ -26,6 +26,22 @@ TempMount::TempMount(const QString &folder, qint64 sizeBytes, Mode mode)
 #endif
 }
 
+TempMount::TempMount(const QString &folder, const Bind &bind)
+    : m_folder(folder)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray source = QFile::encodeName(bind.source);
+    if (::mount(source.constData(), QFile::encodeName(folder).constData(), nullptr, MS_BIND, nullptr) == 0)
+        m_mounted = true;
+    else
+        m_error = QStringLiteral("cannot bind a folder (needs root): ") + QString::fromLocal8Bit(std::strerror(errno));
+#else
+    Q_UNUSED(bind);
+    // cppcheck-suppress useInitializationList ; set in the body, as the Linux branch must
+    m_error = QStringLiteral("bind mounts are only made on Linux");
+#endif
+}
+
 TempMount::~TempMount()
 {
 #ifdef Q_OS_LINUX

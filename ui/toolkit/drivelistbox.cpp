@@ -1,5 +1,6 @@
 #include "drivelistbox.h"
 
+#include "drivecatalog.h"
 #include "drives.h"
 
 #include <QDir>
@@ -12,9 +13,11 @@ namespace vantori {
 DriveListBox::DriveListBox(QWidget *parent)
     : QComboBox(parent)
     , m_drive(DriveOf(QDir::currentPath()))
+    , m_catalog(DriveCatalog::shared())
 {
     fill(AvailableDrives());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
+    connect(m_catalog.get(), &DriveCatalog::changed, this, [this] { fill(AvailableDrives()); });
 }
 
 QString DriveListBox::drive() const
@@ -40,11 +43,13 @@ void DriveListBox::setDriveQuietly(const QString &drive)
 void DriveListBox::refresh()
 {
     fill(AvailableDrives());
+    m_catalog->refresh();
 }
 
 void DriveListBox::showPopup()
 {
-    // Drives come and go (a stick plugged in); list them as they are now.
+    // Drives come and go (a stick plugged in): the list opens at once with
+    // the drives as last read and follows when they have been read again.
     refresh();
     QComboBox::showPopup();
 }

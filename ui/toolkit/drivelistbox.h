@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace vantori {
+
+class DriveCatalog;
 
 // The drives a player can browse (see drives.h), one of them current.
 class DriveListBox : public QComboBox
@@ -19,7 +23,8 @@ public:
     void setDrive(const QString &drive);
     // The same without Change(), to step back after a failed move.
     void setDriveQuietly(const QString &drive);
-    // Reads the drives again, keeping the current one.
+    // Shows the drives as last read and has them read again in the
+    // background, keeping the current one; the list follows if they differ.
     void refresh();
 
 signals:
@@ -34,6 +39,7 @@ private:
 
     QString m_drive;
     bool m_quiet = false;
+    std::shared_ptr<DriveCatalog> m_catalog;
 };
 
 } // namespace vantori

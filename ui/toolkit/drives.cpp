@@ -1,10 +1,9 @@
 #include "drives.h"
 
+#include "drivecatalog.h"
 #include "folderaccess.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -30,19 +29,7 @@ QString RootOfDrive(const QString &drive)
 
 QStringList AvailableDrives()
 {
-#ifdef Q_OS_WIN
-    QStringList letters;
-    for (const QFileInfo &root : QDir::drives())
-        letters.append(NormalizedDrive(root.absolutePath()));
-    return letters;
-#else
-    QList<MountedVolume> volumes;
-    for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
-        const bool usable = storage.isValid() && storage.isReady() && QFileInfo(storage.rootPath()).isDir();
-        volumes.append({storage.rootPath(), storage.fileSystemType(), usable});
-    }
-    return RealDrives(volumes);
-#endif
+    return DriveCatalog::drives();
 }
 
 bool IsPseudoFileSystem(const QByteArray &type)
@@ -73,17 +60,31 @@ QStringList RealDrives(const QList<MountedVolume> &volumes)
     return mounts;
 }
 
-QString DriveOfAmong(const QString &path, const QStringList &drives)
+namespace {
+
+// The deepest of the drives, all cleaned, that holds the cleaned folder.
+QString deepestDriveOf(const QString &folder, const QStringList &drives)
 {
-    const QString folder = CleanFolder(path);
     QString best;
-    for (const QString &drive : drives) {
-        const QString root = CleanFolder(drive);
-        const bool inside = root == QLatin1String("/") || folder == root || folder.startsWith(root + QLatin1Char('/'));
-        if (inside && root.size() > best.size())
+    for (const QString &root : drives) {
+        if (root.size() <= best.size() && !best.isEmpty())
+            continue;
+        const bool inside = root == QLatin1String("/") || folder == root
+                            || (folder.startsWith(root) && folder.at(root.size()) == QLatin1Char('/'));
+        if (inside)
             best = root;
     }
     return best;
+}
+
+} // namespace
+
+QString DriveOfAmong(const QString &path, const QStringList &drives)
+{
+    QStringList cleaned;
+    for (const QString &drive : drives)
+        cleaned.append(CleanFolder(drive));
+    return deepestDriveOf(CleanFolder(path), cleaned);
 }
 
 QString DriveOf(const QString &path)
@@ -91,7 +92,8 @@ QString DriveOf(const QString &path)
 #ifdef Q_OS_WIN
     return NormalizedDrive(CleanFolder(path));
 #else
-    return DriveOfAmong(path, AvailableDrives());
+    // The drives as last read are clean already.
+    return deepestDriveOf(CleanFolder(path), AvailableDrives());
 #endif
 }
 

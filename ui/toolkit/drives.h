@@ -19,6 +19,7 @@ struct MountedVolume
     bool usable = true; // valid, ready and a folder
 };
 
+// The drives as last read (see DriveCatalog), the root first.
 QStringList AvailableDrives();
 // The drive a path lies on.
 QString DriveOf(const QString &path);

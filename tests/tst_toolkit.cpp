@@ -132,6 +132,8 @@ private slots:
     void folderHighlightOnly();
     void folderOpenVanished();
     void folderSetDrive();
+    void folderLargeListedInTheBackground();
+    void folderNewerPathVoidsOlderRead();
 
     void fileFilter_data();
     void fileFilter();
@@ -769,6 +771,94 @@ void TestToolkit::folderSetDrive()
     QVERIFY(!box.setDrive(tempPath(QStringLiteral("missing")), &error));
     QVERIFY(error.contains(QDir::toNativeSeparators(tempPath(QStringLiteral("missing")))));
     QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("elsewhere"))));
+}
+
+void TestToolkit::folderLargeListedInTheBackground()
+{
+    // More entries than the list reads at once, and more sub-folders than
+    // it shows in one turn of the event loop.
+    constexpr int kFolders = 5000;
+    QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("big")));
+    QStringList expected;
+    for (int i = 0; i < kFolders; ++i) {
+        const QString name = QStringLiteral("%1%2")
+                                 .arg(i % 2 ? QStringLiteral("sub") : QStringLiteral("Sub"))
+                                 .arg(i, 4, 10, QLatin1Char('0'));
+        QVERIFY(QDir(tempPath(QStringLiteral("big"))).mkdir(name));
+        expected.append(name);
+    }
+    makeEntries(tempPath(QStringLiteral("big")),
+                {QStringLiteral(".hidden/"), QStringLiteral("file.bmp"), QStringLiteral("link->sub0001/")});
+    expected.prepend(QStringLiteral("link"));
+    DirListBox box;
+    box.resize(300, 400);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy change(&box, &DirListBox::Change);
+    QSignalSpy loaded(&box, &DirListBox::Loaded);
+
+    QVERIFY(box.setPath(tempPath(QStringLiteral("big"))));
+    // The move is made and told at once; the sub-folders follow.
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("big"))));
+    QVERIFY(box.isLoading());
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(box.subfolders(), QStringList());
+    const int chain = box.count();
+    QCOMPARE(box.currentRow(), chain - 1);
+    QCOMPARE(box.currentItem()->text(), QStringLiteral("big"));
+
+    QVERIFY(loaded.wait());
+    QVERIFY(!box.isLoading());
+    QCOMPARE(box.subfolders(), expected);
+    QCOMPARE(box.count(), chain + expected.size());
+    const QListWidgetItem *last = box.item(box.count() - 1);
+    QCOMPARE(last->data(DirListBox::LevelRole).toInt(), chain);
+    QCOMPARE(last->data(DirListBox::PathRole).toString(),
+             QDir::toNativeSeparators(tempPath(QStringLiteral("big/sub4999"))));
+    QCOMPARE(box.currentRow(), chain - 1);
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(loaded.count(), 1);
+
+    // Opened from the list, a sub-folder is the new current folder.
+    box.openRow(chain);
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("big/link"))));
+    QCOMPARE(change.count(), 2);
+}
+
+void TestToolkit::folderNewerPathVoidsOlderRead()
+{
+    // Two folders too large to be read at once, each with its own sub-folders.
+    for (const char *name : {"first", "second"}) {
+        const QString folder = tempPath(QLatin1String(name));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/only-in-") + QLatin1String(name)));
+        for (int i = 0; i < 2100; ++i)
+            fixture::writeFile(folder + QStringLiteral("/f%1").arg(i), {});
+    }
+    DirListBox box;
+    QSignalSpy loaded(&box, &DirListBox::Loaded);
+    QStringList shownWhenLoaded;
+    connect(&box, &DirListBox::Loaded, this, [&] { shownWhenLoaded.append(box.subfolders().join(QLatin1Char(','))); });
+
+    // The first read is still on its way when the list moves on.
+    QVERIFY(box.setPath(tempPath(QStringLiteral("first"))));
+    QVERIFY(box.isLoading());
+    QVERIFY(box.setPath(tempPath(QStringLiteral("second"))));
+    QVERIFY(loaded.wait());
+    QCOMPARE(shownWhenLoaded, QStringList{QStringLiteral("only-in-second")});
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("second"))));
+
+    // A small folder is listed at once, and nothing older lands on it.
+    makeEntries(tempPath(), {QStringLiteral("small/"), QStringLiteral("small/inside/")});
+    QVERIFY(box.setPath(tempPath(QStringLiteral("first"))));
+    QVERIFY(box.setPath(tempPath(QStringLiteral("small"))));
+    QVERIFY(!box.isLoading());
+    QCOMPARE(box.subfolders(), QStringList{QStringLiteral("inside")});
+    QVERIFY(box.setPath(tempPath(QStringLiteral("second"))));
+    QVERIFY(loaded.wait());
+    QCOMPARE(shownWhenLoaded.last(), QStringLiteral("only-in-second"));
+    QCOMPARE(shownWhenLoaded, (QStringList{QStringLiteral("only-in-second"), QStringLiteral("inside"),
+                                           QStringLiteral("only-in-second")}));
 }
 
 // --- File list ------------------------------------------------------------

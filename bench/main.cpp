@@ -2,7 +2,7 @@
 // measurement against its baseline in the same run and prints each figure
 // as the ratio of the medians, with a summary table at the end.
 //
-//   vantori_bench [--quick] [--verbose] [--only=startup,list,install,preview] WORK_FOLDER
+//   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview] WORK_FOLDER
 //   vantori_bench measure WHAT ARGS...   (one in-process measurement)
 #include "benchsupport.h"
 #include "measure.h"
@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QMap>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
@@ -151,6 +153,17 @@ void makeFolder(const QString &folder, int count)
     }
 }
 
+// `count` empty sub-folders.
+void makeSubfolders(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = QFile::encodeName(folder) + "/Folder_" + QByteArray::number(i).rightJustified(6, '0');
+        if (::mkdir(name.constData(), 0755) != 0)
+            fail(QStringLiteral("cannot make a folder in ") + folder);
+    }
+}
+
 // --- the summary -------------------------------------------------------------
 
 QString ms(double value)
@@ -203,6 +216,8 @@ public:
                         qPrintable(spread(vantori, memory)), qPrintable(spread(baseline, memory)),
                         static_cast<long long>(vantori.size()));
     }
+
+    bool verbose() const { return m_verbose; }
 
     void add(const Row &row)
     {
@@ -323,6 +338,150 @@ void benchList(const Bench &b)
     }
 }
 
+QString count(qsizetype n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+// Folders opened through Dir1 as the user opens them: files in the folder
+// (half of them bitmaps) and sub-folders.
+void benchFolders(const Bench &b)
+{
+    struct Target
+    {
+        QString name;
+        bool files;
+        int size;
+        int reps;
+    };
+    const QList<Target> targets{{QStringLiteral("files1000"), true, 1000, b.reps(11)},
+                                {QStringLiteral("files10000"), true, 10000, b.reps(9)},
+                                {QStringLiteral("files100000"), true, 100000, b.reps(7)},
+                                {QStringLiteral("files1000000"), true, 1000000, b.reps(5)},
+                                {QStringLiteral("folders10000"), false, 10000, b.reps(7)},
+                                {QStringLiteral("folders100000"), false, 100000, b.reps(5)}};
+    const QString home = b.work + QStringLiteral("/folders");
+    progress(QStringLiteral("Folders: making folders of 1,000 to 1,000,000 files and of 10,000 and 100,000 "
+                            "sub-folders"));
+    QStringList args{b.program, home};
+    for (const Target &target : targets) {
+        const QString folder = home + QLatin1Char('/') + target.name;
+        if (target.files)
+            makeFolder(folder, target.size);
+        else
+            makeSubfolders(folder, target.size);
+        args << target.name << (target.files ? QStringLiteral("files") : QStringLiteral("folders"))
+             << QString::number(target.files ? target.size / 2 : target.size) << QString::number(target.reps);
+    }
+    progress(QStringLiteral("Folders: opening them through Dir1"));
+    const ChildRun run = b.measure(QStringLiteral("dir1"), args, b.start);
+    for (const Target &target : targets) {
+        const QVector<double> fill = run.samples.value(target.name + QStringLiteral(".fill"));
+        const QVector<double> base = run.samples.value(target.name + QStringLiteral(".base"));
+        const QVector<double> gaps = run.samples.value(target.name + QStringLiteral(".gap"));
+        const double worst = *std::max_element(gaps.begin(), gaps.end());
+        const QString what = target.files ? QStringLiteral("%1 files").arg(count(target.size))
+                                          : QStringLiteral("%1 sub-folders").arg(count(target.size));
+        if (target.files)
+            b.summary->ratio(QStringLiteral("Dir1 opens %1: lists filled").arg(what), fill, base, 2.0);
+        else
+            progress(QStringLiteral("  (Dir1 opens %1: lists filled in %2; `ls -f | wc -l` %3)")
+                         .arg(what, ms(median(fill)), ms(median(base))));
+        b.summary->add({QStringLiteral("Longest event-loop pause, Dir1 opens %1").arg(what), ms(worst),
+                        QStringLiteral("-"), ms(worst), QStringLiteral("<= 50 ms, worst run"), worst <= 50});
+        if (b.summary->verbose())
+            progress(QStringLiteral("    openRow itself returned after %1")
+                         .arg(ms(median(run.samples.value(target.name + QStringLiteral(".call"))))));
+    }
+}
+
+// How unshare gives a child a mount namespace of its own here: as root,
+// or inside a user namespace where the system allows one; empty if neither.
+QStringList privateMountsCommand()
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        return {};
+    for (const QStringList &options :
+         {QStringList{QStringLiteral("--mount")},
+          QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount")}}) {
+        QStringList command = QStringList{unshare} + options
+                              + QStringList{QStringLiteral("--propagation"), QStringLiteral("private")};
+        QStringList probe = command;
+        probe << QStringLiteral("true");
+        QList<QByteArray> storage;
+        for (const QString &arg : probe)
+            storage.append(QFile::encodeName(arg));
+        std::vector<char *> argv;
+        for (QByteArray &arg : storage)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && waitpid(pid, &status, 0) == pid
+            && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return command;
+    }
+    return {};
+}
+
+// The drive list on a machine of many mounts, each run in a fresh process
+// whose mounts live in a namespace of its own and end with it.
+void benchDrives(const Bench &b)
+{
+    const QStringList unshare = privateMountsCommand();
+    if (unshare.isEmpty()) {
+        progress(QStringLiteral("Drives: skipped; unshare cannot make a mount namespace here (needs root or user "
+                                "namespaces)"));
+        return;
+    }
+    const QString root = b.work + QStringLiteral("/mounts");
+    const QString home = b.work + QStringLiteral("/drives/home");
+    QDir().mkpath(root);
+    QDir().mkpath(home + QStringLiteral("/inner"));
+    writeFile(home + QStringLiteral("/here.bmp"), {});
+    writeFile(home + QStringLiteral("/inner/there.bmp"), {});
+    const int runs = b.reps(7);
+    progress(QStringLiteral("Drives: %1 runs each at 20, 120 and 1,000 mount lines").arg(runs));
+
+    struct Figures
+    {
+        qsizetype lines = 0;
+        QVector<double> proceed, change, popup;
+    };
+    QList<Figures> figures;
+    for (const int lines : {20, 120, 1000}) {
+        Figures f;
+        for (int run = 0; run < runs; ++run) {
+            const QStringList args =
+                unshare.mid(1) + QStringList{b.self, QStringLiteral("measure"), QStringLiteral("drives"), b.program,
+                                             root,   QString::number(lines),    QStringLiteral("5")};
+            const ChildRun child = runChild(unshare.first(), args, home);
+            f.lines = qsizetype(child.values.value(QStringLiteral("drives.lines")));
+            f.proceed += child.samples.value(QStringLiteral("drives.proceed"));
+            f.change += child.samples.value(QStringLiteral("drives.change"));
+            f.popup += child.samples.value(QStringLiteral("drives.popup"));
+        }
+        figures.append(f);
+    }
+    const Figures &fewest = figures.first();
+    const QList<QPair<QString, QVector<double> Figures::*>> kinds{{QStringLiteral("Proceed to main window shown"),
+                                                                   &Figures::proceed},
+                                                                  {QStringLiteral("Dir1 folder change"),
+                                                                   &Figures::change},
+                                                                  {QStringLiteral("Drive1 opened"), &Figures::popup}};
+    for (const auto &[label, member] : kinds) {
+        for (const Figures &f : figures.mid(1)) {
+            const double many = median(f.*member);
+            const double few = median(fewest.*member);
+            const double more = many - few;
+            b.summary->add({QStringLiteral("%1, %2 mounts against %3").arg(label, count(f.lines), count(fewest.lines)),
+                            ms(many), ms(few), (more < 0 ? QString() : QStringLiteral("+")) + ms(more),
+                            QStringLiteral("<= +5 ms"), more <= 5});
+        }
+    }
+}
+
 void benchInstall(const Bench &b)
 {
     progress(QStringLiteral("Install: making 100 KB, 10 MB and 200 MB bitmaps"));
@@ -403,6 +562,8 @@ int runAll(const QString &work, bool quick, bool verbose, const QStringList &onl
 
     const QList<QPair<QString, void (*)(const Bench &)>> groups{{QStringLiteral("startup"), benchStartup},
                                                                 {QStringLiteral("list"), benchList},
+                                                                {QStringLiteral("folders"), benchFolders},
+                                                                {QStringLiteral("drives"), benchDrives},
                                                                 {QStringLiteral("install"), benchInstall},
                                                                 {QStringLiteral("preview"), benchPreview}};
     for (const auto &[name, run] : groups) {
@@ -443,7 +604,9 @@ int main(int argc, char *argv[])
             rest.append(arg);
     }
     if (rest.size() != 1) {
-        std::fprintf(stderr, "usage: %s [--quick] [--verbose] [--only=startup,list,install,preview] WORK_FOLDER\n",
+        std::fprintf(stderr,
+                     "usage: %s [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview] "
+                     "WORK_FOLDER\n",
                      qPrintable(QCoreApplication::arguments().value(0)));
         return 2;
     }

@@ -1,11 +1,14 @@
 // The measurements that run inside one Vantori process: the file list
-// filling, an install, a preview. Each runs the real windows (started as
+// filling, a folder opened through the folder list, the drive list among
+// many mounts, an install, a preview. Each runs the real windows (started as
 // main() does, Proceed pressed) and times them against their baseline in
 // the same process, alternating the two. Results go to stdout as lines of
 // "sample NAME MILLISECONDS" or "value NAME NUMBER" for the driver.
 #include "measure.h"
 
 #include "benchsupport.h"
+#include "dirlistbox.h"
+#include "drivelistbox.h"
 #include "filelistbox.h"
 #include "form1.h"
 #include "frmsplash.h"
@@ -14,6 +17,7 @@
 #include "windowflow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -25,8 +29,11 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,20 +96,29 @@ public:
         if (!waitFor([&] { return splashShown; }))
             fail(QStringLiteral("the splash window never showed"));
         bool mainShown = false;
-        whenFirstShown("vantori::Form1", [&](qint64) { mainShown = true; });
+        qint64 shownAt = 0;
+        whenFirstShown("vantori::Form1", [&](qint64 at) {
+            mainShown = true;
+            shownAt = at;
+        });
+        const qint64 proceedAt = nowNs();
         flow.splashWindow()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         if (!waitFor([&] { return mainShown && !file1()->isLoading(); }))
             fail(QStringLiteral("the main window never showed"));
+        proceedMs = msBetween(proceedAt, shownAt);
         settle(50);
     }
 
     vantori::Form1 *form1() { return flow.mainWindow(); }
     vantori::FileListBox *file1() { return form1()->findChild<vantori::FileListBox *>(QStringLiteral("File1")); }
+    vantori::DirListBox *dir1() { return form1()->findChild<vantori::DirListBox *>(QStringLiteral("Dir1")); }
+    vantori::DriveListBox *drive1() { return form1()->findChild<vantori::DriveListBox *>(QStringLiteral("Drive1")); }
     QLabel *picture1() { return form1()->findChild<QLabel *>(QStringLiteral("Picture1")); }
     QPushButton *command2() { return form1()->findChild<QPushButton *>(QStringLiteral("Command2")); }
 
     CountingSink sink;
     vantori::WindowFlow flow;
+    double proceedMs = 0; // Proceed pressed to the main window's first frame
 };
 
 // Ends an event loop once `widget` has been painted and the frame handed on.
@@ -241,6 +257,189 @@ int measureList(const QStringList &args)
     return 0;
 }
 
+// Runs a command line through the shell and waits for it; false if it
+// failed.
+bool runShell(const QString &line)
+{
+    return runCommand({"/bin/sh", "-c", QFile::encodeName(line)});
+}
+
+QString quoted(const QString &path)
+{
+    QString text = path;
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+}
+
+int rowOf(vantori::DirListBox *list, const QString &label)
+{
+    const QList<QListWidgetItem *> found = list->findItems(label, Qt::MatchExactly);
+    if (found.size() != 1)
+        fail(QStringLiteral("Dir1 does not show ") + label);
+    return list->row(found.first());
+}
+
+// The largest gap between ticks of a fast timer while it runs: how long
+// the window's thread was held up.
+class PauseMeter
+{
+public:
+    PauseMeter()
+    {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = nowNs();
+            m_largest = std::max(m_largest, now - m_last);
+            m_last = now;
+        });
+        m_ticker.start(2);
+    }
+    double largestMs() const { return double(m_largest) / 1e6; }
+
+private:
+    QTimer m_ticker;
+    qint64 m_last = nowNs();
+    qint64 m_largest = 0;
+};
+
+// dir1 PROGRAM HOME (NAME KIND EXPECTED REPS)...: each NAME is a folder in
+// HOME, opened from Dir1's row as a double click opens it, with Dir1 at HOME
+// before each run. KIND "files" takes `ls -f | grep -ci '\.bmp$'` as the
+// baseline, "folders" `ls -f | wc -l`; EXPECTED is how many bitmaps (or
+// sub-folders) the lists must end up showing.
+int measureDir1(const QStringList &args)
+{
+    MainWindow window(args.at(0));
+    const QString &home = args.at(1);
+    vantori::DirListBox *dir1 = window.dir1();
+    vantori::FileListBox *file1 = window.file1();
+    const auto settled = [&] { return !dir1->isLoading() && !file1->isLoading(); };
+    const auto goHome = [&] {
+        if (!dir1->setPath(home) || !waitFor(settled, 120000))
+            fail(QStringLiteral("Dir1 cannot go to ") + home);
+        settle(20);
+    };
+
+    for (qsizetype i = 2; i + 3 < args.size(); i += 4) {
+        const QString &name = args.at(i);
+        const bool files = args.at(i + 1) == QLatin1String("files");
+        const qsizetype expected = args.at(i + 2).toLongLong();
+        const int reps = args.at(i + 3).toInt();
+        const QString folder = home + QLatin1Char('/') + name;
+        const QString baseline = files ? QStringLiteral("ls -f %1 | grep -ci '\\.bmp$' >/dev/null").arg(quoted(folder))
+                                       : QStringLiteral("ls -f %1 | wc -l >/dev/null").arg(quoted(folder));
+        // Once each to warm the caches for both.
+        goHome();
+        dir1->openRow(rowOf(dir1, name));
+        waitFor(settled, 120000);
+        runShell(baseline);
+        for (int rep = 0; rep < reps; ++rep) {
+            goHome();
+            const qint64 baseStart = nowNs();
+            if (!runShell(baseline))
+                fail(QStringLiteral("the baseline failed: ") + baseline);
+            sample(name + QStringLiteral(".base"), msBetween(baseStart, nowNs()));
+
+            const int row = rowOf(dir1, name);
+            PauseMeter pauses;
+            const qint64 start = nowNs();
+            dir1->openRow(row);
+            sample(name + QStringLiteral(".call"), msBetween(start, nowNs()));
+            if (!waitFor(settled, 120000))
+                fail(QStringLiteral("the lists never filled for ") + folder);
+            sample(name + QStringLiteral(".fill"), msBetween(start, nowNs()));
+            // The filled lists laid out and painted.
+            settle(150);
+            sample(name + QStringLiteral(".gap"), pauses.largestMs());
+            const qsizetype shown = files ? file1->fileNames().size() : dir1->subfolders().size();
+            if (shown != expected || dir1->path() != QDir::toNativeSeparators(folder))
+                fail(QStringLiteral("%1 shows %2 entries, not %3").arg(folder).arg(shown).arg(expected));
+        }
+    }
+    return 0;
+}
+
+// This process's mounts are its own only when its mount namespace differs
+// from its parent's (bench/run.sh starts it through unshare).
+bool inPrivateMountNamespace()
+{
+    char own[64] = {};
+    char parent[64] = {};
+    const QByteArray parentLink = "/proc/" + QByteArray::number(getppid()) + "/ns/mnt";
+    return readlink("/proc/self/ns/mnt", own, sizeof own - 1) > 0
+           && readlink(parentLink.constData(), parent, sizeof parent - 1) > 0 && std::strcmp(own, parent) != 0;
+}
+
+qsizetype mountLines()
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read the mount table"));
+    return table.readAll().count('\n');
+}
+
+// Mounts under ROOT until the table has `lines` lines: one in ten a folder
+// bound in place (a drive, as a disk's bind mount is), the others small
+// tmpfs, which the drive list leaves out as it leaves out snaps' images.
+void makeMounts(const QString &root, qsizetype lines)
+{
+    const QByteArray source = QFile::encodeName(root + QStringLiteral("/source"));
+    ::mkdir(source.constData(), 0755);
+    for (qsizetype i = mountLines(); i < lines; ++i) {
+        const QByteArray target = QFile::encodeName(root) + "/m" + QByteArray::number(i);
+        ::mkdir(target.constData(), 0755);
+        const int made = i % 10 == 0 ? ::mount(source.constData(), target.constData(), nullptr, MS_BIND, nullptr)
+                                     : ::mount("tmpfs", target.constData(), "tmpfs", 0, "size=64k");
+        if (made != 0)
+            fail(QStringLiteral("cannot mount: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    }
+}
+
+// drives PROGRAM MOUNT_ROOT LINES TIMES: in a mount namespace of its own,
+// mounts until the table has LINES lines, then starts the windows and times
+// Proceed, TIMES folder changes through Dir1 (into the current folder's
+// "inner" and back) and TIMES openings of Drive1, each as the time the
+// window's thread spends on it.
+int measureDrives(const QStringList &args)
+{
+    if (!inPrivateMountNamespace())
+        fail(QStringLiteral("not in a mount namespace of its own; no mount is made"));
+    makeMounts(args.at(1), args.at(2).toLongLong());
+    value(QStringLiteral("drives.lines"), double(mountLines()));
+    const int times = args.at(3).toInt();
+
+    MainWindow window(args.at(0));
+    sample(QStringLiteral("drives.proceed"), window.proceedMs);
+    vantori::DirListBox *dir1 = window.dir1();
+    vantori::FileListBox *file1 = window.file1();
+    const QString home = dir1->path();
+    const QString parentLabel = QFileInfo(home).fileName();
+    for (int i = 0; i < times; ++i) {
+        for (const QString &label : {QStringLiteral("inner"), parentLabel}) {
+            const int row = rowOf(dir1, label);
+            const qint64 start = nowNs();
+            dir1->openRow(row);
+            sample(QStringLiteral("drives.change"), msBetween(start, nowNs()));
+            if (!waitFor([&] { return !dir1->isLoading() && !file1->isLoading(); }))
+                fail(QStringLiteral("the lists never filled"));
+            settle(10);
+        }
+    }
+    if (dir1->path() != home)
+        fail(QStringLiteral("Dir1 did not come back to ") + home);
+    // As a click on it opens it; QComboBox's showPopup() is public.
+    QComboBox *drive1 = window.drive1();
+    for (int i = 0; i < times; ++i) {
+        const qint64 start = nowNs();
+        drive1->showPopup();
+        sample(QStringLiteral("drives.popup"), msBetween(start, nowNs()));
+        // The drives read again arrive meanwhile.
+        settle(40);
+        drive1->hidePopup();
+        settle(10);
+    }
+    return 0;
+}
+
 // install PROGRAM BASE_FOLDER (FILE REPS)...; the files lie in the
 // process's current folder, where the lists start.
 int measureInstall(const QStringList &args)
@@ -372,6 +571,10 @@ int runMeasurement(const QString &what, const QStringList &args)
         return measureReadMemory(args);
     if (what == QLatin1String("list"))
         return measureList(args);
+    if (what == QLatin1String("dir1"))
+        return measureDir1(args);
+    if (what == QLatin1String("drives"))
+        return measureDrives(args);
     if (what == QLatin1String("install"))
         return measureInstall(args);
     if (what == QLatin1String("preview"))

@@ -4,12 +4,15 @@
 # (medians over repeated runs), then a summary table. Nothing is asserted;
 # the exit status only says whether the run itself worked.
 #
-#   bench/run.sh [--quick] [--verbose] [--only=startup,list,install,preview]
+#   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview]
 #
 # --quick runs each measurement at most three times, to try the script out.
-# The data (up to 100,000 empty files and 260 MB of bitmaps) lives in a
-# temporary folder on disk that is removed afterwards; set VANTORI_BENCH_TMP
-# to choose where. Set QT_QPA_PLATFORM=offscreen to run without X.
+# The data (up to 1,000,000 empty files, 100,000 empty folders and 260 MB of
+# bitmaps) lives in a temporary folder on disk that is removed afterwards;
+# set VANTORI_BENCH_TMP to choose where. The drive list is timed among up to
+# a thousand mounts made in mount namespaces of their own (unshare), which
+# end with the processes that made them. Set QT_QPA_PLATFORM=offscreen to
+# run without X.
 source "$(dirname "$0")/../scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-dejavu-core xvfb xauth coreutils

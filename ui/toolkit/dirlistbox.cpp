@@ -94,6 +94,8 @@ bool DirListBox::setPath(const QString &path, QString *error)
         m_ticket = m_reader->read({folder, true, {}}, m_latest);
     }
     replaceItems(items);
+    if (m_loading)
+        fitWidestRow({});
     setCurrentRow(m_chainLength - 1);
     const bool moved = folder != m_path;
     m_path = folder;

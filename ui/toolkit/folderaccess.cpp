@@ -110,9 +110,9 @@ void SortNames(QStringList &names)
         appendFoldedKey(names.at(i), keys);
         entries.push_back({offset, keys.size() - offset, i});
     }
-    const unsigned char *base = keys.data();
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        const int folded = std::memcmp(base + a.offset, base + b.offset, std::min(a.length, b.length));
+        const std::size_t common = std::min(a.length, b.length);
+        const int folded = common == 0 ? 0 : std::memcmp(&keys[a.offset], &keys[b.offset], common);
         if (folded != 0)
             return folded < 0;
         if (a.length != b.length)

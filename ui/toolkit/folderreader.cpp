@@ -13,7 +13,11 @@ namespace vantori {
 namespace {
 
 // Tickets are unique in the process, so one never reaches the wrong list.
-std::atomic<quint64> g_lastTicket{0};
+quint64 nextTicket()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 } // namespace
 
@@ -55,7 +59,7 @@ FolderReader::~FolderReader()
 
 quint64 FolderReader::read(const FolderRequest &request, const Latest &latest)
 {
-    const quint64 ticket = ++g_lastTicket;
+    const quint64 ticket = nextTicket();
     latest->store(ticket);
     if (m_pending.isEmpty())
         QMetaObject::invokeMethod(this, &FolderReader::flush, Qt::QueuedConnection);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <sys/stat.h>

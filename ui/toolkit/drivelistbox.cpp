@@ -4,6 +4,7 @@
 #include "drives.h"
 
 #include <QDir>
+#include <QListView>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -16,6 +17,9 @@ DriveListBox::DriveListBox(QWidget *parent)
     , m_catalog(DriveCatalog::shared())
 {
     fill(AvailableDrives());
+    // Drives are one line each; the open list need not measure every one.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
     connect(m_catalog.get(), &DriveCatalog::changed, this, [this] { fill(AvailableDrives()); });
 }
@@ -66,9 +70,20 @@ void DriveListBox::fill(QStringList drives)
         return a == root ? b != root : (b != root && a < b);
     });
     const QSignalBlocker blocker(this);
-    clear();
-    addItems(drives);
+    // Refilled only when it changed, so an open list keeps its highlight.
+    if (drives != shownDrives()) {
+        clear();
+        addItems(drives);
+    }
     setCurrentIndex(findText(m_drive));
+}
+
+QStringList DriveListBox::shownDrives() const
+{
+    QStringList shown;
+    for (int i = 0; i < count(); ++i)
+        shown.append(itemText(i));
+    return shown;
 }
 
 void DriveListBox::onIndexChanged()

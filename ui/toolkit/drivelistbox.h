@@ -35,6 +35,7 @@ protected:
 
 private:
     void fill(QStringList drives);
+    QStringList shownDrives() const;
     void onIndexChanged();
 
     QString m_drive;

@@ -1,16 +1,19 @@
 #include "commandline.h"
 
 #include "backup.h"
-#include "bmpheader.h"
 #include "crosshair.h"
 #include "gamesearch.h"
+#include "messagetext.h"
 #include "programfolders.h"
 #include "startupfile.h"
+#include "statusreport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 namespace vantori {
@@ -32,22 +35,32 @@ struct Context
 {
     QString command;
     QStringList arguments;
-    QString baseFolder;
+    StatusReport base; // the base folder, where it came from, why it cannot be used
+    bool json = false;
     ProgramFolders folders;
-    QTextStream *out = nullptr;
+    QTextStream *out = nullptr; // a stream that drops everything under --quiet
     QTextStream *err = nullptr;
+
+    const QString &baseFolder() const { return base.baseFolder; }
 };
+
+// Every error the program writes goes through here, so that each one starts
+// with the program's name, as a terminal user expects.
+void writeError(QTextStream &err, const QString &message)
+{
+    err << QStringLiteral("vantori-cli: ") << message << Qt::endl;
+}
 
 int fail(const Context &context, const QString &message)
 {
-    *context.err << message << Qt::endl;
+    writeError(*context.err, message);
     return ExitFailed;
 }
 
 int usageError(QTextStream &err, const QString &message)
 {
-    err << QStringLiteral("vantori-cli: ") << message << Qt::endl
-        << tr("Run \"vantori-cli --help\" for the commands.") << Qt::endl;
+    writeError(err, message);
+    err << tr("Run \"vantori-cli --help\" for the commands.") << Qt::endl;
     return ExitUsage;
 }
 
@@ -65,7 +78,8 @@ QString description()
               "                the base folder, a tab, and where it was found\n"
               "  set-base DIR  save DIR as the base folder, as Vantori's Options do\n"
               "\n"
-              "The base folder is the one saved by Vantori unless --base gives one.");
+              "The base folder is the one saved by Vantori unless --base gives one.\n"
+              "Exit status: 0 on success, 1 when the command fails, 2 for a usage error.");
 }
 
 // The commands that work on a base folder, and those that look for or
@@ -103,16 +117,55 @@ QString commandProblem(const QStringList &positional, bool baseGiven)
     return {};
 }
 
-// The saved base folder, or why there is none to use.
-ResultOf<QString> savedBaseFolder(const ProgramFolders &folders)
+// Why `folder` cannot be the base folder, in the command line's words, or an
+// empty string when it can. The core checks again before it acts.
+QString baseFolderProblem(const QString &folder, StatusReport::From from)
 {
-    const StartupRead read = ReadStartupFile(folders);
-    if (read.failed())
-        return ResultOf<QString>::failure(read.message);
-    if (read.baseFolder.isEmpty())
-        return ResultOf<QString>::failure(tr("No Tribes base folder is set: choose it in Vantori's Options, "
-                                             "or give one with --base DIR"));
-    return ResultOf<QString>::success(read.baseFolder);
+    const bool given = from == StatusReport::From::Option;
+    // The setting may come from a damaged file: quote it only in part.
+    const QString shown = QuoteForMessage(native(folder));
+    switch (InspectBaseFolder(folder)) {
+    case BaseFolderState::NotSet:
+        return given ? tr("--base was given an empty folder")
+                     : tr("no Tribes base folder is set: give one with --base DIR or save one with set-base DIR");
+    case BaseFolderState::Missing:
+        return given
+                   ? tr("the Tribes base folder %1 given with --base does not exist").arg(shown)
+                   : tr("the saved Tribes base folder %1 does not exist: give another with --base DIR or set-base DIR")
+                         .arg(shown);
+    case BaseFolderState::NotAFolder:
+        return given
+                   ? tr("the Tribes base folder %1 given with --base is not a folder").arg(shown)
+                   : tr("the saved Tribes base folder %1 is not a folder: give another with --base DIR or set-base DIR")
+                         .arg(shown);
+    case BaseFolderState::Usable:
+        break;
+    }
+    return {};
+}
+
+// The base folder to work on: the one given with --base, else the saved one;
+// where it came from, and why it cannot be used.
+StatusReport findBaseFolder(const QCommandLineParser &parser, const QCommandLineOption &base,
+                            const ProgramFolders &folders)
+{
+    StatusReport report;
+    report.startupFile = StartupFileForReading(folders);
+    if (parser.isSet(base)) {
+        report.from = StatusReport::From::Option;
+        report.baseFolder = parser.value(base);
+    } else {
+        const StartupRead read = ReadStartupFile(folders);
+        if (read.failed()) {
+            report.baseProblem = read.message;
+            return report;
+        }
+        report.baseFolder = read.baseFolder;
+        if (!read.baseFolder.isEmpty())
+            report.from = StatusReport::From::StartupFile;
+    }
+    report.baseProblem = baseFolderProblem(report.baseFolder, report.from);
+    return report;
 }
 
 // Tells where the crosshair just replaced was kept, when a copy was made.
@@ -130,11 +183,11 @@ int install(const Context &context)
         return fail(context, tr("%1 is a folder, not a bitmap: name the bitmap file to install")
                                  .arg(native(context.arguments.first())));
     const ResultOf<CrosshairChange> result = InstallThisCrosshair(native(file.path()), file.fileName(),
-                                                                  context.baseFolder, context.folders);
+                                                                  context.baseFolder(), context.folders);
     if (!result.ok)
         return fail(context, result.message);
     *context.out
-        << tr("Installed %1 as %2.").arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder)))
+        << tr("Installed %1 as %2.").arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder())))
         << Qt::endl;
     reportKept(context, result.value);
     return ExitOk;
@@ -142,15 +195,16 @@ int install(const Context &context)
 
 int installDefault(const Context &context)
 {
-    const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(context.baseFolder, context.folders);
+    const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(context.baseFolder(), context.folders);
     if (!result.ok)
         return fail(context, result.message);
     if (result.value.removed)
-        *context.out << tr("Removed %1: Tribes draws its own crosshair.").arg(native(CrosshairFile(context.baseFolder)))
-                     << Qt::endl;
+        *context.out
+            << tr("Removed %1: Tribes draws its own crosshair.").arg(native(CrosshairFile(context.baseFolder())))
+            << Qt::endl;
     else
         *context.out << tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
-                            .arg(native(context.baseFolder))
+                            .arg(native(context.baseFolder()))
                      << Qt::endl;
     reportKept(context, result.value);
     return ExitOk;
@@ -163,58 +217,27 @@ QString keptTime(const QString &backup)
 
 int restore(const Context &context)
 {
-    const ResultOf<CrosshairChange> result = RestorePreviousCrosshair(context.baseFolder, context.folders);
+    const ResultOf<CrosshairChange> result = RestorePreviousCrosshair(context.baseFolder(), context.folders);
     if (!result.ok)
         return fail(context, result.message);
     *context.out << tr("Restored the crosshair kept on %1 as %2.")
-                        .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder)))
+                        .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder())))
                  << Qt::endl;
     reportKept(context, result.value);
     return ExitOk;
 }
 
-QString pictureLine(const QString &crosshair)
-{
-    const BmpHeader header = ReadBmpHeader(crosshair);
-    if (!header.ok)
-        return header.message;
-    QString line = tr("%1 x %2 pixels, %3 bits per pixel").arg(header.width).arg(header.height).arg(header.bitDepth);
-    if (header.topDown)
-        line += tr(", top row first");
-    if (header.compression != BmpHeader::Rgb)
-        line += tr(", %1 compression").arg(BmpCompressionName(header.compression));
-    return line;
-}
-
 int status(const Context &context)
 {
-    if (Result base = CheckBaseFolder(context.baseFolder); !base.ok)
-        return fail(context, base.message);
-    QTextStream &out = *context.out;
-    out << tr("Base folder: %1").arg(native(context.baseFolder)) << Qt::endl;
-
-    const CrosshairState installed = InstalledCrosshair(context.baseFolder);
-    if (!installed.present) {
-        out << tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
-    } else if (installed.isFolder) {
-        out << tr("Crosshair: %1 is a folder, not a crosshair file").arg(native(installed.path)) << Qt::endl;
-    } else if (!installed.special.isEmpty()) {
-        out << tr("Crosshair: %1 is %2, not a crosshair file").arg(native(installed.path), installed.special)
-            << Qt::endl;
-    } else {
-        out << tr("Crosshair: your own, %1").arg(native(installed.path)) << Qt::endl;
-        // A link that leads nowhere has no size to tell.
-        if (const QFileInfo file(installed.path); file.exists())
-            out << tr("Size: %1 bytes").arg(file.size()) << Qt::endl;
-        out << tr("Picture: %1").arg(pictureLine(installed.path)) << Qt::endl;
-    }
-
-    const QStringList backups = CrosshairBackups(context.folders);
-    if (backups.isEmpty())
-        out << tr("Kept crosshairs: none") << Qt::endl;
-    else
-        out << tr("Kept crosshairs: %1, the newest from %2").arg(backups.size()).arg(keptTime(backups.first()))
-            << Qt::endl;
+    StatusReport report = context.base;
+    GatherCrosshairStatus(report, context.folders);
+    if (context.json)
+        *context.out << QJsonDocument(StatusJson(report)).toJson(QJsonDocument::Indented);
+    else if (report.baseUsable())
+        WriteStatusText(report, *context.out);
+    // The object tells why the base folder cannot be used; the error says it too.
+    if (!report.baseUsable())
+        return fail(context, report.baseProblem);
     return ExitOk;
 }
 
@@ -251,6 +274,9 @@ int setBase(const Context &context)
 
 int runCommand(const Context &context)
 {
+    // The commands on a base folder need one they can use; status tells why not.
+    if (usesBaseFolder(context.command) && context.command != QLatin1String("status") && !context.base.baseUsable())
+        return fail(context, context.base.baseProblem);
     if (context.command == QLatin1String("install"))
         return install(context);
     if (context.command == QLatin1String("default"))
@@ -264,49 +290,73 @@ int runCommand(const Context &context)
     return status(context);
 }
 
+// The options, as --help lists them. --help and --version are added by hand:
+// QCommandLineParser's own help option also brings --help-all, which is
+// about options of a windowed Qt program that this one does not have.
+struct Options
+{
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, tr("Show the commands and options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, tr("Show the version.")};
+    QCommandLineOption base{QStringLiteral("base"), tr("Use DIR as the Tribes base folder, not the saved one."),
+                            tr("DIR")};
+    QCommandLineOption json{QStringLiteral("json"), tr("status: print a JSON object in place of the text.")};
+    QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
+                             tr("Print nothing but errors: the exit status tells the outcome.")};
+};
+
+void setUp(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(description());
+    parser.addOptions({options.help, options.version, options.base, options.json, options.quiet});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 tr("install FILE, default, restore, status, find or set-base DIR"),
+                                 QStringLiteral("command [FILE | DIR]"));
+}
+
+// Why the output options do not go with the command, or an empty string.
+QString outputProblem(const QCommandLineParser &parser, const Options &options, const QString &command)
+{
+    if (parser.isSet(options.json) && command != QLatin1String("status"))
+        return tr("--json goes only with status");
+    if (parser.isSet(options.json) && parser.isSet(options.quiet))
+        return tr("--json and --quiet cannot be used together");
+    return {};
+}
+
 } // namespace
 
 int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(description());
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption base(QStringLiteral("base"), tr("Use DIR as the Tribes base folder, not the saved one."),
-                                  tr("DIR"));
-    parser.addOption(base);
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 tr("install FILE, default, restore, status, find or set-base DIR"),
-                                 QStringLiteral("command [FILE | DIR]"));
-
+    const Options options;
+    setUp(parser, options);
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         out << parser.helpText();
         return ExitOk;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion() << Qt::endl;
         return ExitOk;
     }
     const QStringList positional = parser.positionalArguments();
-    if (const QString problem = commandProblem(positional, parser.isSet(base)); !problem.isEmpty())
+    if (const QString problem = commandProblem(positional, parser.isSet(options.base)); !problem.isEmpty())
+        return usageError(err, problem);
+    if (const QString problem = outputProblem(parser, options, positional.first()); !problem.isEmpty())
         return usageError(err, problem);
 
+    QString dropped;
+    QTextStream silent(&dropped);
     Context context;
     context.command = positional.first();
     context.arguments = positional.mid(1);
+    if (usesBaseFolder(context.command))
+        context.base = findBaseFolder(parser, options.base, folders);
+    context.json = parser.isSet(options.json);
     context.folders = folders;
-    context.out = &out;
+    context.out = parser.isSet(options.quiet) ? &silent : &out;
     context.err = &err;
-    if (parser.isSet(base)) {
-        context.baseFolder = parser.value(base);
-    } else if (usesBaseFolder(context.command)) {
-        const ResultOf<QString> saved = savedBaseFolder(folders);
-        if (!saved.ok)
-            return fail(context, saved.message);
-        context.baseFolder = saved.value;
-    }
     return runCommand(context);
 }
 

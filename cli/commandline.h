@@ -15,9 +15,10 @@ enum ExitCode { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 // default, restore or status, each with an optional --base DIR used in
 // place of the saved base folder; find, which lists the installations the
 // game search finds in this machine's places; set-base DIR, which saves a
-// base folder; or --help, --version. The startup file
-// and the kept crosshairs are those of `folders`. Reports go to `out`,
-// failures and usage errors to `err`.
+// base folder; or --help, --version. Every command takes --quiet, status
+// also --json. The startup file and the kept crosshairs are those of
+// `folders`. Reports go to `out`, failures and usage errors to `err`, each
+// after "vantori-cli: ".
 int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, QTextStream &out, QTextStream &err);
 
 } // namespace vantori

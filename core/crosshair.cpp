@@ -127,13 +127,10 @@ QString crosshairToRestore(const QString &baseFolder, const ProgramFolders &fold
 
 } // namespace
 
-Result CheckBaseFolder(const QString &baseFolder)
+BaseFolderState InspectBaseFolder(const QString &baseFolder)
 {
-    // An empty setting must never point an operation at the file-system root.
     if (baseFolder.isEmpty())
-        return Result::failure(tr("No Tribes base folder is set: choose it in Options"));
-    // The setting may come from a damaged file: quote it only in part.
-    const QString shown = QuoteForMessage(native(baseFolder));
+        return BaseFolderState::NotSet;
 #ifndef Q_OS_WIN
     // By the name's own bytes, which need not be UTF-8 (safefile.h).
     struct stat st = {};
@@ -145,9 +142,25 @@ Result CheckBaseFolder(const QString &baseFolder)
     const bool isFolder = info.isDir();
 #endif
     if (!exists)
+        return BaseFolderState::Missing;
+    return isFolder ? BaseFolderState::Usable : BaseFolderState::NotAFolder;
+}
+
+Result CheckBaseFolder(const QString &baseFolder)
+{
+    // The setting may come from a damaged file: quote it only in part.
+    const QString shown = QuoteForMessage(native(baseFolder));
+    switch (InspectBaseFolder(baseFolder)) {
+    case BaseFolderState::NotSet:
+        // An empty setting must never point an operation at the file-system root.
+        return Result::failure(tr("No Tribes base folder is set: choose it in Options"));
+    case BaseFolderState::Missing:
         return Result::failure(tr("The Tribes base folder %1 does not exist: choose it in Options").arg(shown));
-    if (!isFolder)
+    case BaseFolderState::NotAFolder:
         return Result::failure(tr("The Tribes base folder %1 is not a folder: choose it in Options").arg(shown));
+    case BaseFolderState::Usable:
+        break;
+    }
     return Result::success();
 }
 

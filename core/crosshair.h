@@ -65,8 +65,11 @@ ResultOf<CrosshairChange> InstallDefaultCrosshair(const QString &baseFolder, con
 // two restores in a row swap back and forth.
 ResultOf<CrosshairChange> RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders);
 
-// Why baseFolder cannot be used as the game's base folder (not set, missing,
-// not a folder), or success.
+// Whether baseFolder can be used as the game's base folder, and if not why.
+enum class BaseFolderState { Usable, NotSet, Missing, NotAFolder };
+BaseFolderState InspectBaseFolder(const QString &baseFolder);
+
+// The same as a result, its message in the windows' words (Options).
 Result CheckBaseFolder(const QString &baseFolder);
 
 } // namespace vantori

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +62,8 @@ private slots:
     void find();
     void setBase_data();
     void setBase();
+    void statusJson_data();
+    void statusJson();
     void usesTheIniFolderBesideItself();
     void usesTheUserSettingsFolderWithoutAnIniFolder();
 
@@ -131,8 +136,10 @@ void makePipe(const QString &path)
 } // namespace
 
 // Each setup entry installs that bitmap through the core, makes the
-// crosshair read-only, puts a named pipe in its place, or holds the lock
-// of the base folder; `saved` is what the startup file holds.
+// crosshair read-only, puts a named pipe, a link ("link:TARGET") or a folder
+// ("folder") in its place, holds the lock of the base folder, or keeps a copy
+// of a bitmap under a time of its own ("kept:YYYYMMDD-HHMMSS-mmm:NAME");
+// `saved` is what the startup file holds.
 void TestCli::arrange(const QStringList &setup, const QString &saved)
 {
     for (const QString &step : setup) {
@@ -151,6 +158,22 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
         if (step == QLatin1String("locked")) {
             m_lock = std::make_unique<OperationLock>();
             QVERIFY(m_lock->lock(m_base));
+            continue;
+        }
+        if (step == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(CrosshairFile(m_base)));
+            continue;
+        }
+        if (step.startsWith(QLatin1String("link:"))) {
+            QVERIFY(QFile::link(expand(step.mid(5)), CrosshairFile(m_base)));
+            continue;
+        }
+        if (step.startsWith(QLatin1String("kept:"))) {
+            const QStringList parts = step.split(u':');
+            QVERIFY(QDir().mkpath(CrosshairBackupFolder(m_folders)));
+            QVERIFY(
+                QFile::copy(m_bitmaps + u'/' + parts.at(2),
+                            CrosshairBackupFolder(m_folders) + QStringLiteral("h_reticle-%1.bmp").arg(parts.at(1))));
             continue;
         }
         const ResultOf<CrosshairChange> installed = InstallThisCrosshair(m_bitmaps, step, m_base, m_folders);
@@ -186,6 +209,7 @@ QString TestCli::expand(QString text) const
     return text.replace(QStringLiteral("{base}"), QDir::toNativeSeparators(m_base))
         .replace(QStringLiteral("{other}"), QDir::toNativeSeparators(m_other))
         .replace(QStringLiteral("{bitmaps}"), QDir::toNativeSeparators(m_bitmaps))
+        .replace(QStringLiteral("{program}"), QDir::toNativeSeparators(m_program))
         .replace(QStringLiteral("{root}"), QDir::toNativeSeparators(m_root));
 }
 
@@ -306,19 +330,57 @@ void TestCli::command_data()
         << QStringList{QStringLiteral("install"), pick} << 1 << none
         << QStringLiteral("{base}/h_reticle.bmp is read-only, so it was left in place") << "old"
         << "none" << 0;
+    const QString noBase = QStringLiteral(
+        "vantori-cli: no Tribes base folder is set: give one with --base DIR or save one with set-base DIR\n");
     QTest::newRow("no base folder set") << none << QString() << QStringList{QStringLiteral("install"), pick} << 1
-                                        << none << QStringLiteral("No Tribes base folder is set: ") << "none"
+                                        << none << noBase << "none"
                                         << "none" << 0;
-    QTest::newRow("empty base folder saved") << none << QStringLiteral("empty record") << args({"status"}) << 1 << none
-                                             << QStringLiteral("No Tribes base folder is set: ") << "none"
-                                             << "none" << 0;
+    QTest::newRow("empty base folder saved")
+        << none << QStringLiteral("empty record") << args({"status"}) << 1 << none << noBase << "none"
+        << "none" << 0;
     QTest::newRow("unreadable startup file") << none << QStringLiteral("unreadable") << args({"default"}) << 1 << none
                                              << QStringLiteral("Could not read the saved base folder from ") << "none"
                                              << "none" << 0;
-    QTest::newRow("base folder missing") << none << saved << args({"status", "--base", "{root}/nowhere"}) << 1 << none
-                                         << QStringLiteral("The Tribes base folder {root}/nowhere does not exist")
-                                         << "none"
-                                         << "none" << 0;
+    QTest::newRow("base folder missing")
+        << none << saved << args({"status", "--base", "{root}/nowhere"}) << 1 << none
+        << QStringLiteral("vantori-cli: the Tribes base folder {root}/nowhere given with --base does not exist\n")
+        << "none"
+        << "none" << 0;
+    QTest::newRow("--base names a file")
+        << none << saved << args({"default", "--base", "{bitmaps}/old.bmp"}) << 1 << none
+        << QStringLiteral("vantori-cli: the Tribes base folder {bitmaps}/old.bmp given with --base is not a folder\n")
+        << "none"
+        << "none" << 0;
+    QTest::newRow("--base given empty") << QStringList{QStringLiteral("old.bmp")} << saved
+                                        << QStringList{QStringLiteral("default"), QStringLiteral("--base="),} << 1
+                                        << none << QStringLiteral("vantori-cli: --base was given an empty folder\n")
+                                        << "old"
+                                        << "none" << 0;
+    QTest::newRow("saved base folder missing")
+        << none << QStringLiteral("{root}/gone") << QStringList{QStringLiteral("install"), pick} << 1 << none
+        << QStringLiteral("vantori-cli: the saved Tribes base folder {root}/gone does not exist: give another with "
+                          "--base DIR or set-base DIR\n")
+        << "none"
+        << "none" << 0;
+    QTest::newRow("saved base folder is a file")
+        << none << QStringLiteral("{bitmaps}/old.bmp") << args({"restore"}) << 1 << none
+        << QStringLiteral("vantori-cli: the saved Tribes base folder {bitmaps}/old.bmp is not a folder: give another "
+                          "with --base DIR or set-base DIR\n")
+        << "none"
+        << "none" << 0;
+    QTest::newRow("--quiet install") << QStringList{QStringLiteral("old.bmp")} << saved
+                                     << QStringList{QStringLiteral("install"), pick, QStringLiteral("--quiet")} << 0
+                                     << none << QString() << "pick"
+                                     << "none" << 1;
+    QTest::newRow("-q default") << QStringList{QStringLiteral("old.bmp")} << saved << args({"-q", "default"}) << 0
+                                << none << QString() << "none"
+                                << "none" << 1;
+    QTest::newRow("--quiet status") << none << saved << args({"status", "--quiet"}) << 0 << none << QString() << "none"
+                                    << "none" << 0;
+    QTest::newRow("--quiet still tells errors")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"--quiet", "install", "bitmaps/gone.bmp"}) << 1
+        << none << QStringLiteral("vantori-cli: Could not read bitmaps/gone.bmp: ") << "old"
+        << "none" << 0;
     QTest::newRow("default") << QStringList{QStringLiteral("old.bmp")} << saved << args({"default"}) << 0
                              << QStringList{QStringLiteral("Removed {base}/h_reticle.bmp: Tribes draws its own "
                                                            "crosshair."),
@@ -429,7 +491,7 @@ void TestCli::command_data()
         << "none" << 0;
     QTest::newRow("very long base folder saved")
         << none << QStringLiteral("long") << args({"status"}) << 1 << none
-        << QStringLiteral("aaaa... does not exist: choose it in Options") << "none"
+        << QStringLiteral("aaaa... does not exist: give another with --base DIR or set-base DIR\n") << "none"
         << "none" << 0;
     // Another Vantori in the middle of an operation on the same base folder.
     QTest::newRow("another Vantori at work")
@@ -457,6 +519,12 @@ void TestCli::command_data()
     usageRow("--base with set-base", args({"set-base", "{other}", "--base", "{base}"}),
              QStringLiteral("--base does not go with set-base"));
     usageRow("--base with find", args({"--base", "{base}", "find"}), QStringLiteral("--base does not go with find"));
+    // Qt's own help option brings --help-all; this program has no Qt options to show.
+    usageRow("--help-all", args({"--help-all"}), QStringLiteral("Unknown option 'help-all'."));
+    usageRow("--json with another command", args({"default", "--json"}),
+             QStringLiteral("--json goes only with status"));
+    usageRow("--json with --quiet", args({"status", "--json", "-q"}),
+             QStringLiteral("--json and --quiet cannot be used together"));
 }
 
 void TestCli::command()
@@ -490,10 +558,14 @@ void TestCli::command()
         QVERIFY2(stdOut.contains(part), qPrintable(stdOut));
     QVERIFY2(stdErr.contains(expand(err)), qPrintable(stdErr));
     // Reports go to one stream: results to standard output, failures to
-    // standard error.
+    // standard error, each of them after the program's name.
     if (exitCode == 0)
         QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
     else
+        QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
+    if (exitCode != 0)
+        QVERIFY2(stdErr.startsWith(QLatin1String("vantori-cli: ")), qPrintable(stdErr));
+    if (out.isEmpty())
         QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
 
     QCOMPARE(crosshairTag(m_base), base);
@@ -543,8 +615,9 @@ void TestCli::find_data()
     QTest::newRow("none found")
         << none << QStringList{QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/Tribes.exe = MZ")} << none
         << QStringList{QStringLiteral("exit 1"),
-                       QStringLiteral("err: Tribes was not found in the usual places: save its base folder with "
-                                      "\"vantori-cli set-base DIR\"")};
+                       QStringLiteral(
+                           "err: vantori-cli: Tribes was not found in the usual places: save its base folder with "
+                           "\"vantori-cli set-base DIR\"")};
 }
 
 void TestCli::find()
@@ -611,12 +684,14 @@ void TestCli::setBase_data()
     QTest::newRow("text the startup file cannot hold")
         << QString() << QStringLiteral("{root}/say \"cheese\"")
         << QStringList{QStringLiteral("exit 1"),
-                       QStringLiteral("err: The base folder cannot be saved: it contains a double quote (\"), which "
-                                      "the startup file cannot hold.")}
+                       QStringLiteral(
+                           "err: vantori-cli: The base folder cannot be saved: it contains a double quote (\"), "
+                           "which the startup file cannot hold.")}
         << before;
     QTest::newRow("a startup file that cannot be written")
         << QStringLiteral("folder in its place") << QStringLiteral("{base}")
-        << QStringList{QStringLiteral("exit 1"), QStringLiteral("err: Could not save the base folder to {program}")}
+        << QStringList{QStringLiteral("exit 1"),
+                       QStringLiteral("err: vantori-cli: Could not save the base folder to <startup file>")}
         << QStringLiteral("(a folder)");
 }
 
@@ -638,8 +713,8 @@ void TestCli::setBase()
     QStringList lines = outcome(cli);
     const QString program = QDir::toNativeSeparators(StartupFile(m_program));
     for (QString &line : lines) {
-        if (line.startsWith(QStringLiteral("err: Could not save the base folder to ") + program))
-            line = QStringLiteral("err: Could not save the base folder to {program}");
+        if (line.startsWith(QStringLiteral("err: vantori-cli: Could not save the base folder to ") + program))
+            line = QStringLiteral("err: vantori-cli: Could not save the base folder to <startup file>");
     }
     QCOMPARE(lines, expand(expected));
     if (saved == QLatin1String("(a folder)")) {
@@ -648,6 +723,122 @@ void TestCli::setBase()
     }
     // Saved as "Use this Location" saves: one quoted record, read back.
     QCOMPARE(fixture::readFile(StartupFile(m_program)), '"' + QFile::encodeName(expand(saved)) + "\"\r\n");
+}
+
+void TestCli::statusJson_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("json"); // the whole object printed
+
+    const QStringList none;
+    const QStringList status{QStringLiteral("status"), QStringLiteral("--json")};
+    const QString fromStartupFile = QStringLiteral(R"("base": {"folder": "{base}", "from": "startup file",
+                                                     "startupFile": "{program}/ini/startup.vtr", "problem": null})");
+
+    // With nothing saved there is no ini folder yet: a save would go to the
+    // user's settings folder, so that is the file named.
+    QTest::newRow("nothing saved") << none << QString() << status << 1 << QStringLiteral(R"({"version": 1,
+        "base": {"folder": null, "from": null, "startupFile": "{root}/config/Vantori/startup.vtr",
+                 "problem": "no Tribes base folder is set: give one with --base DIR or save one with set-base DIR"},
+        "crosshair": null, "keptCopies": []})");
+    QTest::newRow("the game's own")
+        << none << QStringLiteral("{base}") << status << 0
+        << QStringLiteral(R"({"version": 1, %1, "crosshair": null, "keptCopies": []})").arg(fromStartupFile);
+    QTest::newRow("crosshair installed") << QStringList{QStringLiteral("pick.bmp")} << QStringLiteral("{base}")
+                                         << status << 0
+                                         << QStringLiteral(R"({"version": 1, %1,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "file", "linkTarget": null, "size": 150,
+                          "readOnly": false, "problem": null,
+                          "picture": {"width": 8, "height": 4, "bitsPerPixel": 24, "compression": "none",
+                                      "topDown": false}},
+            "keptCopies": []})")
+                                                .arg(fromStartupFile);
+    QTest::newRow("read-only, no bitmap, --base")
+        << QStringList{QStringLiteral("junk.bmp"), QStringLiteral("read-only")} << QString()
+        << QStringList{QStringLiteral("status"), QStringLiteral("--base"), QStringLiteral("{base}"),
+                       QStringLiteral("--json")}
+        << 0 << QStringLiteral(R"({"version": 1,
+            "base": {"folder": "{base}", "from": "option", "startupFile": "{root}/config/Vantori/startup.vtr",
+                     "problem": null},
+            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "file", "linkTarget": null, "size": 20,
+                          "readOnly": true, "picture": null,
+                          "problem": "{base}/h_reticle.bmp is not a bitmap: it does not start with \"BM\""},
+            "keptCopies": []})");
+    QTest::newRow("link") << QStringList{QStringLiteral("link:{bitmaps}/pick.bmp")} << QStringLiteral("{base}")
+                          << status << 0
+                          << QStringLiteral(R"({"version": 1, %1,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "link", "linkTarget": "{bitmaps}/pick.bmp",
+                          "size": 150, "readOnly": false, "problem": null,
+                          "picture": {"width": 8, "height": 4, "bitsPerPixel": 24, "compression": "none",
+                                      "topDown": false}},
+            "keptCopies": []})")
+                                 .arg(fromStartupFile);
+    QTest::newRow("link to nothing") << QStringList{QStringLiteral("link:{root}/gone.bmp")} << QStringLiteral("{base}")
+                                     << status << 0
+                                     << QStringLiteral(R"({"version": 1, %1,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "link", "linkTarget": "{root}/gone.bmp",
+                          "size": null, "readOnly": false, "picture": null,
+                          "problem": "Could not read {base}/h_reticle.bmp: No such file or directory"},
+            "keptCopies": []})")
+                                            .arg(fromStartupFile);
+    QTest::newRow("a folder in its place")
+        << QStringList{QStringLiteral("folder")} << QStringLiteral("{base}") << status << 0
+        << QStringLiteral(R"({"version": 1, %1,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "folder", "linkTarget": null, "size": null,
+                          "readOnly": false, "picture": null,
+                          "problem": "{base}/h_reticle.bmp is a folder, not a crosshair file"},
+            "keptCopies": []})")
+               .arg(fromStartupFile);
+    QTest::newRow("a named pipe in its place")
+        << QStringList{QStringLiteral("pipe crosshair")} << QStringLiteral("{base}") << status << 0
+        << QStringLiteral(R"({"version": 1, %1,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "special", "linkTarget": null, "size": null,
+                          "readOnly": false, "picture": null,
+                          "problem": "{base}/h_reticle.bmp is a named pipe, not a crosshair file"},
+            "keptCopies": []})")
+               .arg(fromStartupFile);
+    QTest::newRow("kept copies") << QStringList{QStringLiteral("kept:20261223-093015-250:junk.bmp"),
+                                                QStringLiteral("kept:20261224-100000-000:old.bmp")}
+                                 << QStringLiteral("{base}") << status << 0
+                                 << QStringLiteral(R"({"version": 1, %1, "crosshair": null,
+            "keptCopies": [
+                {"path": "{program}/ini/backup/h_reticle-20261224-100000-000.bmp", "time": "2026-12-24T10:00:00.000Z",
+                 "size": 3000},
+                {"path": "{program}/ini/backup/h_reticle-20261223-093015-250.bmp", "time": "2026-12-23T09:30:15.250Z",
+                 "size": 20}]})")
+                                        .arg(fromStartupFile);
+}
+
+void TestCli::statusJson()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, json);
+    arrange(setup, saved);
+    if (QTest::currentTestFailed())
+        return;
+    QJsonParseError error{};
+    const QJsonDocument expected = QJsonDocument::fromJson(expand(json).toUtf8(), &error);
+    QVERIFY2(expected.isObject(), qPrintable(error.errorString()));
+
+    QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
+    const QByteArray stdOut = cli->readAllStandardOutput();
+    const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
+    QCOMPARE(cli->exitCode(), exitCode);
+    const QJsonDocument printed = QJsonDocument::fromJson(stdOut, &error);
+    QVERIFY2(printed.isObject(), qPrintable(error.errorString() + u'\n' + QString::fromUtf8(stdOut)));
+    QVERIFY2(printed == expected,
+             qPrintable(QString::fromUtf8(printed.toJson() + "\nexpected:\n" + expected.toJson())));
+    // A base folder that cannot be used is an error as well as part of the object.
+    if (exitCode == 0)
+        QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
+    else
+        QCOMPARE(stdErr, QStringLiteral("vantori-cli: ") + printed[u"base"][u"problem"].toString() + u'\n');
 }
 
 void TestCli::usesTheIniFolderBesideItself()

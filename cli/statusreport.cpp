@@ -1,0 +1,225 @@
+#include "statusreport.h"
+
+#include "backup.h"
+#include "bmpheader.h"
+#include "crosshair.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace vantori {
+
+namespace {
+
+// The object's layout; raised only when a field changes meaning or goes
+// away, never for a field added.
+constexpr int kStatusJsonVersion = 1;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Cli", text);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+StatusReport::Kind kindOf(const QFileInfo &place)
+{
+    if (place.isSymLink())
+        return StatusReport::Kind::Link;
+    if (!place.exists())
+        return StatusReport::Kind::None;
+    if (place.isDir())
+        return StatusReport::Kind::Folder;
+    return place.isFile() ? StatusReport::Kind::File : StatusReport::Kind::Special;
+}
+
+void readPicture(StatusReport &report)
+{
+    const BmpHeader header = ReadBmpHeader(report.crosshairPath);
+    if (!header.ok) {
+        report.problem = header.message;
+        return;
+    }
+    report.hasPicture = true;
+    report.width = header.width;
+    report.height = header.height;
+    report.bitsPerPixel = header.bitDepth;
+    report.compression = BmpCompressionName(header.compression);
+    report.topDown = header.topDown;
+}
+
+void gatherCrosshair(StatusReport &report)
+{
+    const CrosshairState installed = InstalledCrosshair(report.baseFolder);
+    report.crosshairPath = installed.path;
+    if (!installed.present)
+        return;
+    const QFileInfo place(installed.path); // follows a link, except for isSymLink()
+    report.kind = kindOf(place);
+    if (place.isSymLink())
+        report.linkTarget = native(place.symLinkTarget());
+    report.leadsToFolder = installed.isFolder;
+    report.leadsToSpecial = place.exists() && !place.isFile() && !place.isDir();
+    report.readOnly = installed.readOnly;
+    if (report.leadsToFolder) {
+        report.problem = tr("%1 is a folder, not a crosshair file").arg(native(installed.path));
+        return;
+    }
+    if (report.leadsToSpecial) {
+        // Opening a pipe would wait for a writer; nothing is read from one.
+        report.problem =
+            installed.special.isEmpty()
+                ? tr("%1 leads to something that is not a file, not a crosshair file").arg(native(installed.path))
+                : tr("%1 is %2, not a crosshair file").arg(native(installed.path), installed.special);
+        return;
+    }
+    // A link that leads nowhere has no size; reading it says why.
+    if (place.exists())
+        report.size = place.size();
+    readPicture(report);
+}
+
+QString keptTime(const QDateTime &time)
+{
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString pictureLine(const StatusReport &report)
+{
+    if (!report.hasPicture)
+        return report.problem;
+    QString line =
+        tr("%1 x %2 pixels, %3 bits per pixel").arg(report.width).arg(report.height).arg(report.bitsPerPixel);
+    if (report.topDown)
+        line += tr(", top row first");
+    if (report.compression != BmpCompressionName(BmpHeader::Rgb))
+        line += tr(", %1 compression").arg(report.compression);
+    return line;
+}
+
+QJsonValue textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+QJsonValue fromJson(StatusReport::From from)
+{
+    switch (from) {
+    case StatusReport::From::Option:
+        return QStringLiteral("option");
+    case StatusReport::From::StartupFile:
+        return QStringLiteral("startup file");
+    case StatusReport::From::Nowhere:
+        break;
+    }
+    return {};
+}
+
+QString kindJson(StatusReport::Kind kind)
+{
+    switch (kind) {
+    case StatusReport::Kind::Link:
+        return QStringLiteral("link");
+    case StatusReport::Kind::Folder:
+        return QStringLiteral("folder");
+    case StatusReport::Kind::Special:
+        return QStringLiteral("special");
+    case StatusReport::Kind::File:
+    case StatusReport::Kind::None:
+        break;
+    }
+    return QStringLiteral("file");
+}
+
+QJsonObject baseJson(const StatusReport &report)
+{
+    return {{QStringLiteral("folder"), textOrNull(native(report.baseFolder))},
+            {QStringLiteral("from"), fromJson(report.from)},
+            {QStringLiteral("startupFile"), native(report.startupFile)},
+            {QStringLiteral("problem"), textOrNull(report.baseProblem)}};
+}
+
+QJsonValue pictureJson(const StatusReport &report)
+{
+    if (!report.hasPicture)
+        return {};
+    return QJsonObject{{QStringLiteral("width"), report.width},
+                       {QStringLiteral("height"), report.height},
+                       {QStringLiteral("bitsPerPixel"), report.bitsPerPixel},
+                       {QStringLiteral("compression"), report.compression},
+                       {QStringLiteral("topDown"), report.topDown}};
+}
+
+QJsonValue crosshairJson(const StatusReport &report)
+{
+    if (!report.baseUsable() || report.kind == StatusReport::Kind::None)
+        return {};
+    return QJsonObject{{QStringLiteral("path"), native(report.crosshairPath)},
+                       {QStringLiteral("type"), kindJson(report.kind)},
+                       {QStringLiteral("linkTarget"), textOrNull(report.linkTarget)},
+                       {QStringLiteral("size"), report.size < 0 ? QJsonValue() : QJsonValue(report.size)},
+                       {QStringLiteral("readOnly"), report.readOnly},
+                       {QStringLiteral("picture"), pictureJson(report)},
+                       {QStringLiteral("problem"), textOrNull(report.problem)}};
+}
+
+QJsonArray keptJson(const StatusReport &report)
+{
+    QJsonArray kept;
+    for (const StatusReport::KeptCopy &copy : report.keptCopies) {
+        kept.append(QJsonObject{{QStringLiteral("path"), native(copy.path)},
+                                {QStringLiteral("time"), copy.time.toString(Qt::ISODateWithMs)},
+                                {QStringLiteral("size"), copy.size}});
+    }
+    return kept;
+}
+
+} // namespace
+
+void GatherCrosshairStatus(StatusReport &report, const ProgramFolders &folders)
+{
+    if (report.baseUsable())
+        gatherCrosshair(report);
+    for (const QString &backup : CrosshairBackups(folders))
+        report.keptCopies.append({backup, CrosshairBackupTime(backup).toUTC(), QFileInfo(backup).size()});
+}
+
+void WriteStatusText(const StatusReport &report, QTextStream &out)
+{
+    out << tr("Base folder: %1").arg(native(report.baseFolder)) << Qt::endl;
+    if (report.kind == StatusReport::Kind::None) {
+        out << tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
+    } else if (report.leadsToFolder || report.leadsToSpecial) {
+        out << tr("Crosshair: %1").arg(report.problem) << Qt::endl;
+    } else {
+        out << tr("Crosshair: your own, %1").arg(native(report.crosshairPath)) << Qt::endl;
+        if (report.size >= 0)
+            out << tr("Size: %1 bytes").arg(report.size) << Qt::endl;
+        out << tr("Picture: %1").arg(pictureLine(report)) << Qt::endl;
+    }
+
+    if (report.keptCopies.isEmpty())
+        out << tr("Kept crosshairs: none") << Qt::endl;
+    else
+        out << tr("Kept crosshairs: %1, the newest from %2")
+                   .arg(report.keptCopies.size())
+                   .arg(keptTime(report.keptCopies.first().time))
+            << Qt::endl;
+}
+
+QJsonObject StatusJson(const StatusReport &report)
+{
+    return {{QStringLiteral("version"), kStatusJsonVersion},
+            {QStringLiteral("base"), baseJson(report)},
+            {QStringLiteral("crosshair"), crosshairJson(report)},
+            {QStringLiteral("keptCopies"), keptJson(report)}};
+}
+
+} // namespace vantori

@@ -89,9 +89,28 @@ if(UNIX AND NOT APPLE)
     endforeach()
     install(FILES ${generated}/vantori.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
     if(TARGET vantori-cli)
-        execute_process(COMMAND ${VANTORI_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/vantori-cli.1
+        configure_file(${PROJECT_SOURCE_DIR}/packaging/vantori-cli.1.in ${generated}/vantori-cli.1 @ONLY)
+        execute_process(COMMAND ${VANTORI_GZIP} -9 -n -c ${generated}/vantori-cli.1
                         OUTPUT_FILE ${generated}/vantori-cli.1.gz COMMAND_ERROR_IS_FATAL ANY)
         install(FILES ${generated}/vantori-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+
+        # Shell completions, where each shell looks for those of packages.
+        set(completions ${PROJECT_SOURCE_DIR}/packaging/completions)
+        install(FILES ${completions}/vantori-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+                RENAME vantori-cli COMPONENT Runtime)
+        install(FILES ${completions}/vantori-cli.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
+                COMPONENT Runtime)
+        # zsh reads packages' completions from vendor-completions under /usr
+        # (Debian's place) but site-functions under any other prefix; the
+        # prefix is known only when the install runs (cpack installs to /usr).
+        install(CODE "
+            if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+                set(zsh_folder vendor-completions)
+            else()
+                set(zsh_folder site-functions)
+            endif()
+            file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${zsh_folder}\"
+                 TYPE FILE FILES \"${completions}/_vantori-cli\")" COMPONENT Runtime)
     endif()
 
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_SOURCE_DIR}/README.md

@@ -115,6 +115,9 @@ expected=(./usr/share/applications/$APP_ID.desktop ./usr/share/metainfo/$APP_ID.
 for program in "${PROGRAMS[@]}"; do
     expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
 done
+# Shell completions, in each shell's folder for packages' completions.
+[ -x "$BUILD_DIR/vantori-cli" ] && expected+=(./usr/share/bash-completion/completions/vantori-cli
+    ./usr/share/zsh/vendor-completions/_vantori-cli ./usr/share/fish/vendor_completions.d/vantori-cli.fish)
 for file in "${expected[@]}"; do
     grep -qxF "$file" <<<"$contents" || fail "$(basename "$DEB") lacks $file"
 done
@@ -133,6 +136,13 @@ for program in "${PROGRAMS[@]}"; do
     [ -x "$PREFIX/bin/$program" ] || fail "the install lacks bin/$program"
 done
 [ ! -e "$PREFIX/bin/ini" ] || fail "the install put an ini folder beside bin/vantori"
+if [ -x "$PREFIX/bin/vantori-cli" ]; then
+    # Outside /usr, zsh looks in site-functions.
+    for file in share/bash-completion/completions/vantori-cli share/zsh/site-functions/_vantori-cli \
+        share/fish/vendor_completions.d/vantori-cli.fish; do
+        [ -f "$PREFIX/$file" ] || fail "the install lacks $file"
+    done
+fi
 
 step "desktop-file-validate and appstreamcli"
 desktop-file-validate "$PREFIX/share/applications/$APP_ID.desktop" || fail "desktop-file-validate"

@@ -22,6 +22,9 @@ STATIC_BUILD_DIR="$(realpath -m "$STATIC_BUILD_DIR")"
 
 # Packages the program itself needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
+# What the tests run besides the programs: the shells whose completions
+# they ask (bash is always there), groff to render the man pages.
+TEST_PACKAGES=(fish zsh groff-base)
 # The fuzz build: clang, and its runtime libraries with libFuzzer and the
 # sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

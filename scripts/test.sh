@@ -13,7 +13,7 @@
 # Every part runs even when an earlier one fails; the exit status says
 # whether all passed.
 source "$(dirname "$0")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" libxml2-utils
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" libxml2-utils
 export QT_QPA_PLATFORM=offscreen
 
 passed=0

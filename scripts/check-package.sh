@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the portable archive and the Debian package from a build folder and
 # checks them: lintian on the package, desktop-file-validate and appstreamcli
-# on the metadata, the program started from the unpacked archive, and the
-# program started from an install into a temporary prefix, where it must keep
-# its setting in the user's configuration folder. Then scripts/check-bundle.sh
+# on the metadata, the completions and man pages in the package, the
+# window's WM_CLASS against the desktop entry (under Xvfb), the program
+# started from the unpacked archive, and the program started from an install
+# into a temporary prefix, where it must keep its setting in the user's
+# configuration folder. Then scripts/check-bundle.sh
 # checks the self-contained archive, as root also in a minimal Debian without
 # Qt (VANTORI_CHECK_BUNDLE_ROOT=0 leaves that part out; the first run
 # downloads that system). Fails on the first error.
@@ -11,7 +13,7 @@
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default: build/, or
 # $VANTORI_BUILD_DIR; configured from the default preset and built first)
 source "$(dirname "$0")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-utils appstream
+ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-utils appstream xvfb xauth xdotool x11-utils
 BUILD_DIR="$(realpath -m "${1:-$BUILD_DIR}")"
 build_preset default "$BUILD_DIR"
 
@@ -150,6 +152,28 @@ appstreamcli validate --no-net "$PREFIX/share/metainfo/$APP_ID.metainfo.xml" || 
 # The metadata, the desktop entry and the icon it names, checked together.
 DESTDIR="$WORK/root" cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
 appstreamcli validate-tree --no-net "$WORK/root" || fail "appstreamcli validate-tree"
+
+step "the window's class is the desktop entry's StartupWMClass"
+# A dock matches a window to its entry by the class in WM_CLASS, which Qt
+# takes from the application name.
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$PREFIX/share/applications/$APP_ID.desktop")"
+[ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
+cat >"$WORK/wm-class.sh" <<'WMCLASS'
+"$1" & pid=$!
+for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && break
+    sleep 0.1
+done
+[ -n "$id" ] && xprop -id "$id" WM_CLASS
+kill "$pid"
+WMCLASS
+shown="$(HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" \
+    xvfb-run -a bash "$WORK/wm-class.sh" "$PREFIX/bin/vantori" 2>/dev/null)" || true
+# WM_CLASS(STRING) = "instance", "class"
+[ "$(sed -n 's/.*", "\(.*\)"$/\1/p' <<<"$shown")" = "$wm_class" ] \
+    || fail "the window's WM_CLASS is not the desktop entry's $wm_class: ${shown:-no window shown}"
+echo "WM_CLASS: ${shown#*= }"
 
 step "start the installed program"
 check_libraries "$PREFIX/bin/vantori"

@@ -62,12 +62,16 @@ if(UNIX AND NOT APPLE)
 
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/vantori.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${VANTORI_APP_ID}.desktop COMPONENT Runtime)
+    # The icons are named by the desktop id, the name the desktop entry, the
+    # metadata and the program itself (QIcon::fromTheme) ask the theme for.
     foreach(size 16 32 48 64 128 256)
         install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/apps/vantori.png
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT Runtime)
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                RENAME ${VANTORI_APP_ID}.png COMPONENT Runtime)
     endforeach()
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/scalable/apps/vantori.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT Runtime)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME ${VANTORI_APP_ID}.svg COMPONENT Runtime)
 
     configure_file(${PROJECT_SOURCE_DIR}/packaging/vantori.metainfo.xml.in
                    ${generated}/${VANTORI_APP_ID}.metainfo.xml @ONLY)

@@ -1,13 +1,23 @@
 #include "artwork.h"
 
+#include "vantoriversion.h"
+
 namespace vantori {
 
-QIcon ProgramIcon()
+QIcon BuiltInProgramIcon()
 {
     QIcon icon;
     icon.addFile(QStringLiteral(":/assets/icon16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/assets/icon32.png"), QSize(32, 32));
     return icon;
+}
+
+QIcon ProgramIcon()
+{
+    // An installed copy's icons are in the icon theme under the desktop id,
+    // where the desktop may also have its own; a portable copy has only the
+    // built-in one.
+    return QIcon::fromTheme(QStringLiteral(VANTORI_APP_ID), BuiltInProgramIcon());
 }
 
 QPixmap BannerPicture()

@@ -1,11 +1,16 @@
 #include "artwork.h"
+#include "dirlistbox.h"
+#include "filelistbox.h"
 #include "fixture.h"
 #include "vantoriversion.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,7 +27,8 @@ QImage at32(const QIcon &icon)
 
 } // namespace
 
-// What the program does to fit in a desktop: its icon from the icon theme.
+// What the program does to fit in a desktop: the bitmap a file manager
+// opens it with, its command line, its icon from the icon theme.
 class TestDesktop : public QObject
 {
     Q_OBJECT
@@ -30,6 +36,10 @@ class TestDesktop : public QObject
 private slots:
     void cleanup();
 
+    void bitmapOnTheCommandLine_data();
+    void bitmapOnTheCommandLine();
+    void commandLine_data();
+    void commandLine();
     void iconFromTheTheme_data();
     void iconFromTheTheme();
 
@@ -41,6 +51,125 @@ void TestDesktop::cleanup()
 {
     QIcon::setThemeSearchPaths({});
     m_themes.reset();
+}
+
+void TestDesktop::bitmapOnTheCommandLine_data()
+{
+    QTest::addColumn<QString>("given");    // the argument, {root} for the fixture's folder
+    QTest::addColumn<QString>("selected"); // the bitmap then selected, or empty
+    QTest::addColumn<QString>("warning");  // what the player is told, or empty
+
+    const QString sniper = QStringLiteral("{root}/downloads/pack/Sniper.BMP");
+    QTest::newRow("a bitmap elsewhere") << sniper << sniper << QString();
+    QTest::newRow("a bitmap by a relative path")
+        << QStringLiteral("../downloads/pack/Sniper.BMP") << sniper << QString();
+    QTest::newRow("a bitmap in the folder shown")
+        << QStringLiteral("{bitmaps}/here.bmp") << QStringLiteral("{bitmaps}/here.bmp") << QString();
+    QTest::newRow("a missing file")
+        << QStringLiteral("{root}/downloads/gone.bmp") << QString()
+        << QStringLiteral("Vantori was asked to open {root}/downloads/gone.bmp, which does not exist.");
+    QTest::newRow("a folder") << QStringLiteral("{root}/downloads/pack") << QString()
+                              << QStringLiteral("Vantori was asked to open {root}/downloads/pack, which is a folder, "
+                                                "not a bitmap.");
+    QTest::newRow("a file that is no .bmp")
+        << QStringLiteral("{root}/downloads/pack/readme.txt") << QString()
+        << QStringLiteral("Vantori was asked to open {root}/downloads/pack/readme.txt, which is not a .bmp file.");
+}
+
+void TestDesktop::bitmapOnTheCommandLine()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, selected);
+    QFETCH(QString, warning);
+    WindowFixture fixture;
+    QVERIFY(fixture.isValid());
+    fixture.writeStartupFile('"' + fixture.base.toUtf8() + "\"\r\n");
+    const QString pack = fixture.root + QStringLiteral("/downloads/pack");
+    QVERIFY(QDir().mkpath(pack));
+    QVERIFY(QFile::copy(fixture.saveBitmap(QStringLiteral("here.bmp"), 20, 16), pack + QStringLiteral("/Sniper.BMP")));
+    fixture::writeFile(pack + QStringLiteral("/readme.txt"), "hello");
+    const auto expand = [&fixture](QString text) {
+        return text.replace(QStringLiteral("{root}"), fixture.root)
+            .replace(QStringLiteral("{bitmaps}"), fixture.bitmaps);
+    };
+
+    // The start is the usual one: the splash window alone, and a word about
+    // the argument only once it is up.
+    fixture.start(expand(given));
+    QCOMPARE(fixture.visibleWindows(), QList<QWidget *>{fixture.splash()});
+    QVERIFY(fixture.sink.warnings.isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.splash()));
+    if (!warning.isEmpty())
+        QTRY_COMPARE(fixture.sink.warnings, QStringList{expand(warning)});
+    QCOMPARE(fixture.visibleWindows(), QList<QWidget *>{fixture.splash()});
+
+    WindowFixture::click(fixture.splash(), "Command1");
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form1()));
+    auto *dir1 = WindowFixture::control<vantori::DirListBox>(fixture.form1(), "Dir1");
+    auto *file1 = WindowFixture::control<vantori::FileListBox>(fixture.form1(), "File1");
+    auto *picture1 = WindowFixture::control<QLabel>(fixture.form1(), "Picture1");
+    QTRY_VERIFY(!file1->isLoading());
+    if (selected.isEmpty()) {
+        // As if nothing had been given: the lists at the current folder.
+        QCOMPARE(dir1->path(), QDir::toNativeSeparators(fixture.bitmaps));
+        QVERIFY(file1->fileName().isEmpty());
+        QVERIFY(picture1->pixmap().isNull());
+    } else {
+        // As a drop leaves it: browsed there, selected, previewed.
+        const QFileInfo bitmap(expand(selected));
+        QCOMPARE(dir1->path(), QDir::toNativeSeparators(bitmap.absolutePath()));
+        QTRY_COMPARE(file1->fileName(), bitmap.fileName());
+        QCOMPARE(picture1->pixmap().size(), QSize(20, 16));
+    }
+    QCOMPARE(fixture.sink.warnings, warning.isEmpty() ? QStringList() : QStringList{expand(warning)});
+}
+
+void TestDesktop::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display"); // false: run with no display at all
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // a part of standard output
+    QTest::addColumn<QString>("err"); // all of standard error
+
+    const QString usage = QStringLiteral("Run \"vantori --help\" for the options.\n");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false << 0
+                            << QStringLiteral("[options] [FILE]\n") << QString();
+    QTest::newRow("-h after a file") << QStringList{QStringLiteral("a.bmp"), QStringLiteral("-h")} << false << 0
+                                     << QStringLiteral("-v, --version") << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << false << 0
+                               << QStringLiteral("Vantori " VANTORI_VERSION "\n") << QString();
+    QTest::newRow("two files") << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")} << true << 2
+                               << QString() << QStringLiteral("vantori: only one FILE can be given\n") + usage;
+    QTest::newRow("an unknown option") << QStringList{QStringLiteral("--fullscreen")} << true << 2 << QString()
+                                       << QStringLiteral("vantori: Unknown option 'fullscreen'.\n") + usage;
+    QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")} << true << 2 << QString()
+                                << QStringLiteral("vantori: Unknown option 'help-all'.\n") + usage;
+}
+
+void TestDesktop::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    if (display)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QTemporaryDir runtime; // made for the owner alone, as Qt wants it
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTORI_PATH), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == exitCode, qPrintable(stdErr));
+    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    QCOMPARE(stdErr, err);
 }
 
 void TestDesktop::iconFromTheTheme_data()

@@ -41,6 +41,8 @@ private slots:
     void toolTipsDescribeBitmaps();
     void drop_data();
     void drop();
+    void dropIsACopy_data();
+    void dropIsACopy();
     void foundGameIsOffered_data();
     void foundGameIsOffered();
     void optionsOfferFoundInstallations_data();
@@ -242,6 +244,46 @@ void TestMainWindowExtras::drop()
     QVERIFY(picture1()->isVisible());
     QCOMPARE(picture1()->pixmap().size(), QSize(20, 16));
     QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestMainWindowExtras::dropIsACopy_data()
+{
+    QTest::addColumn<int>("offered"); // the actions the source offers
+    QTest::addColumn<bool>("taken");
+    // Where a move is offered it is the action proposed (as a file manager
+    // proposes it within one disk), after which the source would delete its
+    // file.
+    QTest::newRow("copy or move") << int(Qt::CopyAction | Qt::MoveAction) << true;
+    QTest::newRow("copy, move or link") << int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction) << true;
+    QTest::newRow("copy only") << int(Qt::CopyAction) << true;
+    QTest::newRow("move only") << int(Qt::MoveAction) << false;
+}
+
+void TestMainWindowExtras::dropIsACopy()
+{
+    QFETCH(int, offered);
+    QFETCH(bool, taken);
+    const QString dropped = m_fixture->saveBitmap(QStringLiteral("here.bmp"), 20, 16);
+    m_fixture->startAtMainWindow();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped)});
+    const auto actions = Qt::DropActions(offered);
+    const QPoint at = main()->rect().center();
+
+    // Shift asks for a move, so the event proposes one wherever it can.
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(enter.proposedAction(), actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction);
+    QCoreApplication::sendEvent(main(), &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    if (!taken)
+        return;
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(main(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QTRY_COMPARE(file1()->fileName(), QStringLiteral("here.bmp"));
+    QVERIFY(QFileInfo::exists(dropped));
 }
 
 void TestMainWindowExtras::layInstalls(const QStringList &installs)

@@ -82,6 +82,7 @@ void TestManPages::page_data()
     const QStringList common{QStringLiteral("NAME"),        QStringLiteral("SYNOPSIS"), QStringLiteral("DESCRIPTION"),
                              QStringLiteral("OPTIONS"),     QStringLiteral("FILES"),    QStringLiteral("ENVIRONMENT"),
                              QStringLiteral("EXIT STATUS"), QStringLiteral("EXAMPLES"), QStringLiteral("SEE ALSO")};
+    QTest::newRow("vantori") << QStringLiteral(VANTORI_PATH) << QStringLiteral("vantori.1") << common;
     QTest::newRow("vantori-cli") << QStringLiteral(VANTORI_CLI_PATH) << QStringLiteral("vantori-cli.1")
                                  << common + QStringList{QStringLiteral("COMMANDS"), QStringLiteral("JSON OUTPUT")};
 }

@@ -30,6 +30,24 @@
 
 namespace vantori {
 
+namespace {
+
+// A drop only reads the file: the source is told it was copied, never moved,
+// whatever it proposed, so that it does not delete its own. A source that
+// offers no copy is turned away.
+bool takeAsCopy(QDropEvent *event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
 Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
     : QWidget(nullptr)
     , m_folders(folders)
@@ -370,8 +388,8 @@ void Form1::openBaseFolder()
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Everything is let in, so that a drop of the wrong thing can be told.
-    event->acceptProposedAction();
+    // Everything else is let in, so that a drop of the wrong thing can be told.
+    takeAsCopy(event);
 }
 
 void Form1::dropEvent(QDropEvent *event)
@@ -384,8 +402,8 @@ void Form1::dropEvent(QDropEvent *event)
         warn(tr("Only a single .bmp file can be dropped here."));
         return;
     }
-    event->acceptProposedAction();
-    browseTo(info.absoluteFilePath());
+    if (takeAsCopy(event))
+        browseTo(info.absoluteFilePath());
 }
 
 void Form1::browseTo(const QString &bitmapPath)

@@ -3,7 +3,14 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmsplash.h"
+#include "messagesink.h"
+#include "startarguments.h"
 #include "windowsetup.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <utility>
 
 namespace vantori {
 
@@ -30,20 +37,38 @@ void WindowFlow::lookForGame()
 // still hidden; then the splash window comes up. The game is looked for
 // meanwhile, even with a base folder saved: the options window offers every
 // installation found, to move to another one.
-void WindowFlow::start()
+void WindowFlow::start(const QString &bitmapPath)
 {
     Form1 *main = mainWindow();
     main->Form_Load();
     lookForGame();
     hide(main);
     show(splashWindow());
+    if (!bitmapPath.isEmpty())
+        takeStartBitmap(bitmapPath);
+}
+
+// The bitmap waits for the main window; the controls it needs are built on
+// its first show, not behind the splash.
+void WindowFlow::takeStartBitmap(const QString &bitmapPath)
+{
+    const QString problem = StartBitmapProblem(bitmapPath);
+    if (problem.isEmpty()) {
+        m_startBitmap = QFileInfo(bitmapPath).absoluteFilePath();
+        return;
+    }
+    // Said once the splash is on screen, not before the loop runs.
+    QTimer::singleShot(0, this,
+                       [this, problem] { m_messages->show(splashWindow(), MessageSink::Kind::Warning, problem); });
 }
 
 // The moves between the windows, one line a button (window, button,
 // caption, what follows). A request to close a window counts as its
 // "Exit" or "Close".
 //
-//   frmSplash  Command1  "Proceed"            show Form1, hide frmSplash
+//   frmSplash  Command1  "Proceed"            show Form1, hide frmSplash;
+//                                             Form1 browses to the bitmap
+//                                             the command line named
 //   frmSplash  Command2  "Exit"               end the program
 //   Form1      Command1  "Exit"               end the program
 //   Form1      Command4  "Options"            show Form2, hide Form1
@@ -55,6 +80,8 @@ void WindowFlow::connectTransitions(frmSplash *splash)
     connect(splash, &frmSplash::proceedRequested, this, [this] {
         show(mainWindow());
         hide(splashWindow());
+        if (!m_startBitmap.isEmpty())
+            mainWindow()->browseTo(std::exchange(m_startBitmap, QString()));
     });
     connect(splash, &frmSplash::exitRequested, this, &WindowFlow::endProgram);
 }

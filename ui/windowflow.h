@@ -34,8 +34,10 @@ public:
     ~WindowFlow() override;
 
     // Creates the main window, raises its Form_Load, and hands over to the
-    // splash window.
-    void start();
+    // splash window. A bitmap named on the command line is browsed to and
+    // selected when "Proceed" shows the main window, as a drop would; one
+    // that cannot be is said once the splash window is up.
+    void start(const QString &bitmapPath = QString());
 
     Form1 *mainWindow();
     Form2 *optionsWindow();
@@ -64,6 +66,7 @@ private:
     void connectTransitions(Form1 *main);
     void connectTransitions(Form2 *options);
     void lookForGame();
+    void takeStartBitmap(const QString &bitmapPath);
     void show(QWidget *window);
     void hide(QWidget *window);
 
@@ -77,6 +80,7 @@ private:
     GameSearch m_gameSearch;
     FoundInstalls m_found;
     bool m_lookedForGame = false;
+    QString m_startBitmap; // the command line's, until the main window shows it
 };
 
 } // namespace vantori

@@ -33,14 +33,14 @@ WindowFixture::~WindowFixture()
     QDir::setCurrent(m_previousCurrent);
 }
 
-void WindowFixture::start()
+void WindowFixture::start(const QString &bitmapPath)
 {
     m_flow = std::make_unique<vantori::WindowFlow>(vantori::ProgramFolders{programFolder, QString()}, &sink);
     // Never the machine's own games: only what the test put in its home.
     vantori::GameSearchPlaces places;
     places.home = home;
     m_flow->setSearchPlaces(places);
-    m_flow->start();
+    m_flow->start(bitmapPath);
 }
 
 void WindowFixture::startAtMainWindow()

@@ -24,8 +24,9 @@ public:
 
     bool isValid() const { return m_dir.isValid(); }
 
-    // Creates the windows and starts the program as main() does.
-    void start();
+    // Creates the windows and starts the program as main() does, with the
+    // bitmap named on its command line, if any.
+    void start(const QString &bitmapPath = QString());
     // Starts, presses "Proceed", and waits for the main window on screen
     // with its file list filled.
     void startAtMainWindow();

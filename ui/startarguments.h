@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace vantori {
+
+// What the windowed program's command line asks, once Qt has taken its own
+// options out: to start (with at most one bitmap to show, as the file
+// manager's "Open With" gives it), its help or its version, or nothing that
+// makes sense. No other argument is read.
+struct StartArguments
+{
+    enum class Ask { Start, Help, Version, UsageError };
+    Ask ask = Ask::Start;
+    QString bitmapPath; // Start: the FILE given, as given; empty when none
+    QString text;       // Help: the help text; UsageError: what is wrong
+};
+
+StartArguments ReadStartArguments(const QStringList &arguments);
+
+// Whether `arguments` ask only for the help or the version, which are
+// answered before the program connects to a display, so that they work in
+// a terminal without one.
+bool AsksOnlyForText(const QStringList &arguments);
+
+// Answers a command line that does not start the windows: the help or the
+// version on `out`, a usage error on `err` after "vantori: ". Returns the
+// exit status.
+int AnswerStartArguments(const StartArguments &arguments, QTextStream &out, QTextStream &err);
+
+// Why the bitmap named on the command line cannot be shown, or an empty
+// string when it can: it must be a readable file named *.bmp.
+QString StartBitmapProblem(const QString &path);
+
+} // namespace vantori

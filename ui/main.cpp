@@ -37,7 +37,7 @@ bool answeredWithoutDisplay(int argc, char *argv[], int *status)
 {
     QStringList raw;
     for (int i = 0; i < argc; ++i)
-        raw << QString::fromLocal8Bit(argv[i]);
+        raw << QString::fromLocal8Bit(argv[i]); // NOLINT(*-pointer-arithmetic): argv is main's C array
     if (!vantori::AsksOnlyForText(raw))
         return false;
     const QCoreApplication app(argc, argv);

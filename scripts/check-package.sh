@@ -168,7 +168,9 @@ done
 [ -n "$id" ] && xprop -id "$id" WM_CLASS
 kill "$pid"
 WMCLASS
-shown="$(HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" \
+# On the X server, even when the caller runs everything else offscreen.
+mkdir -p -m 0700 "$WORK/runtime"
+shown="$(QT_QPA_PLATFORM=xcb HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" \
     xvfb-run -a bash "$WORK/wm-class.sh" "$PREFIX/bin/vantori" 2>/dev/null)" || true
 # WM_CLASS(STRING) = "instance", "class"
 [ "$(sed -n 's/.*", "\(.*\)"$/\1/p' <<<"$shown")" = "$wm_class" ] \

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws every bitmap in assets/: the bullseye icon, the banner and the logo.
+"""Draws every bitmap in assets/: the bullseye icon, the banner, the logo and the game scene.
 
 Needs Pillow and the DejaVu fonts from Debian:
     apt-get install python3-pil fonts-dejavu-core
@@ -381,8 +381,92 @@ def draw_logo():
     logo.convert("RGB").resize((289, 247), Image.LANCZOS).save(OUT / "logo-splash.bmp", "BMP")
 
 
+# ---------------------------------------------------------------- game scene
+
+SCENE_W, SCENE_H = 480, 300
+SCENE_SS = 2
+HORIZON = 150               # the far hills meet the sky about the screen's middle
+
+
+def scene_far(x):
+    """The far range's outline, in scene pixels from the top."""
+    return (HORIZON - 22 - 16 * math.exp(-((x - 120) / 60) ** 2) - 9 * math.exp(-((x - 330) / 45) ** 2)
+            + 4.0 * math.sin(x * 0.031 + 0.4) + 2.0 * math.sin(x * 0.093 + 1.3) + 0.8 * math.sin(x * 0.29))
+
+
+def scene_mid(x):
+    return (HORIZON - 4 + 6.0 * math.sin(x * 0.017 + 2.2) + 2.5 * math.sin(x * 0.061 + 0.5)
+            + 0.7 * math.sin(x * 0.23 + 1.9))
+
+
+def scene_near(x):
+    return HORIZON + 22 - 12 * math.exp(-((x - 330) / 60) ** 2) + 3.0 * math.sin(x * 0.024 + 3.1)
+
+
+def scene_stars():
+    """A fixed sprinkle of faint stars: a small linear congruential sequence, no randomness."""
+    state = 12345
+    stars = []
+    for _ in range(90):
+        state = (state * 1103515245 + 12345) % 2 ** 31
+        x = state % SCENE_W
+        state = (state * 1103515245 + 12345) % 2 ** 31
+        y = state % (HORIZON - 40)
+        state = (state * 1103515245 + 12345) % 2 ** 31
+        stars.append((x, y, 70 + state % 110))
+    return stars
+
+
+def draw_game_scene():
+    """A dark outdoor scene to judge a crosshair against, as the game's screen would show it:
+    night sky over a far range, rolling ground in front, a tower on the near rise."""
+    s = SCENE_SS
+    w, h = SCENE_W * s, SCENE_H * s
+    image = Image.new("RGB", (w, h))
+    pixels = image.load()
+    sky_top, sky_low = (6, 9, 20), (44, 54, 66)
+    far_top, far_low = (34, 42, 54), (46, 54, 62)
+    mid_top, mid_low = (24, 32, 32), (30, 38, 34)
+    near_top, near_low = (30, 40, 24), (10, 14, 9)
+    for px in range(w):
+        x = (px + 0.5) / s
+        far, mid, near = scene_far(x), scene_mid(x), scene_near(x)
+        for py in range(h):
+            y = (py + 0.5) / s
+            if y < far:
+                colour = mix(sky_top, sky_low, smoothstep(0, HORIZON, y) ** 1.4)
+            elif y < mid:
+                colour = mix(far_top, far_low, smoothstep(far, HORIZON, y))
+            elif y < near:
+                colour = mix(mid_top, mid_low, smoothstep(mid, near, y))
+            else:
+                # Faint folds across the ground, so it reads as land and not a flat fill.
+                fold = 0.06 * math.sin(y * 0.9 + 6 * math.sin(x * 0.02)) * (1 - smoothstep(near, SCENE_H, y))
+                colour = mix(near_top, near_low, min(1.0, smoothstep(near, SCENE_H, y) + fold))
+            pixels[px, py] = colour
+    draw = ImageDraw.Draw(image)
+    for x, y, level in scene_stars():
+        if y < scene_far(x) - 2:
+            draw.rectangle([x * s, y * s, x * s + s - 1, y * s + s - 1], fill=(level, level, min(255, level + 20)))
+    # A lattice tower on the near rise, its warning light on top.
+    foot_x = 334
+    foot = scene_near(foot_x) + 1
+    dark = (8, 10, 9)
+    top = foot - 46
+    draw.polygon([((foot_x - 5) * s, foot * s), ((foot_x - 1) * s, top * s), ((foot_x + 1) * s, top * s),
+                  ((foot_x + 5) * s, foot * s)], fill=dark)
+    draw.rectangle([(foot_x - 7) * s, (top + 10) * s, (foot_x + 7) * s, (top + 12) * s], fill=dark)
+    draw.ellipse([(foot_x - 1.5) * s, (top - 3) * s, (foot_x + 1.5) * s, top * s], fill=(220, 40, 30))
+    glow = Image.new("L", image.size, 0)
+    ImageDraw.Draw(glow).ellipse([(foot_x - 6) * s, (top - 7) * s, (foot_x + 6) * s, (top + 4) * s], fill=90)
+    glow = glow.filter(ImageFilter.GaussianBlur(3 * s))
+    image.paste(Image.new("RGB", image.size, (200, 40, 30)), (0, 0), glow)
+    save_png(image.reduce(s), OUT / "game-scene.png")
+
+
 if __name__ == "__main__":
     OUT.mkdir(parents=True, exist_ok=True)
     draw_icons()
     draw_banner()
     draw_logo()
+    draw_game_scene()

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Rebuilds every bitmap in assets/ from draw.py: the icon (.ico and PNGs, the
-# hicolor set and its SVG), the banner and the logo, in BMP and PNG.
+# hicolor set and its SVG), the banner and the logo, in BMP and PNG, and the
+# game scene the preview can show behind a crosshair, in PNG.
 # Needs Debian's Pillow and DejaVu fonts:
 #   apt-get install python3-pil fonts-dejavu-core
 # The output is the same byte for byte on every run.

@@ -35,4 +35,9 @@ QPixmap SplashLogoPicture()
     return QPixmap(QStringLiteral(":/assets/logo-splash.bmp"));
 }
 
+QPixmap GameScenePicture()
+{
+    return QPixmap(QStringLiteral(":/assets/game-scene.png"));
+}
+
 } // namespace vantori

@@ -1,0 +1,99 @@
+#include "gallerymodel.h"
+
+#include <QDir>
+
+namespace vantori {
+
+namespace {
+
+int costOf(const GalleryTile &tile)
+{
+    return int(tile.bytes() / 1024) + 1;
+}
+
+} // namespace
+
+GalleryModel::GalleryModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_tiles(int(kCacheBytes / 1024))
+{
+    connect(&m_maker, &TileMaker::made, this, &GalleryModel::onMade);
+}
+
+void GalleryModel::setFolder(const QString &folder, const QStringList &names)
+{
+    beginResetModel();
+    m_folder = folder;
+    m_names = names;
+    ++m_batch;
+    m_maker.cancel();
+    m_tiles.clear();
+    endResetModel();
+}
+
+int GalleryModel::rowOf(const QString &name) const
+{
+    return int(m_names.indexOf(name));
+}
+
+QString GalleryModel::pathAt(int row) const
+{
+    return QDir(m_folder).filePath(m_names.at(row));
+}
+
+void GalleryModel::fetch(int first, int last)
+{
+    first = qMax(first, 0);
+    last = qMin(last, int(m_names.size()) - 1);
+    QList<TileMaker::Request> wanted;
+    for (int row = first; row <= last; ++row) {
+        if (!m_tiles.contains(row))
+            wanted.append({row, pathAt(row), m_names.at(row)});
+    }
+    if (!wanted.isEmpty())
+        m_maker.request(m_batch, wanted);
+}
+
+void GalleryModel::releaseTiles()
+{
+    ++m_batch;
+    m_maker.cancel();
+    m_tiles.clear();
+}
+
+void GalleryModel::onMade(quint64 batch, int row, const GalleryTile &tile)
+{
+    if (batch != m_batch || row >= m_names.size())
+        return;
+    m_tiles.insert(row, new GalleryTile(tile), costOf(tile));
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {TileRole, StateRole, Qt::ToolTipRole});
+}
+
+int GalleryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant GalleryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_names.size())
+        return {};
+    const QString &name = m_names.at(index.row());
+    const GalleryTile *tile = m_tiles.object(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return name;
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return tile ? tile->info() : QVariant();
+    case TileRole:
+        return tile ? QVariant::fromValue(*tile) : QVariant();
+    case StateRole:
+        return QVariant::fromValue(!tile ? State::Waiting : tile->ok() ? State::Shown : State::Failed);
+    default:
+        return {};
+    }
+}
+
+} // namespace vantori

@@ -1,0 +1,62 @@
+#include "previewbox.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace vantori {
+
+PreviewBox::PreviewBox(QWidget *parent)
+    : QLabel(parent)
+{}
+
+void PreviewBox::setZoom(int zoom)
+{
+    if (!isZoom(zoom) || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    fitToPicture();
+    update();
+}
+
+void PreviewBox::setPicture(const QImage &image)
+{
+    setPixmap(QPixmap::fromImage(image));
+    fitToPicture();
+}
+
+QSize PreviewBox::zoomedSize() const
+{
+    return pixmap().size() * m_zoom;
+}
+
+void PreviewBox::fitToPicture()
+{
+    if (pixmap().isNull())
+        return;
+    const int border = 2 * frameWidth();
+    resize(zoomedSize() + QSize(border, border));
+}
+
+void PreviewBox::paintEvent(QPaintEvent *event)
+{
+    const QPixmap picture = pixmap();
+    if (m_zoom == 1 || picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    // The source pixels under the part to be drawn, drawn as blocks.
+    const QRect target = contentsRect() & event->rect();
+    if (target.isEmpty())
+        return;
+    const QPoint origin = contentsRect().topLeft();
+    const QRect source(QPoint((target.left() - origin.x()) / m_zoom, (target.top() - origin.y()) / m_zoom),
+                       QPoint((target.right() - origin.x()) / m_zoom, (target.bottom() - origin.y()) / m_zoom));
+    painter.setClipRect(target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(QRect(origin + source.topLeft() * m_zoom, source.size() * m_zoom), picture, source);
+}
+
+} // namespace vantori

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "previewbackground.h"
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QMenu;
+
+namespace vantori {
+
+class PreviewBackdrop;
+class PreviewBox;
+
+// How the preview frame shows its picture, beyond showing it: the ground
+// behind it and the zoom, both chosen from the frame's context menu and
+// kept while the program runs, and a mark when the picture is larger than
+// the frame and so cut off. At first: no zoom, the window's own colour.
+class PreviewStage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Adds "Background" and "Zoom" to the frame's context menu.
+    PreviewStage(QGroupBox *frame, PreviewBox *box);
+
+    void setBackground(PreviewBackground background);
+    PreviewBackground background() const;
+    void setZoom(int zoom);
+    int zoom() const;
+
+    // Once the box has been placed, or hidden: shows the cut mark when the
+    // picture reaches past the frame.
+    void placed();
+    bool isCut() const;
+
+signals:
+    // The box has its new size and wants placing again.
+    void zoomChanged();
+
+private:
+    void addBackgroundMenu();
+    void addZoomMenu();
+    QMenu *addMenu(const QString &title, const char *name);
+    QAction *addChoice(QMenu *menu, QActionGroup *group, const QString &text, const char *name);
+    void fitBackdrop();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QGroupBox *m_frame;
+    PreviewBox *m_box;
+    PreviewBackdrop *m_backdrop;
+    QLabel *m_cutMark;
+    QActionGroup *m_backgrounds = nullptr;
+    QActionGroup *m_zooms = nullptr;
+};
+
+} // namespace vantori

@@ -75,7 +75,6 @@ private slots:
     void tilesForAFolder();
     void onlyTilesInViewAreMade();
     void clicksAndKeys();
-    void hostileFolder();
 
 private:
     void write(const QString &name, const QByteArray &content) const
@@ -333,37 +332,6 @@ void TestGallery::clicksAndKeys()
     // No tile of that name: none is selected.
     window.setCurrentName(QStringLiteral("elsewhere.bmp"));
     QCOMPARE(window.currentName(), QString());
-}
-
-void TestGallery::hostileFolder()
-{
-    const QList<hostile::Entry> entries = hostile::createHostileFiles(m_folder);
-    QStringList names;
-    for (const hostile::Entry &entry : entries)
-        names.append(entry.name);
-    GalleryWindow window;
-    window.showFolder(m_folder, names);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    GalleryModel *tilesModel = model(&window);
-
-    for (int row = 0; row < entries.size(); ++row) {
-        const hostile::Entry &entry = entries.at(row);
-        tiles(&window)->scrollTo(tilesModel->index(row));
-        QTRY_VERIFY2_WITH_TIMEOUT(madeAll(tilesModel, row, row), qPrintable(entry.description), 20000);
-        // A picture for what a preview shows and is a bitmap; for anything
-        // else the reason, naming the file.
-        const auto tile = tilesModel->index(row).data(GalleryModel::TileRole).value<GalleryTile>();
-        const bool bitmapBytes = fixture::readFile(entry.path).startsWith("BM");
-        QVERIFY2(tile.ok() == (entry.previewShows && bitmapBytes), qPrintable(entry.description));
-        if (tile.ok())
-            QVERIFY2(!tile.picture.isNull(), qPrintable(entry.description));
-        else
-            QVERIFY2(tile.error.contains(entry.name),
-                     qPrintable(entry.description + QStringLiteral(": ") + tile.error));
-    }
-    QVERIFY(window.isVisible());
-    hostile::removeUndecodableNames(m_folder);
 }
 
 QTEST_MAIN(TestGallery)

@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -187,24 +188,43 @@ void TestMainWindow::fileListShowsBitmapsOnly()
 void TestMainWindow::previewIsCentred_data()
 {
     QTest::addColumn<QSize>("picture"); // pixels; the box adds a 2-pixel border all round
+    QTest::addColumn<int>("zoom");
     QTest::addColumn<QPoint>("twips");
-    QTest::newRow("1215 x 975 twips box") << QSize(77, 61) << QPoint(1620, 1020);
-    QTest::newRow("615 twips wide box") << QSize(37, 61) << QPoint(1920, 1020);
-    QTest::newRow("larger than the frame") << QSize(400, 300) << QPoint(2227 - 3030, 1507 - 2280);
+    QTest::addColumn<bool>("cut"); // the picture reaches past the frame
+    QTest::newRow("1215 x 975 twips box") << QSize(77, 61) << 1 << QPoint(1620, 1020) << false;
+    QTest::newRow("615 twips wide box") << QSize(37, 61) << 1 << QPoint(1920, 1020) << false;
+    QTest::newRow("larger than the frame") << QSize(400, 300) << 1 << QPoint(2227 - 3030, 1507 - 2280) << true;
+    // Zoomed, the box is centred on its zoomed size: 2 x 77 + 4 pixels wide.
+    QTest::newRow("2x, 2370 x 1890 twips box") << QSize(77, 61) << 2 << QPoint(2227 - 1185, 1507 - 945) << false;
+    QTest::newRow("2x, 600 twips wide box") << QSize(18, 61) << 2 << QPoint(2227 - 300, 1507 - 945) << false;
+    QTest::newRow("4x, 4680 x 3720 twips box, cut") << QSize(77, 61) << 4 << QPoint(2227 - 2340, 1507 - 1860) << true;
+    QTest::newRow("fits at 1x, cut at 2x") << QSize(150, 90) << 2 << QPoint(2227 - 2280, 1507 - 1380) << true;
+    QTest::newRow("4x, a single pixel") << QSize(1, 1) << 4 << QPoint(2227 - 60, 1507 - 60) << false;
 }
 
 void TestMainWindow::previewIsCentred()
 {
     QFETCH(QSize, picture);
+    QFETCH(int, zoom);
     QFETCH(QPoint, twips);
+    QFETCH(bool, cut);
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), picture.width(), picture.height());
     m_fixture->startAtMainWindow();
+    if (zoom != 1) {
+        auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+        auto *choice = frame->findChild<QAction *>(QStringLiteral("zoom%1Action").arg(zoom));
+        QVERIFY(choice);
+        choice->trigger();
+    }
     QVERIFY(selectFile(QStringLiteral("pick.bmp")));
 
     QLabel *box = picture1();
     QVERIFY(box->isVisible());
-    QCOMPARE(box->size(), picture + QSize(4, 4));
+    QCOMPARE(box->size(), picture * zoom + QSize(4, 4));
     QCOMPARE(box->pos(), QPoint(vantori::TwipsToPixels(twips.x()), vantori::TwipsToPixels(twips.y())));
+    // The picture itself stays at its own size; only its drawing is zoomed.
+    QCOMPARE(box->pixmap().size(), picture);
+    QCOMPARE(WindowFixture::control<QLabel>(main(), "cutMark")->isVisible(), cut);
     QVERIFY(m_fixture->sink.warnings.isEmpty());
 }
 

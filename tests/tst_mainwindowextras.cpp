@@ -1,3 +1,4 @@
+#include "artwork.h"
 #include "backup.h"
 #include "dirlistbox.h"
 #include "filelistbox.h"
@@ -38,6 +39,8 @@ private slots:
 
     void previewMenu_data();
     void previewMenu();
+    void previewBackground_data();
+    void previewBackground();
     void toolTipsDescribeBitmaps();
     void drop_data();
     void drop();
@@ -80,7 +83,15 @@ void TestMainWindowExtras::trigger(const char *action)
     auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
     QCOMPARE(frame->contextMenuPolicy(), Qt::ActionsContextMenu);
     auto *item = frame->findChild<QAction *>(QString::fromLatin1(action));
-    QVERIFY2(item && frame->actions().contains(item), action);
+    // In the menu itself or in one of its submenus.
+    const auto inMenu = [&] {
+        for (QAction *entry : frame->actions()) {
+            if (entry == item || (entry->menu() && entry->menu()->actions().contains(item)))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(item && inMenu(), action);
     item->trigger();
 }
 
@@ -90,29 +101,32 @@ void TestMainWindowExtras::previewMenu_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("note");
-    QTest::addColumn<QSize>("preview"); // the picture shown afterwards, if any
+    QTest::addColumn<QSize>("preview");   // the picture shown afterwards, if any
+    QTest::addColumn<QString>("caption"); // the frame's afterwards
 
+    const QString plain = QStringLiteral("Preview");
+    const QString installed = QStringLiteral("Preview - installed");
     QTest::newRow("show installed") << QStringLiteral("showInstalledAction") << QStringLiteral("installed") << QString()
-                                    << QString() << QSize(12, 10);
+                                    << QString() << QSize(12, 10) << installed;
     QTest::newRow("show installed, none") << QStringLiteral("showInstalledAction") << QString() << QString()
-                                          << QStringLiteral("The game's own crosshair is in use") << QSize();
+                                          << QStringLiteral("The game's own crosshair is in use") << QSize() << plain;
     // The link is what an install would replace: it is not taken for the
     // game's own crosshair.
     QTest::newRow("show installed, a link to nowhere")
         << QStringLiteral("showInstalledAction") << QStringLiteral("broken link")
-        << QStringLiteral("h_reticle.bmp: No such file or directory") << QString() << QSize();
+        << QStringLiteral("h_reticle.bmp: No such file or directory") << QString() << QSize() << plain;
     QTest::newRow("show installed, no base folder")
         << QStringLiteral("showInstalledAction") << QStringLiteral("no base") << QStringLiteral("No Tribes base folder")
-        << QString() << QSize();
+        << QString() << QSize() << plain;
     QTest::newRow("restore previous") << QStringLiteral("restorePreviousAction") << QStringLiteral("replaced")
-                                      << QString() << QString() << QSize(12, 10);
+                                      << QString() << QString() << QSize(12, 10) << installed;
     QTest::newRow("restore with nothing kept") << QStringLiteral("restorePreviousAction") << QStringLiteral("installed")
-                                               << QStringLiteral("nothing to restore") << QString() << QSize();
+                                               << QStringLiteral("nothing to restore") << QString() << QSize() << plain;
     QTest::newRow("open base folder") << QStringLiteral("openBaseFolderAction") << QString() << QString() << QString()
-                                      << QSize();
+                                      << QSize() << plain;
     QTest::newRow("open base folder, missing")
         << QStringLiteral("openBaseFolderAction") << QStringLiteral("missing base") << QStringLiteral("does not exist")
-        << QString() << QSize();
+        << QString() << QSize() << plain;
 }
 
 void TestMainWindowExtras::previewMenu()
@@ -122,6 +136,7 @@ void TestMainWindowExtras::previewMenu()
     QFETCH(QString, warning);
     QFETCH(QString, note);
     QFETCH(QSize, preview);
+    QFETCH(QString, caption);
     const QString first = m_fixture->saveBitmap(QStringLiteral("first.bmp"), 12, 10);
     const QString second = m_fixture->saveBitmap(QStringLiteral("second.bmp"), 30, 20, Qt::green);
     if (setup == QLatin1String("installed")) {
@@ -163,6 +178,75 @@ void TestMainWindowExtras::previewMenu()
         QCOMPARE(sink.opened, QStringList{m_fixture->base});
     else
         QVERIFY(sink.opened.isEmpty());
+
+    // The caption says what the preview shows, until another file is
+    // selected.
+    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    QCOMPARE(frame->title(), caption);
+    const QString other = file1()->fileName() == QLatin1String("first.bmp") ? QStringLiteral("second.bmp")
+                                                                            : QStringLiteral("first.bmp");
+    QTRY_VERIFY(file1()->fileNames().contains(other));
+    QVERIFY(file1()->selectFileName(other));
+    QCOMPARE(frame->title(), QStringLiteral("Preview"));
+}
+
+void TestMainWindowExtras::previewBackground_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QColor>("ground"); // inside the frame, away from the picture; invalid: the scene's own
+    QTest::newRow("black") << QStringLiteral("backgroundBlackAction") << QColor(Qt::black);
+    QTest::newRow("white") << QStringLiteral("backgroundWhiteAction") << QColor(Qt::white);
+    QTest::newRow("game scene") << QStringLiteral("backgroundGameSceneAction") << QColor();
+}
+
+void TestMainWindowExtras::previewBackground()
+{
+    QFETCH(QString, action);
+    QFETCH(QColor, ground);
+    m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
+    m_fixture->saveBitmap(QStringLiteral("next.bmp"), 10, 10, Qt::blue);
+    m_fixture->startAtMainWindow();
+    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    const QImage before = frame->grab().toImage();
+    // At first the window's own colour and no zoom, checked in the menu.
+    for (const char *name : {"backgroundWindowAction", "zoom1Action"})
+        QVERIFY(frame->findChild<QAction *>(QString::fromLatin1(name))->isChecked());
+
+    trigger(action.toLatin1().constData());
+    const QImage shot = frame->grab().toImage();
+
+    // Well inside the frame's bottom-left, away from the picture.
+    const QPoint inside(12, frame->height() - 12);
+    if (ground.isValid()) {
+        QCOMPARE(shot.pixelColor(inside), ground);
+    } else {
+        // The scene's middle behind the frame's middle.
+        const QImage scene = vantori::GameScenePicture().toImage();
+        const QPoint offset = frame->rect().center() - QPoint(scene.width() / 2, scene.height() / 2);
+        QCOMPARE(shot.pixelColor(inside), scene.pixelColor(inside - offset));
+        QCOMPARE(shot.pixelColor(inside.x(), frame->height() / 2),
+                 scene.pixelColor(QPoint(inside.x(), frame->height() / 2) - offset));
+    }
+    // The picture on top, the caption band untouched.
+    QCOMPARE(shot.pixelColor(picture1()->geometry().center()), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(3, 3), before.pixelColor(3, 3));
+    QVERIFY(frame->findChild<QAction *>(action)->isChecked());
+
+    // Kept while the program runs: through the options window and another
+    // file, with a zoom chosen too.
+    trigger("zoom2Action");
+    WindowFixture::click(main(), "Command4");
+    WindowFixture::click(m_fixture->form2(), "Command2");
+    QVERIFY(file1()->selectFileName(QStringLiteral("next.bmp")));
+    QCOMPARE(frame->grab().toImage().pixelColor(inside), shot.pixelColor(inside));
+    QCOMPARE(picture1()->size(), QSize(24, 24));
+
+    // The window's colour again: exactly as before anything was chosen.
+    trigger("zoom1Action");
+    trigger("backgroundWindowAction");
+    QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    QCOMPARE(frame->grab().toImage(), before);
 }
 
 void TestMainWindowExtras::toolTipsDescribeBitmaps()

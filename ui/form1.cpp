@@ -8,7 +8,9 @@
 #include "drives.h"
 #include "filelistbox.h"
 #include "messagesink.h"
+#include "previewbox.h"
 #include "previewloader.h"
+#include "previewstage.h"
 #include "programfolders.h"
 #include "startupfile.h"
 #include "twips.h"
@@ -114,6 +116,27 @@ void Form1::buildPreviewMenu()
         Frame2->addAction(action);
     }
     Frame2->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    m_previewStage = new PreviewStage(Frame2, Picture1);
+    connect(m_previewStage, &PreviewStage::zoomChanged, this, [this] {
+        CentrePreview();
+        m_previewStage->placed();
+    });
+    addGalleryActions();
+}
+
+// "Show Gallery" in the preview frame's context menu and in File1's.
+void Form1::addGalleryActions()
+{
+    auto *separator = new QAction(Frame2);
+    separator->setSeparator(true);
+    Frame2->addAction(separator);
+    auto *gallery = new QAction(tr("Show Gallery"), this);
+    gallery->setObjectName(QStringLiteral("showGalleryAction"));
+    connect(gallery, &QAction::triggered, this, &Form1::showGallery);
+    Frame2->addAction(gallery);
+    File1->addAction(gallery);
+    File1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::nameForScreenReaders()
@@ -157,8 +180,10 @@ void Form1::buildControls()
     Frame2->setFont(buttonFont);
     PlaceInTwips(Frame2, 120, 120, 4455, 3015);
 
-    // It sizes itself to the picture plus its border (see showPreview).
-    Picture1 = MakePictureBox(Frame2, QStringLiteral("Picture1"), 120, 240, 4215, 2655);
+    // It sizes itself to the picture, times the zoom, plus its border (see
+    // showPreview).
+    Picture1 = new PreviewBox(Frame2);
+    SetUpPictureBox(Picture1, QStringLiteral("Picture1"), 120, 240, 4215, 2655);
 }
 
 void Form1::buildFileSelection()
@@ -197,7 +222,8 @@ void Form1::connectEvents()
     connect(Dir1, &DirListBox::OpenFailed, this, &Form1::warn);
     connect(File1, &FileListBox::Click, this, &Form1::File1_Click);
     connect(File1, &FileListBox::LoadFailed, this, &Form1::warn);
-    connect(File1, &FileListBox::Loaded, this, &Form1::selectPendingFile);
+    connect(File1, &FileListBox::LoadFailed, this, &Form1::announceFolder);
+    connect(File1, &FileListBox::Loaded, this, &Form1::onFile1Loaded);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -247,16 +273,19 @@ void Form1::Drive1_Change()
 void Form1::Dir1_Change()
 {
     File1->setPath(Dir1->path());
+    // Empty until the folder is read, as File1 is.
+    announceFolder();
 }
 
 void Form1::File1_Click()
 {
     const QString name = File1->fileName();
+    emit fileSelected(name);
     if (!name.isEmpty())
         showPreview(JoinPath(Dir1->path(), name));
 }
 
-void Form1::showPreview(const QString &path)
+void Form1::showPreview(const QString &path, bool installed)
 {
     const PreviewImage preview = LoadPreviewImage(path);
     if (!preview.ok()) {
@@ -264,12 +293,12 @@ void Form1::showPreview(const QString &path)
         warn(preview.error);
         return;
     }
-    Picture1->setPixmap(QPixmap::fromImage(preview.image));
-    const int border = 2 * Picture1->frameWidth();
-    Picture1->resize(preview.image.width() + border, preview.image.height() + border);
+    Picture1->setPicture(preview.image);
     Picture1->setToolTip(preview.description);
+    Frame2->setTitle(installed ? tr("Preview - installed") : tr("Preview"));
     CentrePreview();
     Picture1->show();
+    m_previewStage->placed();
 }
 
 void Form1::CentrePreview()
@@ -284,6 +313,8 @@ void Form1::clearPreview()
     Picture1->clear();
     Picture1->setToolTip(QString());
     Picture1->hide();
+    Frame2->setTitle(tr("Preview"));
+    m_previewStage->placed();
 }
 
 void Form1::Command1_Click()
@@ -362,7 +393,7 @@ void Form1::showInstalledCrosshair()
                  .arg(CrosshairFileName(), QDir::toNativeSeparators(BaseFolder())));
         return;
     }
-    showPreview(installed.path);
+    showPreview(installed.path, true);
 }
 
 void Form1::restorePreviousCrosshair()
@@ -375,7 +406,7 @@ void Form1::restorePreviousCrosshair()
         return;
     }
     // The preview shows what is now installed.
-    showPreview(CrosshairFile(BaseFolder()));
+    showPreview(CrosshairFile(BaseFolder()), true);
 }
 
 void Form1::openBaseFolder()
@@ -422,6 +453,40 @@ void Form1::browseTo(const QString &bitmapPath)
     // Already in that folder, the list is not read again unless asked.
     if (!File1->isLoading())
         File1->refresh();
+}
+
+void Form1::onFile1Loaded()
+{
+    announceFolder();
+    selectPendingFile();
+}
+
+void Form1::announceFolder()
+{
+    emit folderListed(File1->path(), File1->fileNames());
+}
+
+void Form1::showGallery()
+{
+    emit galleryRequested();
+    announceFolder();
+    emit fileSelected(File1->fileName());
+}
+
+void Form1::selectFromGallery(const QString &name)
+{
+    if (!File1->selectFileName(name))
+        warn(tr("%1 is not among the folder's bitmaps.").arg(name));
+}
+
+void Form1::installFromGallery(const QString &name)
+{
+    // Selected already by the double click's first press; not previewed twice.
+    if (File1->fileName() != name && !File1->selectFileName(name)) {
+        warn(tr("%1 is not among the folder's bitmaps.").arg(name));
+        return;
+    }
+    Command2_Click();
 }
 
 void Form1::selectPendingFile()

@@ -17,6 +17,8 @@ class DirListBox;
 class DriveListBox;
 class FileListBox;
 class MessageSink;
+class PreviewBox;
+class PreviewStage;
 
 // The main window: browse to a bitmap, preview it, install it as the game's
 // crosshair or go back to the game's own. It owns the base folder in effect,
@@ -63,10 +65,25 @@ public slots:
     void showInstalledCrosshair();
     void restorePreviousCrosshair();
     void openBaseFolder();
+    // Also in File1's context menu: asks for the gallery, then tells it
+    // File1's folder and selection.
+    void showGallery();
+
+    // From the gallery: a tile clicked selects its file in File1, as a
+    // click there does; a tile double-clicked is selected and installed,
+    // as "Install This Crosshair" installs it.
+    void selectFromGallery(const QString &name);
+    void installFromGallery(const QString &name);
 
 signals:
     void optionsRequested();
     void exitRequested();
+    void galleryRequested();
+    // File1's folder and the bitmaps it lists, each time it is read or
+    // emptied to be read again.
+    void folderListed(const QString &folder, const QStringList &names);
+    // File1's selected name, each time the selection changes.
+    void fileSelected(const QString &name);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -80,9 +97,14 @@ private:
     void setFocusOrder();
     void nameForScreenReaders();
     void buildPreviewMenu();
+    void addGalleryActions();
     void CentrePreview();
-    void showPreview(const QString &path);
+    // `installed`: the picture is the crosshair in the base folder, and the
+    // frame's caption says so until another file is selected.
+    void showPreview(const QString &path, bool installed = false);
     void clearPreview();
+    void onFile1Loaded();
+    void announceFolder();
     void offerFoundBaseFolder();
     QString chooseFoundBaseFolder();
     bool checkBaseFolder();
@@ -102,7 +124,8 @@ private:
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;
     QGroupBox *Frame2 = nullptr;
-    QLabel *Picture1 = nullptr;
+    PreviewBox *Picture1 = nullptr;
+    PreviewStage *m_previewStage = nullptr;
     QGroupBox *Frame1 = nullptr;
     DriveListBox *Drive1 = nullptr;
     DirListBox *Dir1 = nullptr;

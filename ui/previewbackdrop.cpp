@@ -10,6 +10,7 @@ PreviewBackdrop::PreviewBackdrop(QWidget *frame)
     : QWidget(frame)
 {
     setObjectName(QStringLiteral("previewBackdrop"));
+    setAccessibleName(tr("Background of the preview"));
     // Clicks and the context menu go to the frame, as without it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

@@ -63,6 +63,7 @@ QMenu *PreviewStage::addMenu(const QString &title, const char *name)
 {
     auto *menu = new QMenu(title, m_frame);
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setAccessibleName(title);
     m_frame->addAction(menu->menuAction());
     return menu;
 }

@@ -3,11 +3,14 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmsplash.h"
+#include "gallerywindow.h"
 #include "messagesink.h"
 #include "startarguments.h"
 #include "windowsetup.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -72,6 +75,7 @@ void WindowFlow::takeStartBitmap(const QString &bitmapPath)
 //   frmSplash  Command2  "Exit"               end the program
 //   Form1      Command1  "Exit"               end the program
 //   Form1      Command4  "Options"            show Form2, hide Form1
+//   Form1      "Show Gallery" (menus)          show the gallery beside Form1
 //   Form2      Command1  "Use this Location"  (saved) Form1 takes the base
 //                                             folder; hide Form2, show Form1
 //   Form2      Command2  "Close"              hide Form2, show Form1
@@ -93,6 +97,16 @@ void WindowFlow::connectTransitions(Form1 *main)
         show(optionsWindow());
         hide(mainWindow());
     });
+    connect(main, &Form1::galleryRequested, this, [this] { show(galleryWindow()); });
+}
+
+// The gallery follows File1 and acts on it as the player would.
+void WindowFlow::connectGallery(Form1 *main, GalleryWindow *gallery)
+{
+    connect(main, &Form1::folderListed, gallery, &GalleryWindow::showFolder);
+    connect(main, &Form1::fileSelected, gallery, &GalleryWindow::setCurrentName);
+    connect(gallery, &GalleryWindow::tileClicked, main, &Form1::selectFromGallery);
+    connect(gallery, &GalleryWindow::tileActivated, main, &Form1::installFromGallery);
 }
 
 void WindowFlow::connectTransitions(Form2 *options)
@@ -146,17 +160,63 @@ frmSplash *WindowFlow::splashWindow()
     return m_splash.get();
 }
 
+GalleryWindow *WindowFlow::galleryWindow()
+{
+    if (!m_gallery) {
+        m_gallery = std::make_unique<GalleryWindow>();
+        connectGallery(mainWindow(), m_gallery.get());
+    }
+    return m_gallery.get();
+}
+
 void WindowFlow::show(QWidget *window)
 {
     if (m_ended)
         return;
+    const bool gallery = window == m_gallery.get();
+    // Placed when first shown, once the main window is where it stays.
+    if (gallery && !m_galleryPlaced) {
+        m_galleryPlaced = true;
+        window->ensurePolished();
+        placeBesideMainWindow(window);
+    }
     window->show();
     window->activateWindow();
+    if (window == m_form1.get() && m_galleryWasOpen) {
+        m_galleryWasOpen = false;
+        m_gallery->show();
+    }
 }
 
 void WindowFlow::hide(QWidget *window)
 {
+    // The gallery acts on the main window's file list: it is not left up
+    // without it.
+    if (window == m_form1.get() && m_gallery && m_gallery->isVisible()) {
+        m_galleryWasOpen = true;
+        m_gallery->hide();
+    }
     window->hide();
+}
+
+// To the right of the main window when the screen has room there, else as
+// far right as it goes; never off the screen.
+void WindowFlow::placeBesideMainWindow(QWidget *window)
+{
+    const QScreen *screen = mainWindow()->screen() ? mainWindow()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect main = mainWindow()->frameGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveTopLeft(QPoint(main.right() + 1, main.top()));
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    frame.moveLeft(qMax(frame.left(), available.left()));
+    frame.moveTop(qMax(frame.top(), available.top()));
+    window->move(frame.topLeft());
 }
 
 void WindowFlow::endProgram()
@@ -165,7 +225,7 @@ void WindowFlow::endProgram()
         return;
     m_ended = true;
     for (QWidget *window : {static_cast<QWidget *>(m_splash.get()), static_cast<QWidget *>(m_form2.get()),
-                            static_cast<QWidget *>(m_form1.get())}) {
+                            static_cast<QWidget *>(m_gallery.get()), static_cast<QWidget *>(m_form1.get())}) {
         if (window)
             window->hide();
     }

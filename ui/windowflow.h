@@ -15,6 +15,7 @@ namespace vantori {
 class Form1;
 class Form2;
 class frmSplash;
+class GalleryWindow;
 class MessageSink;
 
 // The program is three windows and an event loop. The flow creates each
@@ -23,7 +24,12 @@ class MessageSink;
 // disks). It moves between the windows as their signals ask, and never
 // destroys one before the program ends, so whatever a hidden window holds
 // is there again when it is shown. The windows know only their own
-// signals, never each other. After start-up exactly one window is visible.
+// signals, never each other. After start-up exactly one of the three is
+// visible.
+//
+// The gallery is a fourth window, asked for by the main window and standing
+// beside it; it goes away while the main window is hidden and comes back
+// with it. The main window and the gallery too meet only through the flow.
 class WindowFlow : public QObject
 {
     Q_OBJECT
@@ -42,6 +48,7 @@ public:
     Form1 *mainWindow();
     Form2 *optionsWindow();
     frmSplash *splashWindow();
+    GalleryWindow *galleryWindow();
 
     // Hides every window and ends the program: no confirmation. Both
     // "Exit" buttons come here; a test may take the end over.
@@ -65,6 +72,8 @@ private:
     void connectTransitions(frmSplash *splash);
     void connectTransitions(Form1 *main);
     void connectTransitions(Form2 *options);
+    void connectGallery(Form1 *main, GalleryWindow *gallery);
+    void placeBesideMainWindow(QWidget *window);
     void lookForGame();
     void takeStartBitmap(const QString &bitmapPath);
     void show(QWidget *window);
@@ -75,6 +84,9 @@ private:
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<frmSplash> m_splash;
+    std::unique_ptr<GalleryWindow> m_gallery;
+    bool m_galleryPlaced = false;
+    bool m_galleryWasOpen = false; // when the main window was hidden
     bool m_ended = false;
     GameSearchPlaces m_places = DefaultGameSearchPlaces();
     GameSearch m_gameSearch;

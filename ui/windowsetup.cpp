@@ -47,13 +47,18 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
 QLabel *MakePictureBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *box = new QLabel(parent);
+    SetUpPictureBox(box, name, left, top, width, height);
+    return box;
+}
+
+void SetUpPictureBox(QLabel *box, const QString &name, int left, int top, int width, int height)
+{
     box->setObjectName(name);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setFocusPolicy(Qt::StrongFocus);
     PlaceInTwips(box, left, top, width, height);
-    return box;
 }
 
 void SetFocusChain(const QList<QWidget *> &order)

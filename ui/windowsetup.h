@@ -36,6 +36,8 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
 // its picture is drawn unscaled from the top-left corner, and it takes the
 // focus.
 QLabel *MakePictureBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
+// The same for a box of a class of its own, made by the caller.
+void SetUpPictureBox(QLabel *box, const QString &name, int left, int top, int width, int height);
 
 // Tab moves through the widgets in the order given.
 void SetFocusChain(const QList<QWidget *> &order);

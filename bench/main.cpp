@@ -2,10 +2,13 @@
 // measurement against its baseline in the same run and prints each figure
 // as the ratio of the medians, with a summary table at the end.
 //
-//   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview] WORK_FOLDER
+//   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery] WORK_FOLDER
 //   vantori_bench measure WHAT ARGS...   (one in-process measurement)
 #include "benchsupport.h"
 #include "measure.h"
+
+#include "gallerymodel.h"
+#include "previewloader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +38,9 @@ namespace {
 
 using bench::median;
 using bench::nowNs;
+
+constexpr qint64 kGalleryDecodeBudgetMb = vantori::kPreviewAllocationLimitMb;
+constexpr qint64 kGalleryCacheMb = vantori::GalleryModel::kCacheBytes / (1024 * 1024);
 
 void progress(const QString &text)
 {
@@ -547,6 +553,74 @@ void benchPreview(const Bench &b)
                     QStringLiteral("<= 1.25 decoded images of %1").arg(mib(imageKb)), images <= 1.25});
 }
 
+// A folder of `count` copies of one bitmap, each under its own name; hard
+// links when `link` is set, so that 200 large ones cost the disk one.
+void makeBitmapFolder(const QString &folder, int count, int side, bool link)
+{
+    QDir().mkpath(folder);
+    const QString first = folder + QStringLiteral("/Crosshair_00000.bmp");
+    saveBitmap(first, side, side);
+    QFile original(first);
+    if (!original.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read ") + first);
+    const QByteArray bytes = link ? QByteArray() : original.readAll();
+    for (int i = 1; i < count; ++i) {
+        const QString name = folder + QStringLiteral("/Crosshair_%1.bmp").arg(i, 5, 10, QLatin1Char('0'));
+        if (link) {
+            if (::link(QFile::encodeName(first).constData(), QFile::encodeName(name).constData()) != 0)
+                fail(QStringLiteral("cannot link ") + name);
+        } else {
+            writeFile(name, bytes);
+        }
+    }
+}
+
+void benchGallery(const Bench &b)
+{
+    const QString galleries = b.work + QStringLiteral("/gallery");
+    progress(QStringLiteral("Gallery: making 10,000 bitmaps of 64 x 64 and 200 of 4096 x 4096 (hard links)"));
+    const QString small = galleries + QStringLiteral("/small");
+    const QString large = galleries + QStringLiteral("/large");
+    makeBitmapFolder(small, 10000, 64, false);
+    makeBitmapFolder(large, 200, 4096, true);
+
+    progress(QStringLiteral("Gallery: opening and scrolling 10,000 tiles"));
+    const ChildRun run = b.measure(QStringLiteral("gallery"), {b.program, small, QString::number(b.reps(5))}, b.start);
+    const QVector<double> gaps = run.samples.value(QStringLiteral("gallerygap.vantori"));
+    const QVector<double> plain = run.samples.value(QStringLiteral("gallerygap.base"));
+    const double worst = *std::max_element(gaps.begin(), gaps.end());
+    b.summary->add({QStringLiteral("Gallery, longest pause opening and scrolling 10,000"), ms(worst),
+                    ms(*std::max_element(plain.begin(), plain.end())), ms(worst), QStringLiteral("<= 50 ms, worst run"),
+                    worst <= 50});
+    progress(QStringLiteral("  (opened with its first tiles in %1)")
+                 .arg(ms(median(run.samples.value(QStringLiteral("galleryopen"))))));
+
+    // Memory, each reading in a fresh process, against one of the large
+    // pictures decoded alone. The bound: what is decoded at once, plus the
+    // finished tiles.
+    const double boundKb = double(kGalleryDecodeBudgetMb + kGalleryCacheMb) * 1024;
+    QVector<double> readRise;
+    for (int run = 0; run < b.reps(3); ++run)
+        readRise.append(b.measure(QStringLiteral("readmem"), {large + QStringLiteral("/Crosshair_00000.bmp")}, b.start)
+                            .values.value(QStringLiteral("rise_kb")));
+    for (const auto &[label, folder] : {std::pair{QStringLiteral("10,000 of 64 x 64"), small},
+                                        std::pair{QStringLiteral("200 of 4096 x 4096"), large}}) {
+        progress(QStringLiteral("Gallery: every tile of %1").arg(label));
+        QVector<double> rise;
+        QVector<double> closed;
+        for (int run = 0; run < b.reps(3); ++run) {
+            const ChildRun memory = b.measure(QStringLiteral("gallerymem"), {b.program, folder}, b.start);
+            rise.append(memory.values.value(QStringLiteral("rise_kb")));
+            closed.append(memory.values.value(QStringLiteral("closed_kb")));
+        }
+        const double peak = median(rise);
+        progress(QStringLiteral("  (closed again: %1 above where it started)").arg(mib(median(closed))));
+        b.summary->add({QStringLiteral("Gallery, peak memory rise, %1").arg(label), mib(peak), mib(median(readRise)),
+                        QStringLiteral("%1 of the bound").arg(peak / boundKb, 0, 'f', 2),
+                        QStringLiteral("<= %1").arg(mib(boundKb)), peak <= boundKb});
+    }
+}
+
 int runAll(const QString &work, bool quick, bool verbose, const QStringList &only)
 {
     const qint64 began = nowNs();
@@ -565,7 +639,8 @@ int runAll(const QString &work, bool quick, bool verbose, const QStringList &onl
                                                                 {QStringLiteral("folders"), benchFolders},
                                                                 {QStringLiteral("drives"), benchDrives},
                                                                 {QStringLiteral("install"), benchInstall},
-                                                                {QStringLiteral("preview"), benchPreview}};
+                                                                {QStringLiteral("preview"), benchPreview},
+                                                                {QStringLiteral("gallery"), benchGallery}};
     for (const auto &[name, run] : groups) {
         if (only.isEmpty() || only.contains(name))
             run(b);
@@ -605,7 +680,7 @@ int main(int argc, char *argv[])
     }
     if (rest.size() != 1) {
         std::fprintf(stderr,
-                     "usage: %s [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview] "
+                     "usage: %s [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery] "
                      "WORK_FOLDER\n",
                      qPrintable(QCoreApplication::arguments().value(0)));
         return 2;

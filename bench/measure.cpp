@@ -12,10 +12,13 @@
 #include "filelistbox.h"
 #include "form1.h"
 #include "frmsplash.h"
+#include "gallerymodel.h"
+#include "gallerywindow.h"
 #include "messagesink.h"
 #include "previewloader.h"
 #include "windowflow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -26,8 +29,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -563,6 +569,179 @@ int measureReadMemory(const QStringList &args)
     return 0;
 }
 
+// The largest gap between ticks of a fast timer while it runs: how long
+// the event loop was kept from running.
+class PauseWatch
+{
+public:
+    PauseWatch()
+    {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = nowNs();
+            m_largest = std::max(m_largest, now - m_last);
+            m_last = now;
+        });
+    }
+
+    void start()
+    {
+        m_largest = 0;
+        m_last = nowNs();
+        m_ticker.start(2);
+    }
+
+    double stopMs()
+    {
+        m_ticker.stop();
+        return double(m_largest) / 1e6;
+    }
+
+private:
+    QTimer m_ticker;
+    qint64 m_last = 0;
+    qint64 m_largest = 0;
+};
+
+// As a player drags the scroll bar's thumb from top to bottom in about
+// three seconds, then turns the wheel back up a while.
+void scrollThrough(QAbstractItemView *view)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    constexpr int kSteps = 180;
+    for (int step = 1; step <= kSteps; ++step) {
+        bar->setValue(int(qint64(bar->maximum()) * step / kSteps));
+        settle(16);
+    }
+    for (int step = 0; step < 60; ++step) {
+        bar->setValue(bar->value() - 3 * bar->singleStep());
+        settle(16);
+    }
+}
+
+// The gallery, opened from the preview frame's menu as a player opens it.
+class Gallery
+{
+public:
+    explicit Gallery(MainWindow &window)
+        : m_window(window)
+    {}
+
+    void open()
+    {
+        auto *show = m_window.form1()->findChild<QAction *>(QStringLiteral("showGalleryAction"));
+        if (!show)
+            fail(QStringLiteral("no Show Gallery in the main window"));
+        show->trigger();
+    }
+    void close() { m_window.flow.galleryWindow()->hide(); }
+    QListView *tiles() { return m_window.flow.galleryWindow()->findChild<QListView *>(QStringLiteral("Tiles")); }
+
+    // Whether every row in view has its tile.
+    bool inViewMade()
+    {
+        QListView *view = tiles();
+        const auto *model = qobject_cast<const vantori::GalleryModel *>(view->model());
+        const QRect area = view->viewport()->rect();
+        // The first row in view, by halving: rows are laid out in order.
+        int low = 0;
+        int high = std::max(0, model->rowCount() - 1);
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (view->visualRect(model->index(middle)).bottom() < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        for (int row = low; row < model->rowCount(); ++row) {
+            const QRect cell = view->visualRect(model->index(row));
+            if (cell.top() >= area.bottom())
+                break;
+            if (cell.intersects(area)
+                && model->index(row).data(vantori::GalleryModel::StateRole).value<vantori::GalleryModel::State>()
+                       == vantori::GalleryModel::State::Waiting)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    MainWindow &m_window;
+};
+
+void showFolder(MainWindow &window, const QString &folder)
+{
+    window.file1()->setPath(folder);
+    if (!waitFor([&] { return !window.file1()->isLoading(); }))
+        fail(QStringLiteral("File1 never filled"));
+}
+
+// gallery PROGRAM FOLDER REPS: the longest pause while the gallery opens on
+// the folder and is scrolled through, against a plain list of the same
+// names scrolled the same way.
+int measureGallery(const QStringList &args)
+{
+    MainWindow window(args.at(0));
+    showFolder(window, args.at(1));
+    const int reps = args.at(2).toInt();
+    Gallery gallery(window);
+    QListView plain;
+    QStringListModel names(window.file1()->fileNames());
+    plain.setModel(&names);
+    plain.setUniformItemSizes(true);
+    plain.resize(800, 600);
+    PauseWatch pauses;
+    for (int rep = 0; rep < reps; ++rep) {
+        pauses.start();
+        const qint64 start = nowNs();
+        gallery.open();
+        if (!waitFor([&] { return gallery.inViewMade(); }))
+            fail(QStringLiteral("the gallery's first tiles never came"));
+        sample(QStringLiteral("galleryopen"), msBetween(start, nowNs()));
+        scrollThrough(gallery.tiles());
+        settle(100);
+        sample(QStringLiteral("gallerygap.vantori"), pauses.stopMs());
+        gallery.close();
+        settle(50);
+
+        plain.show();
+        pauses.start();
+        scrollThrough(&plain);
+        settle(100);
+        sample(QStringLiteral("gallerygap.base"), pauses.stopMs());
+        plain.hide();
+        settle(50);
+    }
+    return 0;
+}
+
+// gallerymem PROGRAM FOLDER: how far the resident size rises while the
+// gallery opens on the folder and every tile is made, a screenful at a time.
+int measureGalleryMemory(const QStringList &args)
+{
+    MainWindow window(args.at(0));
+    showFolder(window, args.at(1));
+    Gallery gallery(window);
+    settle(200);
+    const qint64 before = residentKb();
+    resetPeakResident();
+    gallery.open();
+    QScrollBar *bar = gallery.tiles()->verticalScrollBar();
+    for (;;) {
+        if (!waitFor([&] { return gallery.inViewMade(); }, 120000))
+            fail(QStringLiteral("the gallery's tiles never came"));
+        if (bar->value() == bar->maximum())
+            break;
+        bar->setValue(bar->value() + bar->pageStep());
+    }
+    value(QStringLiteral("rise_kb"), double(peakResidentKb() - before));
+    // Hidden, the gallery lets go of its tiles.
+    gallery.close();
+    settle(200);
+    value(QStringLiteral("closed_kb"), double(residentKb() - before));
+    return 0;
+}
+
 } // namespace
 
 int runMeasurement(const QString &what, const QStringList &args)
@@ -581,6 +760,10 @@ int runMeasurement(const QString &what, const QStringList &args)
         return measurePreview(args);
     if (what == QLatin1String("previewmem"))
         return measurePreviewMemory(args);
+    if (what == QLatin1String("gallery"))
+        return measureGallery(args);
+    if (what == QLatin1String("gallerymem"))
+        return measureGalleryMemory(args);
     fail(QStringLiteral("unknown measurement ") + what);
 }
 

@@ -4,11 +4,12 @@
 # (medians over repeated runs), then a summary table. Nothing is asserted;
 # the exit status only says whether the run itself worked.
 #
-#   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview]
+#   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery]
 #
 # --quick runs each measurement at most three times, to try the script out.
-# The data (up to 1,000,000 empty files, 100,000 empty folders and 260 MB of
-# bitmaps) lives in a temporary folder on disk that is removed afterwards;
+# The data (up to 1,000,000 empty files, 100,000 empty folders, 260 MB of
+# bitmaps, and for the gallery 10,000 small bitmaps and one of 48 MB linked
+# 200 times) lives in a temporary folder on disk that is removed afterwards;
 # set VANTORI_BENCH_TMP to choose where. The drive list is timed among up to
 # a thousand mounts made in mount namespaces of their own (unshare), which
 # end with the processes that made them. Set QT_QPA_PLATFORM=offscreen to

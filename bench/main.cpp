@@ -40,7 +40,7 @@ using bench::median;
 using bench::nowNs;
 
 constexpr qint64 kGalleryDecodeBudgetMb = vantori::kPreviewAllocationLimitMb;
-constexpr qint64 kGalleryCacheMb = vantori::GalleryModel::kCacheBytes / (1024 * 1024);
+constexpr qint64 kGalleryCacheMb = vantori::GalleryModel::kCacheBytes / (qint64(1024) * 1024);
 
 void progress(const QString &text)
 {

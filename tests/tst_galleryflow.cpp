@@ -79,7 +79,8 @@ void TestGalleryFlow::openGallery(const char *from)
         if (action->objectName() == QLatin1String("showGalleryAction"))
             show = action;
     }
-    QVERIFY2(show, from);
+    if (!show)
+        QFAIL(from);
     QCOMPARE(show->text(), QStringLiteral("Show Gallery"));
     show->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(gallery()));

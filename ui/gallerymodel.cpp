@@ -20,6 +20,8 @@ GalleryModel::GalleryModel(QObject *parent)
     connect(&m_maker, &TileMaker::made, this, &GalleryModel::onMade);
 }
 
+GalleryModel::~GalleryModel() = default;
+
 void GalleryModel::setFolder(const QString &folder, const QStringList &names)
 {
     beginResetModel();

@@ -27,6 +27,7 @@ public:
     static constexpr qint64 kCacheBytes = qint64(32) * 1024 * 1024;
 
     explicit GalleryModel(QObject *parent = nullptr);
+    ~GalleryModel() override;
 
     // The folder and the names of its bitmaps, in the order shown.
     void setFolder(const QString &folder, const QStringList &names);

@@ -21,7 +21,7 @@ namespace vantori {
 
 namespace {
 
-constexpr qint64 kMegabyte = 1024 * 1024;
+constexpr qint64 kMegabyte = qint64(1024) * 1024;
 constexpr qint64 kBytesPerPixel = 4;
 
 QString tr(const char *text)

@@ -43,7 +43,11 @@ window() { for _ in \$(seq 150); do id=\$(xdotool search --onlyvisible --name "\
 shot() { sleep 1; import -window "\$1" "\$2"; }
 # The splash window has no title; it is the only one shown at first.
 for _ in \$(seq 150); do splash=\$(xdotool search --onlyvisible --classname vantori 2>/dev/null | head -1); [ -n "\$splash" ] && break; sleep 0.1; done
-shot root "$WORK/screen.png"
+# Mapped is not yet painted: the screen is taken until it shows more than black.
+for _ in \$(seq 50); do
+    sleep 0.2; import -window root "$WORK/screen.png"
+    convert "$WORK/screen.png" -trim info: 2>/dev/null | grep -q ' 1x1 ' || break
+done
 convert "$WORK/screen.png" -trim +repage "$OUT/splash-window.png"
 xdotool windowfocus --sync "\$splash"
 xdotool key space                       # Proceed

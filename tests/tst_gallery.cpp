@@ -161,11 +161,12 @@ void TestGallery::tileOfWhatIsNoFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("vanished") << QStringLiteral("missing") << QStringLiteral("No such file");
-    QTest::newRow("a folder named .bmp") << QStringLiteral("folder") << QStringLiteral("is not a file");
+    QTest::newRow("a folder named .bmp") << QStringLiteral("folder") << QStringLiteral("it is a folder, not a file");
 #ifdef Q_OS_UNIX
     // A FIFO with no writer: opening it for reading would wait forever.
-    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("is not a file");
-    QTest::newRow("a link to a FIFO") << QStringLiteral("link to fifo") << QStringLiteral("is not a file");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("it is a named pipe, not a file");
+    QTest::newRow("a link to a FIFO") << QStringLiteral("link to fifo")
+                                      << QStringLiteral("it is a named pipe, not a file");
     QTest::newRow("a link to itself") << QStringLiteral("loop") << QStringLiteral("symbolic links");
 #endif
 }

@@ -299,16 +299,18 @@ void TestGalleryFlow::hostileFolder()
         }
         tiles()->scrollTo(model()->index(row));
         QTRY_VERIFY2_WITH_TIMEOUT(madeAll(row, row), qPrintable(entry.description), 20000);
-        // A picture for what a preview shows and is a bitmap; for anything
-        // else a tile that says why, naming the file.
+        // A picture for what a preview shows; for anything else a tile that
+        // says why, naming the file, as the preview's message does.
         const auto tile = model()->index(row).data(GalleryModel::TileRole).value<GalleryTile>();
-        const bool bitmapBytes = fixture::readFile(entry.path).startsWith("BM");
-        QVERIFY2(tile.ok() == (entry.previewShows && bitmapBytes), qPrintable(entry.description));
-        if (tile.ok())
+        QVERIFY2(tile.ok() == entry.previewShows, qPrintable(entry.description));
+        if (tile.ok()) {
             QVERIFY2(!tile.picture.isNull(), qPrintable(entry.description));
-        else
-            QVERIFY2(tile.error.contains(entry.name) && model()->index(row).data(Qt::ToolTipRole) == tile.error,
-                     qPrintable(entry.description + QStringLiteral(": ") + tile.error));
+            continue;
+        }
+        const QString why = entry.description + QStringLiteral(": ") + tile.error;
+        QVERIFY2(tile.error.contains(entry.name.trimmed()), qPrintable(why));
+        QVERIFY2(entry.says.isEmpty() || tile.error.contains(entry.says), qPrintable(why));
+        QCOMPARE(model()->index(row).data(Qt::ToolTipRole).toString(), tile.error);
     }
     QVERIFY(gallery()->isVisible());
     QVERIFY(main()->isVisible());

@@ -2,20 +2,12 @@
 
 #include "bmpheader.h"
 #include "previewloader.h"
+#include "safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QSemaphore>
-
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace vantori {
 
@@ -35,65 +27,6 @@ GalleryTile failure(const QString &reason)
     tile.error = reason;
     return tile;
 }
-
-QString cannotRead(const QString &name, int error)
-{
-    return tr("Could not read %1: %2").arg(name, qt_error_string(error));
-}
-
-QString notAFile(const QString &name)
-{
-    return tr("%1 is not a file: only a regular file can be a bitmap").arg(name);
-}
-
-#ifdef Q_OS_UNIX
-// Opens a regular file for reading, never a FIFO, a socket or a device:
-// whether it is one is asked before opening and again of what was opened,
-// and the open does not wait for a FIFO's writer.
-bool openRegularFile(QFile *file, const QString &path, const QString &name, QString *reason)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    struct stat info = {};
-    if (::stat(encoded.constData(), &info) != 0) {
-        *reason = cannotRead(name, errno);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        *reason = notAFile(name);
-        return false;
-    }
-    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        *reason = cannotRead(name, errno);
-        return false;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        *reason = notAFile(name);
-        return false;
-    }
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *reason = tr("Could not read %1: %2").arg(name, file->errorString());
-        return false;
-    }
-    return true;
-}
-#else
-bool openRegularFile(QFile *file, const QString &path, const QString &name, QString *reason)
-{
-    if (!QFileInfo(path).isFile()) {
-        *reason = QFileInfo::exists(path) ? notAFile(name) : cannotRead(name, ENOENT);
-        return false;
-    }
-    file->setFileName(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        *reason = tr("Could not read %1: %2").arg(name, file->errorString());
-        return false;
-    }
-    return true;
-}
-#endif
 
 // Holds part of the decoding budget while it lives.
 class BudgetShare
@@ -178,10 +111,12 @@ QSize TilePictureSize(const QSize &size)
 
 GalleryTile MakeGalleryTile(const QString &path, const QString &name, QSemaphore *budget)
 {
+    // Never a FIFO or a device: opened without waiting, checked on what was
+    // opened.
     QFile file;
     QString reason;
-    if (!openRegularFile(&file, path, name, &reason))
-        return failure(reason);
+    if (!OpenRegularFile(file, path, &reason))
+        return failure(tr("Could not read %1: %2").arg(name, reason));
 
     // The header says what is wrong with a broken bitmap, and how large the
     // picture is, before any decoding.

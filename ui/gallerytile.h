@@ -36,7 +36,7 @@ struct GalleryTile
 constexpr int kTilePictureSide = 128;
 
 // Reads the bitmap at `path` for a tile: only regular files, opened without
-// blocking, checked from their header before anything is decoded, decoded
+// waiting (OpenRegularFile), checked from their header before anything is decoded, decoded
 // as BMP alone and never past the preview's allocation limit. `name` is what
 // the reason for a failure calls the file. While a picture is decoded its
 // pixels at 4 bytes each are held from `budget` (counted in megabytes), so

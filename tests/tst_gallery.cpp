@@ -3,6 +3,7 @@
 #include "gallerytile.h"
 #include "gallerywindow.h"
 #include "hostilefiles.h"
+#include "previewloader.h"
 #include "tilemaker.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QListView>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -207,10 +209,15 @@ void TestGallery::makerMakesOnlyTheLatestRequest()
     const QList<TileMaker::Request> second{{7, path, QStringLiteral("pick.bmp")},
                                            {9000, m_folder + QStringLiteral("/gone.bmp"), QStringLiteral("gone.bmp")}};
 
-    TileMaker maker;
+    // The whole budget held here: what a thread has taken of the first
+    // request cannot be decoded before the second comes.
+    QSemaphore budget(vantori::kPreviewAllocationLimitMb);
+    budget.acquire(vantori::kPreviewAllocationLimitMb);
+    TileMaker maker(&budget);
     QSignalSpy made(&maker, &TileMaker::made);
     maker.request(1, first);
     maker.request(2, second);
+    budget.release(vantori::kPreviewAllocationLimitMb);
     QTRY_VERIFY(std::count_if(made.cbegin(), made.cend(),
                               [](const QList<QVariant> &call) { return call.at(0).toULongLong() == 2; })
                 == 2);

@@ -15,9 +15,10 @@ constexpr int kMostThreads = 4;
 
 } // namespace
 
-TileMaker::TileMaker(QObject *parent)
+TileMaker::TileMaker(QSemaphore *budget, QObject *parent)
     : QObject(parent)
-    , m_budget(kPreviewAllocationLimitMb)
+    , m_ownBudget(kPreviewAllocationLimitMb)
+    , m_budget(budget ? budget : &m_ownBudget)
 {
     qRegisterMetaType<vantori::GalleryTile>();
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads));
@@ -77,7 +78,7 @@ void TileMaker::work()
 {
     Job job;
     while (next(&job)) {
-        const GalleryTile tile = MakeGalleryTile(job.request.path, job.request.name, &m_budget);
+        const GalleryTile tile = MakeGalleryTile(job.request.path, job.request.name, m_budget);
         QMetaObject::invokeMethod(
             this, [this, batch = job.batch, row = job.request.row, tile] { emit made(batch, row, tile); },
             Qt::QueuedConnection);

@@ -19,7 +19,8 @@ namespace vantori {
 // waits for a file. It makes only what it was last asked for: each request
 // replaces whatever still waits, so a view scrolled far on does not wait
 // behind rows it has left. The pictures being decoded at once hold at most
-// kPreviewAllocationLimitMb between them.
+// a budget between them: kPreviewAllocationLimitMb of its own, or one
+// shared with other makers (counted in megabytes).
 class TileMaker : public QObject
 {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
         QString name; // what a reason for a failure calls the file
     };
 
-    explicit TileMaker(QObject *parent = nullptr);
+    explicit TileMaker(QSemaphore *budget = nullptr, QObject *parent = nullptr);
     // Waits for the tiles being made to be done; none is delivered.
     ~TileMaker() override;
 
@@ -67,7 +68,8 @@ private:
     std::set<std::pair<quint64, int>> m_making;
     int m_workers = 0;
     bool m_stopping = false;
-    QSemaphore m_budget;
+    QSemaphore m_ownBudget;
+    QSemaphore *m_budget;
     QThreadPool m_pool;
 };
 

@@ -20,10 +20,11 @@ namespace vantori {
 
 namespace {
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct CliText
 {
-    return QCoreApplication::translate("Cli", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 QString native(const QString &path)
 {
@@ -60,26 +61,26 @@ int fail(const Context &context, const QString &message)
 int usageError(QTextStream &err, const QString &message)
 {
     writeError(err, message);
-    err << tr("Run \"vantori-cli --help\" for the commands.") << Qt::endl;
+    err << CliText::tr("Run \"vantori-cli --help\" for the commands.") << Qt::endl;
     return ExitUsage;
 }
 
 QString description()
 {
-    return tr("Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds\n"
-              "the game and saves its base folder.\n"
-              "\n"
-              "Commands:\n"
-              "  install FILE  install the bitmap FILE as the game's crosshair\n"
-              "  default       remove the installed crosshair: the game draws its own\n"
-              "  restore       put back the crosshair last replaced or removed\n"
-              "  status        show the base folder and the installed crosshair\n"
-              "  find          list the Tribes installations found, the likeliest first:\n"
-              "                the base folder, a tab, and where it was found\n"
-              "  set-base DIR  save DIR as the base folder, as Vantori's Options do\n"
-              "\n"
-              "The base folder is the one saved by Vantori unless --base gives one.\n"
-              "Exit status: 0 on success, 1 when the command fails, 2 for a usage error.");
+    return CliText::tr("Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds\n"
+                       "the game and saves its base folder.\n"
+                       "\n"
+                       "Commands:\n"
+                       "  install FILE  install the bitmap FILE as the game's crosshair\n"
+                       "  default       remove the installed crosshair: the game draws its own\n"
+                       "  restore       put back the crosshair last replaced or removed\n"
+                       "  status        show the base folder and the installed crosshair\n"
+                       "  find          list the Tribes installations found, the likeliest first:\n"
+                       "                the base folder, a tab, and where it was found\n"
+                       "  set-base DIR  save DIR as the base folder, as Vantori's Options do\n"
+                       "\n"
+                       "The base folder is the one saved by Vantori unless --base gives one.\n"
+                       "Exit status: 0 on success, 1 when the command fails, 2 for a usage error.");
 }
 
 // The commands that work on a base folder, and those that look for or
@@ -99,21 +100,21 @@ qsizetype argumentsOf(const QString &command)
 QString commandProblem(const QStringList &positional, bool baseGiven)
 {
     if (positional.isEmpty())
-        return tr("no command given");
+        return CliText::tr("no command given");
     const QString &command = positional.first();
     const QStringList known{QStringLiteral("install"), QStringLiteral("default"), QStringLiteral("restore"),
                             QStringLiteral("status"),  QStringLiteral("find"),    QStringLiteral("set-base")};
     if (!known.contains(command))
-        return tr("unknown command \"%1\"").arg(command);
+        return CliText::tr("unknown command \"%1\"").arg(command);
     const qsizetype wanted = argumentsOf(command);
     if (command == QLatin1String("install") && positional.size() < 2)
-        return tr("install needs the FILE to install");
+        return CliText::tr("install needs the FILE to install");
     if (command == QLatin1String("set-base") && positional.size() < 2)
-        return tr("set-base needs the DIR to save");
+        return CliText::tr("set-base needs the DIR to save");
     if (positional.size() - 1 > wanted)
-        return tr("too many arguments for %1: %2").arg(command, positional.mid(1 + wanted).join(u' '));
+        return CliText::tr("too many arguments for %1: %2").arg(command, positional.mid(1 + wanted).join(u' '));
     if (baseGiven && !usesBaseFolder(command))
-        return tr("--base does not go with %1").arg(command);
+        return CliText::tr("--base does not go with %1").arg(command);
     return {};
 }
 
@@ -126,18 +127,20 @@ QString baseFolderProblem(const QString &folder, StatusReport::From from)
     const QString shown = QuoteForMessage(native(folder));
     switch (InspectBaseFolder(folder)) {
     case BaseFolderState::NotSet:
-        return given ? tr("--base was given an empty folder")
-                     : tr("no Tribes base folder is set: give one with --base DIR or save one with set-base DIR");
+        return given ? CliText::tr("--base was given an empty folder")
+                     : CliText::tr(
+                         "no Tribes base folder is set: give one with --base DIR or save one with set-base DIR");
     case BaseFolderState::Missing:
         return given
-                   ? tr("the Tribes base folder %1 given with --base does not exist").arg(shown)
-                   : tr("the saved Tribes base folder %1 does not exist: give another with --base DIR or set-base DIR")
+                   ? CliText::tr("the Tribes base folder %1 given with --base does not exist").arg(shown)
+                   : CliText::tr(
+                         "the saved Tribes base folder %1 does not exist: give another with --base DIR or set-base DIR")
                          .arg(shown);
     case BaseFolderState::NotAFolder:
-        return given
-                   ? tr("the Tribes base folder %1 given with --base is not a folder").arg(shown)
-                   : tr("the saved Tribes base folder %1 is not a folder: give another with --base DIR or set-base DIR")
-                         .arg(shown);
+        return given ? CliText::tr("the Tribes base folder %1 given with --base is not a folder").arg(shown)
+                     : CliText::tr("the saved Tribes base folder %1 is not a folder: give another with --base DIR or "
+                                   "set-base DIR")
+                           .arg(shown);
     case BaseFolderState::Usable:
         break;
     }
@@ -172,7 +175,8 @@ StatusReport findBaseFolder(const QCommandLineParser &parser, const QCommandLine
 void reportKept(const Context &context, const CrosshairChange &change)
 {
     if (!change.keptCopy.isEmpty())
-        *context.out << tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy)) << Qt::endl;
+        *context.out << CliText::tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy))
+                     << Qt::endl;
 }
 
 int install(const Context &context)
@@ -180,15 +184,15 @@ int install(const Context &context)
     const QFileInfo file(context.arguments.first());
     // A folder (or a path ending in a separator) names no bitmap at all.
     if (file.isDir() || file.fileName().isEmpty())
-        return fail(context, tr("%1 is a folder, not a bitmap: name the bitmap file to install")
+        return fail(context, CliText::tr("%1 is a folder, not a bitmap: name the bitmap file to install")
                                  .arg(native(context.arguments.first())));
     const ResultOf<CrosshairChange> result = InstallThisCrosshair(native(file.path()), file.fileName(),
                                                                   context.baseFolder(), context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    *context.out
-        << tr("Installed %1 as %2.").arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder())))
-        << Qt::endl;
+    *context.out << CliText::tr("Installed %1 as %2.")
+                        .arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder())))
+                 << Qt::endl;
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -199,11 +203,11 @@ int installDefault(const Context &context)
     if (!result.ok)
         return fail(context, result.message);
     if (result.value.removed)
-        *context.out
-            << tr("Removed %1: Tribes draws its own crosshair.").arg(native(CrosshairFile(context.baseFolder())))
-            << Qt::endl;
+        *context.out << CliText::tr("Removed %1: Tribes draws its own crosshair.")
+                            .arg(native(CrosshairFile(context.baseFolder())))
+                     << Qt::endl;
     else
-        *context.out << tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
+        *context.out << CliText::tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
                             .arg(native(context.baseFolder()))
                      << Qt::endl;
     reportKept(context, result.value);
@@ -220,7 +224,7 @@ int restore(const Context &context)
     const ResultOf<CrosshairChange> result = RestorePreviousCrosshair(context.baseFolder(), context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    *context.out << tr("Restored the crosshair kept on %1 as %2.")
+    *context.out << CliText::tr("Restored the crosshair kept on %1 as %2.")
                         .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder())))
                  << Qt::endl;
     reportKept(context, result.value);
@@ -245,8 +249,8 @@ int find(const Context &context)
 {
     const FoundInstalls installs = FindTribesInstalls(DefaultGameSearchPlaces());
     if (installs.isEmpty())
-        return fail(context, tr("Tribes was not found in the usual places: save its base folder with "
-                                "\"vantori-cli set-base DIR\""));
+        return fail(context, CliText::tr("Tribes was not found in the usual places: save its base folder with "
+                                         "\"vantori-cli set-base DIR\""));
     for (const FoundInstall &install : installs)
         *context.out << native(install.baseFolder) << u'\t' << install.label << Qt::endl;
     return ExitOk;
@@ -263,12 +267,12 @@ int setBase(const Context &context)
     if (!saved.ok)
         return fail(context, saved.message);
     if (saved.value.isEmpty()) {
-        *context.out << tr("Saved an empty base folder: none is set now.") << Qt::endl;
+        *context.out << CliText::tr("Saved an empty base folder: none is set now.") << Qt::endl;
         return ExitOk;
     }
-    *context.out << tr("Saved the base folder: %1").arg(native(saved.value)) << Qt::endl;
+    *context.out << CliText::tr("Saved the base folder: %1").arg(native(saved.value)) << Qt::endl;
     if (!QFileInfo(saved.value).isDir())
-        *context.out << tr("Note: %1 is not a folder that exists now.").arg(native(saved.value)) << Qt::endl;
+        *context.out << CliText::tr("Note: %1 is not a folder that exists now.").arg(native(saved.value)) << Qt::endl;
     return ExitOk;
 }
 
@@ -295,31 +299,32 @@ int runCommand(const Context &context)
 // about options of a windowed Qt program that this one does not have.
 struct Options
 {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, tr("Show the commands and options.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, tr("Show the version.")};
-    QCommandLineOption base{QStringLiteral("base"), tr("Use DIR as the Tribes base folder, not the saved one."),
-                            tr("DIR")};
-    QCommandLineOption json{QStringLiteral("json"), tr("status: print a JSON object in place of the text.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            CliText::tr("Show the commands and options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, CliText::tr("Show the version.")};
+    QCommandLineOption base{QStringLiteral("base"),
+                            CliText::tr("Use DIR as the Tribes base folder, not the saved one."), CliText::tr("DIR")};
+    QCommandLineOption json{QStringLiteral("json"), CliText::tr("status: print a JSON object in place of the text.")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
-                             tr("Print nothing but errors: the exit status tells the outcome.")};
+                             CliText::tr("Print nothing but errors: the exit status tells the outcome.")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(description());
     parser.addOptions({options.help, options.version, options.base, options.json, options.quiet});
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 tr("install FILE, default, restore, status, find or set-base DIR"),
-                                 QStringLiteral("command [FILE | DIR]"));
+    parser.addPositionalArgument(CliText::tr("command"),
+                                 CliText::tr("install FILE, default, restore, status, find or set-base DIR"),
+                                 CliText::tr("command [FILE | DIR]"));
 }
 
 // Why the output options do not go with the command, or an empty string.
 QString outputProblem(const QCommandLineParser &parser, const Options &options, const QString &command)
 {
     if (parser.isSet(options.json) && command != QLatin1String("status"))
-        return tr("--json goes only with status");
+        return CliText::tr("--json goes only with status");
     if (parser.isSet(options.json) && parser.isSet(options.quiet))
-        return tr("--json and --quiet cannot be used together");
+        return CliText::tr("--json and --quiet cannot be used together");
     return {};
 }
 

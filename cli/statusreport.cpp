@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <limits>
+
 namespace vantori {
 
 namespace {
@@ -19,10 +21,11 @@ namespace {
 // away, never for a field added.
 constexpr int kStatusJsonVersion = 1;
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct CliText
 {
-    return QCoreApplication::translate("Cli", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 QString native(const QString &path)
 {
@@ -69,21 +72,29 @@ void gatherCrosshair(StatusReport &report)
     report.leadsToSpecial = place.exists() && !place.isFile() && !place.isDir();
     report.readOnly = installed.readOnly;
     if (report.leadsToFolder) {
-        report.problem = tr("%1 is a folder, not a crosshair file").arg(native(installed.path));
+        report.problem = CliText::tr("%1 is a folder, not a crosshair file").arg(native(installed.path));
         return;
     }
     if (report.leadsToSpecial) {
         // Opening a pipe would wait for a writer; nothing is read from one.
         report.problem =
             installed.special.isEmpty()
-                ? tr("%1 leads to something that is not a file, not a crosshair file").arg(native(installed.path))
-                : tr("%1 is %2, not a crosshair file").arg(native(installed.path), installed.special);
+                ? CliText::tr("%1 leads to something that is not a file, not a crosshair file")
+                      .arg(native(installed.path))
+                : CliText::tr("%1 is %2, not a crosshair file").arg(native(installed.path), installed.special);
         return;
     }
     // A link that leads nowhere has no size; reading it says why.
     if (place.exists())
         report.size = place.size();
     readPicture(report);
+}
+
+// The count a size's plural form is chosen by: past what an int holds, every
+// language takes the form of large numbers.
+int pluralCount(qint64 count)
+{
+    return int(qMin<qint64>(count, std::numeric_limits<int>::max()));
 }
 
 QString keptTime(const QDateTime &time)
@@ -95,12 +106,13 @@ QString pictureLine(const StatusReport &report)
 {
     if (!report.hasPicture)
         return report.problem;
-    QString line =
-        tr("%1 x %2 pixels, %3 bits per pixel").arg(report.width).arg(report.height).arg(report.bitsPerPixel);
+    QString line = CliText::tr("%1 x %2 pixels, %n bit(s) per pixel", nullptr, report.bitsPerPixel)
+                       .arg(report.width)
+                       .arg(report.height);
     if (report.topDown)
-        line += tr(", top row first");
+        line += CliText::tr(", top row first");
     if (report.compression != BmpCompressionName(BmpHeader::Rgb))
-        line += tr(", %1 compression").arg(report.compression);
+        line += CliText::tr(", %1 compression").arg(report.compression);
     return line;
 }
 
@@ -193,22 +205,22 @@ void GatherCrosshairStatus(StatusReport &report, const ProgramFolders &folders)
 
 void WriteStatusText(const StatusReport &report, QTextStream &out)
 {
-    out << tr("Base folder: %1").arg(native(report.baseFolder)) << Qt::endl;
+    out << CliText::tr("Base folder: %1").arg(native(report.baseFolder)) << Qt::endl;
     if (report.kind == StatusReport::Kind::None) {
-        out << tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
+        out << CliText::tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
     } else if (report.leadsToFolder || report.leadsToSpecial) {
-        out << tr("Crosshair: %1").arg(report.problem) << Qt::endl;
+        out << CliText::tr("Crosshair: %1").arg(report.problem) << Qt::endl;
     } else {
-        out << tr("Crosshair: your own, %1").arg(native(report.crosshairPath)) << Qt::endl;
+        out << CliText::tr("Crosshair: your own, %1").arg(native(report.crosshairPath)) << Qt::endl;
         if (report.size >= 0)
-            out << tr("Size: %1 bytes").arg(report.size) << Qt::endl;
-        out << tr("Picture: %1").arg(pictureLine(report)) << Qt::endl;
+            out << CliText::tr("Size: %1 byte(s)", nullptr, pluralCount(report.size)).arg(report.size) << Qt::endl;
+        out << CliText::tr("Picture: %1").arg(pictureLine(report)) << Qt::endl;
     }
 
     if (report.keptCopies.isEmpty())
-        out << tr("Kept crosshairs: none") << Qt::endl;
+        out << CliText::tr("Kept crosshairs: none") << Qt::endl;
     else
-        out << tr("Kept crosshairs: %1, the newest from %2")
+        out << CliText::tr("Kept crosshairs: %1, the newest from %2")
                    .arg(report.keptCopies.size())
                    .arg(keptTime(report.keptCopies.first().time))
             << Qt::endl;

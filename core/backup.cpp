@@ -26,10 +26,11 @@ constexpr qint64 kCompareChunkBytes = qint64(64) * 1024;
 // Names tried when another process keeps a copy in the same millisecond.
 constexpr int kNameAttempts = 16;
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct BackupText
 {
-    return QCoreApplication::translate("Backup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Backup)
+};
 
 QString native(const QString &path)
 {
@@ -98,12 +99,12 @@ Result ensureFolder(const QString &folder, const QString &crosshairPath)
     if (info.isDir())
         return Result::success();
     if (info.exists() || info.isSymLink())
-        return Result::failure(tr("Could not keep a copy of %1, so it was left as it was: "
-                                  "%2 is a file, not a folder")
+        return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
+                                              "%2 is a file, not a folder")
                                    .arg(native(crosshairPath), native(folder)));
     if (!QDir().mkpath(folder))
-        return Result::failure(tr("Could not keep a copy of %1, so it was left as it was: "
-                                  "the folder %2 could not be created")
+        return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
+                                              "the folder %2 could not be created")
                                    .arg(native(crosshairPath), native(folder)));
     return Result::success();
 }
@@ -169,9 +170,9 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
                                                : LinkToNewFile(link, folder, names);
     if (!copied.ok) {
         if (copied.side == ReplaceResult::Side::Source)
-            return Kept::failure(tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
+            return Kept::failure(BackupText::tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
                                      .arg(native(crosshairPath), copied.reason));
-        return Kept::failure(tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
+        return Kept::failure(BackupText::tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
                                  .arg(native(crosshairPath), native(folder), copied.reason));
     }
     return Kept::success(CrosshairBackupFolder(folders) + copied.name);

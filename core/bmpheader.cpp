@@ -16,10 +16,11 @@ constexpr quint32 kCoreHeaderBytes = 12;
 // The largest information header (version 5) and the file header before it.
 constexpr qint64 kMostHeaderBytes = kFileHeaderBytes + 124;
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct BmpHeaderText
 {
-    return QCoreApplication::translate("BmpHeader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BmpHeader)
+};
 
 template<typename T>
 T readAt(const QByteArray &bytes, qint64 offset)
@@ -98,19 +99,23 @@ bool paletted(int bitDepth)
 BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
 {
     if (header.width <= 0 || header.width > kMaxBmpSide || height == 0 || qAbs(height) > kMaxBmpSide)
-        return failed(
-            tr("%1 claims a size of %2 x %3 pixels, which cannot be right").arg(name).arg(header.width).arg(height));
-    if (!knownDepth(header.bitDepth))
-        return failed(tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth));
-    if (paletted(header.bitDepth) && header.coloursUsed > (1u << header.bitDepth))
-        return failed(tr("%1 claims a colour table of %2 colours, which a bitmap of %3 bits per pixel cannot have")
+        return failed(BmpHeaderText::tr("%1 claims a size of %2 x %3 pixels, which cannot be right")
                           .arg(name)
-                          .arg(header.coloursUsed)
-                          .arg(header.bitDepth));
+                          .arg(header.width)
+                          .arg(height));
+    if (!knownDepth(header.bitDepth))
+        return failed(
+            BmpHeaderText::tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth));
+    if (paletted(header.bitDepth) && header.coloursUsed > (1u << header.bitDepth))
+        return failed(BmpHeaderText::tr(
+                          "%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have",
+                          nullptr, header.bitDepth)
+                          .arg(name)
+                          .arg(header.coloursUsed));
     if (header.compression > BmpHeader::AlphaBitfields)
-        return failed(tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression));
+        return failed(BmpHeaderText::tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression));
     if (!compressionFitsDepth(header.compression, header.bitDepth) || (height < 0 && !uncompressed(header.compression)))
-        return failed(tr("%1 is damaged: %2 compression does not go with its other fields")
+        return failed(BmpHeaderText::tr("%1 is damaged: %2 compression does not go with its other fields")
                           .arg(name, BmpCompressionName(header.compression)));
     header.topDown = height < 0;
     header.height = static_cast<qint32>(qAbs(height));
@@ -120,9 +125,9 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
 BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, qint64 fileSize, const QString &name)
 {
     if (pixelOffset < headersEnd)
-        return failed(tr("%1 is damaged: its pixels are said to start inside its header").arg(name));
+        return failed(BmpHeaderText::tr("%1 is damaged: its pixels are said to start inside its header").arg(name));
     if (!paletted(header.bitDepth) && headersEnd + qint64(header.coloursUsed) * 4 > fileSize)
-        return failed(tr("%1 claims a colour table of %2 colours, which runs past the end of the file")
+        return failed(BmpHeaderText::tr("%1 claims a colour table of %2 colours, which runs past the end of the file")
                           .arg(name)
                           .arg(header.coloursUsed));
     qint64 needed = qint64(pixelOffset) + 1;
@@ -131,8 +136,10 @@ BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, 
         needed = qint64(pixelOffset) + rowBytes * header.height;
     }
     if (needed > fileSize)
-        return failed(
-            tr("%1 is cut short: its pixels need %2 bytes but the file holds %3").arg(name).arg(needed).arg(fileSize));
+        return failed(BmpHeaderText::tr("%1 is cut short: its pixels need %2 bytes but the file holds %3")
+                          .arg(name)
+                          .arg(needed)
+                          .arg(fileSize));
     header.ok = true;
     return header;
 }
@@ -145,7 +152,7 @@ BmpHeader ReadBmpHeader(const QString &path)
     QFile file;
     QString reason;
     if (!OpenRegularFile(file, path, &reason))
-        return failed(tr("Could not read %1: %2").arg(name, reason));
+        return failed(BmpHeaderText::tr("Could not read %1: %2").arg(name, reason));
     return ReadBmpHeader(&file, name);
 }
 
@@ -154,22 +161,22 @@ BmpHeader ReadBmpHeader(QIODevice *device, const QString &name)
     // Peeked, so that whoever reads the device next starts at its beginning.
     const QByteArray bytes = device->peek(kMostHeaderBytes);
     if (bytes.isEmpty() && !device->errorString().isEmpty() && device->size() > 0)
-        return failed(tr("Could not read %1: %2").arg(name, device->errorString()));
+        return failed(BmpHeaderText::tr("Could not read %1: %2").arg(name, device->errorString()));
     const qint64 fileSize = device->size();
 
     if (bytes.isEmpty())
-        return failed(tr("%1 is empty, not a bitmap").arg(name));
+        return failed(BmpHeaderText::tr("%1 is empty, not a bitmap").arg(name));
     if (!bytes.startsWith("BM"))
-        return failed(tr("%1 is not a bitmap: it does not start with \"BM\"").arg(name));
+        return failed(BmpHeaderText::tr("%1 is not a bitmap: it does not start with \"BM\"").arg(name));
     if (bytes.size() < kFileHeaderBytes + 4)
-        return failed(tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
+        return failed(BmpHeaderText::tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
 
     const quint32 infoSize = readAt<quint32>(bytes, kFileHeaderBytes);
     if (!knownInfoSize(infoSize))
-        return failed(tr("%1 has a header of an unknown kind (%2 bytes)").arg(name).arg(infoSize));
+        return failed(BmpHeaderText::tr("%1 has a header of an unknown kind (%2 bytes)").arg(name).arg(infoSize));
     const qint64 headersEnd = kFileHeaderBytes + infoSize;
     if (bytes.size() < headersEnd)
-        return failed(tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
+        return failed(BmpHeaderText::tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
 
     BmpHeader header;
     qint64 height = 0;
@@ -184,21 +191,21 @@ QString BmpCompressionName(quint32 compression)
 {
     switch (compression) {
     case BmpHeader::Rgb:
-        return tr("none");
+        return BmpHeaderText::tr("none");
     case BmpHeader::Rle8:
         return QStringLiteral("RLE8");
     case BmpHeader::Rle4:
         return QStringLiteral("RLE4");
     case BmpHeader::Bitfields:
-        return tr("bit fields");
+        return BmpHeaderText::tr("bit fields");
     case BmpHeader::Jpeg:
         return QStringLiteral("JPEG");
     case BmpHeader::Png:
         return QStringLiteral("PNG");
     case BmpHeader::AlphaBitfields:
-        return tr("bit fields with alpha");
+        return BmpHeaderText::tr("bit fields with alpha");
     default:
-        return tr("unknown (%1)").arg(compression);
+        return BmpHeaderText::tr("unknown (%1)").arg(compression);
     }
 }
 
@@ -210,10 +217,10 @@ QString DescribeFileSize(qint64 bytes)
 {
     constexpr double kKilo = 1024.0;
     if (bytes < 1024)
-        return QCoreApplication::translate("BmpHeader", "%n byte(s)", nullptr, int(bytes));
+        return BmpHeaderText::tr("%n byte(s)", nullptr, int(bytes));
     if (bytes < qint64(1024) * 1024)
-        return QCoreApplication::translate("BmpHeader", "%1 KB").arg(double(bytes) / kKilo, 0, 'f', 1);
-    return QCoreApplication::translate("BmpHeader", "%1 MB").arg(double(bytes) / (kKilo * kKilo), 0, 'f', 1);
+        return BmpHeaderText::tr("%1 KB").arg(double(bytes) / kKilo, 0, 'f', 1);
+    return BmpHeaderText::tr("%1 MB").arg(double(bytes) / (kKilo * kKilo), 0, 'f', 1);
 }
 
 QString DescribeBitmap(const QString &path)
@@ -221,8 +228,7 @@ QString DescribeBitmap(const QString &path)
     QFile file;
     QString reason;
     if (!OpenRegularFile(file, path, &reason))
-        return QCoreApplication::translate("BmpHeader", "Could not read %1: %2")
-            .arg(QDir::toNativeSeparators(path), reason);
+        return BmpHeaderText::tr("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason);
     return DescribeBitmap(ReadBmpHeader(&file, QDir::toNativeSeparators(path)), file.size());
 }
 
@@ -230,7 +236,7 @@ QString DescribeBitmap(const BmpHeader &header, qint64 fileSize)
 {
     if (!header.ok)
         return header.message;
-    return QCoreApplication::translate("BmpHeader", "%1 x %2 pixels, %3-bit colour, %4")
+    return BmpHeaderText::tr("%1 x %2 pixels, %3-bit colour, %4")
         .arg(header.width)
         .arg(header.height)
         .arg(header.bitDepth)

@@ -21,10 +21,11 @@ namespace vantori {
 
 namespace {
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct CrosshairText
 {
-    return QCoreApplication::translate("Crosshair", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Crosshair)
+};
 
 QString native(const QString &path)
 {
@@ -35,12 +36,12 @@ Result refuseUnreplaceable(const CrosshairState &state, const char *readOnlyText
 {
     if (state.isFolder)
         return Result::failure(
-            tr("%1 is a folder, not a crosshair file, so it was left in place").arg(native(state.path)));
+            CrosshairText::tr("%1 is a folder, not a crosshair file, so it was left in place").arg(native(state.path)));
     if (!state.special.isEmpty())
-        return Result::failure(
-            tr("%1 is %2, not a crosshair file, so it was left in place").arg(native(state.path), state.special));
+        return Result::failure(CrosshairText::tr("%1 is %2, not a crosshair file, so it was left in place")
+                                   .arg(native(state.path), state.special));
     if (state.readOnly)
-        return Result::failure(tr(readOnlyText).arg(native(state.path)));
+        return Result::failure(CrosshairText::tr(readOnlyText).arg(native(state.path)));
     return Result::success();
 }
 
@@ -54,7 +55,7 @@ Result checkReadable(const QString &source)
     QFile file;
     QString reason;
     if (!OpenRegularFile(file, source, &reason))
-        return Result::failure(tr("Could not read %1: %2").arg(native(source), reason));
+        return Result::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), reason));
     return Result::success();
 }
 
@@ -109,8 +110,8 @@ Change replaceKeepingCopy(const QString &source, const QString &baseFolder, cons
     if (!kept.value.isEmpty())
         QFile::remove(kept.value);
     if (replaced.side == ReplaceResult::Side::Source)
-        return Change::failure(tr("Could not read %1: %2").arg(native(source), replaced.reason));
-    return Change::failure(tr("Could not replace %1: %2").arg(native(target), replaced.reason));
+        return Change::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), replaced.reason));
+    return Change::failure(CrosshairText::tr("Could not replace %1: %2").arg(native(target), replaced.reason));
 }
 
 // The kept copy RestorePreviousCrosshair would install, or an empty string
@@ -153,11 +154,13 @@ Result CheckBaseFolder(const QString &baseFolder)
     switch (InspectBaseFolder(baseFolder)) {
     case BaseFolderState::NotSet:
         // An empty setting must never point an operation at the file-system root.
-        return Result::failure(tr("No Tribes base folder is set: choose it in Options"));
+        return Result::failure(CrosshairText::tr("No Tribes base folder is set: choose it in Options"));
     case BaseFolderState::Missing:
-        return Result::failure(tr("The Tribes base folder %1 does not exist: choose it in Options").arg(shown));
+        return Result::failure(
+            CrosshairText::tr("The Tribes base folder %1 does not exist: choose it in Options").arg(shown));
     case BaseFolderState::NotAFolder:
-        return Result::failure(tr("The Tribes base folder %1 is not a folder: choose it in Options").arg(shown));
+        return Result::failure(
+            CrosshairText::tr("The Tribes base folder %1 is not a folder: choose it in Options").arg(shown));
     case BaseFolderState::Usable:
         break;
     }
@@ -201,7 +204,7 @@ Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName
     if (Result base = CheckBaseFolder(baseFolder); !base.ok)
         return Change::failure(base);
     if (fileName.isEmpty())
-        return Change::failure(tr("No bitmap is selected"));
+        return Change::failure(CrosshairText::tr("No bitmap is selected"));
 
     OperationLock lock;
     if (Result begun = beginOperation(lock, baseFolder, folders); !begun.ok)
@@ -240,7 +243,7 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     if (!RemoveFile(installed.path, &reason) && InstalledCrosshair(baseFolder).present) {
         if (!kept.value.isEmpty())
             QFile::remove(kept.value);
-        return Change::failure(tr("Could not remove %1: %2").arg(native(installed.path), reason));
+        return Change::failure(CrosshairText::tr("Could not remove %1: %2").arg(native(installed.path), reason));
     }
     PruneCrosshairBackups(folders);
     CrosshairChange change;
@@ -264,14 +267,15 @@ Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders 
     const QString folder = native(CrosshairBackupFolder(folders));
     if (CrosshairBackups(folders).isEmpty())
         return Change::failure(
-            tr("No earlier crosshair has been kept in %1, so there is nothing to restore").arg(folder));
+            CrosshairText::tr("No earlier crosshair has been kept in %1, so there is nothing to restore").arg(folder));
     // The one picked is read before the installed crosshair is kept, since
     // keeping it makes it the newest copy.
     const QString previous = crosshairToRestore(baseFolder, folders);
     if (previous.isEmpty())
-        return Change::failure(tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
-                                  "to restore")
-                                   .arg(folder));
+        return Change::failure(
+            CrosshairText::tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
+                              "to restore")
+                .arg(folder));
     Change restored = replaceKeepingCopy(previous, baseFolder, folders, true);
     if (restored.ok)
         restored.value.restoredFrom = previous;

@@ -22,10 +22,11 @@ namespace vantori {
 
 namespace {
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct OperationLockText
 {
-    return QCoreApplication::translate("OperationLock", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OperationLock)
+};
 
 // Between tries while another process holds a lock: short against an
 // operation's few milliseconds, long enough not to spin.
@@ -41,8 +42,9 @@ namespace {
 
 QString busyMessage(const QString &folder)
 {
-    return tr("Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: "
-              "try again in a moment")
+    return OperationLockText::tr(
+               "Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: "
+               "try again in a moment")
         .arg(QDir::toNativeSeparators(folder));
 }
 

@@ -21,33 +21,34 @@ namespace vantori {
 
 namespace {
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct SafeFileText
 {
-    return QCoreApplication::translate("SafeFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SafeFile)
+};
 
 #ifndef Q_OS_WIN
 QString kindOfMode(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return tr("a named pipe");
+        return SafeFileText::tr("a named pipe");
     if (S_ISCHR(mode))
-        return tr("a character device");
+        return SafeFileText::tr("a character device");
     if (S_ISBLK(mode))
-        return tr("a block device");
+        return SafeFileText::tr("a block device");
     if (S_ISSOCK(mode))
-        return tr("a socket");
+        return SafeFileText::tr("a socket");
     return {};
 }
 
 QString notAFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return tr("it is a folder, not a file");
+        return SafeFileText::tr("it is a folder, not a file");
     const QString kind = kindOfMode(mode);
     if (kind.isEmpty())
-        return tr("it is not a regular file");
-    return tr("it is %1, not a file").arg(kind);
+        return SafeFileText::tr("it is not a regular file");
+    return SafeFileText::tr("it is %1, not a file").arg(kind);
 }
 
 QString systemReason(int error)
@@ -218,7 +219,7 @@ QByteArray ReadLinkTarget(const QString &path)
 bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
 {
     if (QFileInfo(path).isDir()) {
-        *reason = tr("it is a folder, not a file");
+        *reason = SafeFileText::tr("it is a folder, not a file");
         return false;
     }
     file.setFileName(path);
@@ -231,7 +232,8 @@ bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
     const DWORD type = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
     if (type != FILE_TYPE_DISK) {
         file.close();
-        *reason = type == FILE_TYPE_PIPE ? tr("it is a named pipe, not a file") : tr("it is a device, not a file");
+        *reason = type == FILE_TYPE_PIPE ? SafeFileText::tr("it is a named pipe, not a file")
+                                         : SafeFileText::tr("it is a device, not a file");
         return false;
     }
     return true;

@@ -16,10 +16,11 @@ namespace {
 // The record is one short line; anything past this is never looked at.
 constexpr qint64 kMaxStartupBytes = 1 << 20;
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct StartupFileText
 {
-    return QCoreApplication::translate("StartupFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StartupFile)
+};
 
 bool isBlank(char c)
 {
@@ -70,16 +71,17 @@ QByteArray FormatStartupRecord(const QString &text)
 QString StartupTextProblem(const QString &text)
 {
     if (text.contains(QLatin1Char('"')))
-        return tr("The base folder cannot be saved: it contains a double quote (\"), "
-                  "which the startup file cannot hold.");
+        return StartupFileText::tr("The base folder cannot be saved: it contains a double quote (\"), "
+                                   "which the startup file cannot hold.");
     if (text.contains(QChar(0)))
-        return tr("The base folder cannot be saved: it contains a NUL character, which no folder name can hold.");
+        return StartupFileText::tr(
+            "The base folder cannot be saved: it contains a NUL character, which no folder name can hold.");
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        return tr("The base folder cannot be saved: it contains a line break, "
-                  "which the startup file cannot hold.");
+        return StartupFileText::tr("The base folder cannot be saved: it contains a line break, "
+                                   "which the startup file cannot hold.");
     if (DecodeFileName(EncodeFileName(text)) != text)
-        return tr("The base folder cannot be saved: it contains characters that "
-                  "the system's encoding cannot store.");
+        return StartupFileText::tr("The base folder cannot be saved: it contains characters that "
+                                   "the system's encoding cannot store.");
     return {};
 }
 
@@ -98,14 +100,14 @@ StartupRead ReadStartupFile(const ProgramFolders &folders)
     QString reason;
     if (!OpenRegularFile(file, path, &reason)) {
         read.status = StartupRead::Status::Failed;
-        read.message =
-            tr("Could not read the saved base folder from %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        read.message = StartupFileText::tr("Could not read the saved base folder from %1: %2")
+                           .arg(QDir::toNativeSeparators(path), reason);
         return read;
     }
     const QByteArray content = file.read(kMaxStartupBytes);
     if (file.error() != QFileDevice::NoError) {
         read.status = StartupRead::Status::Failed;
-        read.message = tr("Could not read the saved base folder from %1: %2")
+        read.message = StartupFileText::tr("Could not read the saved base folder from %1: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString());
         return read;
     }
@@ -116,8 +118,9 @@ StartupRead ReadStartupFile(const ProgramFolders &folders)
     // No folder name holds a NUL: the file is damaged, not a setting.
     if (field.contains(QChar(0))) {
         read.status = StartupRead::Status::Failed;
-        read.message = tr("The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the "
-                          "folder again in Options")
+        read.message = StartupFileText::tr(
+                           "The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the "
+                           "folder again in Options")
                            .arg(QDir::toNativeSeparators(path), QuoteForMessage(field));
         return read;
     }
@@ -135,15 +138,17 @@ Result WriteStartupFile(const QString &text, const ProgramFolders &folders)
     const QString settings = SettingsFolder(folders);
     const QString native = QDir::toNativeSeparators(settings + StartupFileName());
     if (!QFileInfo(settings).isDir() && !QDir().mkpath(settings))
-        return Result::failure(tr("Could not save the base folder: the folder %1 could not be created.")
-                                   .arg(QDir::toNativeSeparators(settings)));
+        return Result::failure(
+            StartupFileText::tr("Could not save the base folder: the folder %1 could not be created.")
+                .arg(QDir::toNativeSeparators(settings)));
 
     // The record goes to a fresh file that is renamed over the old one, so a
     // failed or interrupted save leaves the previous record whole.
     const ReplaceResult replaced = ReplaceFileWithBytes(FormatStartupRecord(text),
                                                         settings.chopped(PathSeparator().size()), StartupFileName());
     if (!replaced.ok)
-        return Result::failure(tr("Could not save the base folder to %1: %2").arg(native, replaced.reason));
+        return Result::failure(
+            StartupFileText::tr("Could not save the base folder to %1: %2").arg(native, replaced.reason));
     return Result::success();
 }
 

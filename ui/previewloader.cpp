@@ -12,14 +12,15 @@ namespace vantori {
 
 namespace {
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct PreviewText
 {
-    return QCoreApplication::translate("Preview", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Preview)
+};
 
 PreviewImage failure(const QString &name, const QString &reason)
 {
-    return {QImage(), tr("Could not show %1: %2").arg(name, reason), QString()};
+    return {QImage(), PreviewText::tr("Could not show %1: %2").arg(name, reason), QString()};
 }
 
 } // namespace
@@ -40,7 +41,7 @@ PreviewImage LoadPreviewImage(QIODevice *device, const QString &name)
     // a broken one, before any decoding. Only bitmaps are previewed: content
     // of any other kind, whatever its name, never reaches another decoder.
     if (device->size() == 0 && !device->isSequential())
-        return failure(name, tr("the file is empty"));
+        return failure(name, PreviewText::tr("the file is empty"));
     const BmpHeader header = ReadBmpHeader(device, name);
     if (!header.ok)
         return {QImage(), header.message, QString()};
@@ -54,15 +55,16 @@ PreviewImage LoadPreviewImage(QIODevice *device, const QString &name)
     const qint64 height = header.height;
     constexpr qint64 kBytesPerPixel = 4;
     if (width * height * kBytesPerPixel > qint64(kPreviewAllocationLimitMb) * 1024 * 1024)
-        return failure(name, tr("the picture is too large to preview (%1 x %2 pixels)").arg(width).arg(height));
+        return failure(name,
+                       PreviewText::tr("the picture is too large to preview (%1 x %2 pixels)").arg(width).arg(height));
 
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         QString reason = reader.errorString();
         if (reader.error() == QImageReader::UnsupportedFormatError)
-            reason = tr("it is not a picture this program can read");
+            reason = PreviewText::tr("it is not a picture this program can read");
         else if (reader.error() == QImageReader::InvalidDataError)
-            reason = tr("its picture data is damaged");
+            reason = PreviewText::tr("its picture data is damaged");
         return failure(name, reason);
     }
     return {image, QString(), DescribeBitmap(header, device->size())};

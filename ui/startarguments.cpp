@@ -11,10 +11,11 @@ namespace vantori {
 
 namespace {
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct StartArgumentsText
 {
-    return QCoreApplication::translate("StartArguments", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StartArguments)
+};
 
 QString native(const QString &path)
 {
@@ -26,19 +27,21 @@ QString native(const QString &path)
 // program's windows are not built to take.
 struct Options
 {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, tr("Show the options.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, tr("Show the version.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, StartArgumentsText::tr("Show the options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               StartArgumentsText::tr("Show the version.")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &options)
 {
-    parser.setApplicationDescription(
-        tr("Installs a bitmap as the crosshair of the game Tribes.\n"
-           "\n"
-           "With FILE, the main window opens with that bitmap selected, as if it had been dropped there.\n"
-           "Exit status: 0 on success, 2 for a usage error."));
+    parser.setApplicationDescription(StartArgumentsText::tr(
+        "Installs a bitmap as the crosshair of the game Tribes.\n"
+        "\n"
+        "With FILE, the main window opens with that bitmap selected, as if it had been dropped there.\n"
+        "Exit status: 0 on success, 2 for a usage error."));
     parser.addOptions({options.help, options.version});
-    parser.addPositionalArgument(QStringLiteral("FILE"), tr("a .bmp file to select in the main window"),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 StartArgumentsText::tr("a .bmp file to select in the main window"),
                                  QStringLiteral("[FILE]"));
 }
 
@@ -60,7 +63,7 @@ StartArguments ReadStartArguments(const QStringList &arguments)
         read.ask = StartArguments::Ask::Version;
     } else if (parser.positionalArguments().size() > 1) {
         read.ask = StartArguments::Ask::UsageError;
-        read.text = tr("only one FILE can be given");
+        read.text = StartArgumentsText::tr("only one FILE can be given");
     } else if (!parser.positionalArguments().isEmpty()) {
         read.bitmapPath = parser.positionalArguments().first();
     }
@@ -94,7 +97,7 @@ int AnswerStartArguments(const StartArguments &arguments, QTextStream &out, QTex
         break;
     }
     err << QStringLiteral("vantori: ") << arguments.text << Qt::endl
-        << tr("Run \"vantori --help\" for the options.") << Qt::endl;
+        << StartArgumentsText::tr("Run \"vantori --help\" for the options.") << Qt::endl;
     return 2;
 }
 
@@ -102,15 +105,17 @@ QString StartBitmapProblem(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return tr("Vantori was asked to open %1, which does not exist.").arg(native(path));
+        return StartArgumentsText::tr("Vantori was asked to open %1, which does not exist.").arg(native(path));
     if (info.isDir())
-        return tr("Vantori was asked to open %1, which is a folder, not a bitmap.").arg(native(path));
+        return StartArgumentsText::tr("Vantori was asked to open %1, which is a folder, not a bitmap.")
+            .arg(native(path));
     if (!info.isFile())
-        return tr("Vantori was asked to open %1, which is not a regular file.").arg(native(path));
+        return StartArgumentsText::tr("Vantori was asked to open %1, which is not a regular file.").arg(native(path));
     if (QFile file(path); !file.open(QIODevice::ReadOnly))
-        return tr("Vantori was asked to open %1, which cannot be read: %2").arg(native(path), file.errorString());
+        return StartArgumentsText::tr("Vantori was asked to open %1, which cannot be read: %2")
+            .arg(native(path), file.errorString());
     if (info.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
-        return tr("Vantori was asked to open %1, which is not a .bmp file.").arg(native(path));
+        return StartArgumentsText::tr("Vantori was asked to open %1, which is not a .bmp file.").arg(native(path));
     return {};
 }
 

@@ -18,10 +18,11 @@ namespace vantori {
 
 namespace {
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct FolderAccessText
 {
-    return QCoreApplication::translate("vantori::FolderAccess", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FolderAccess)
+};
 
 // QDir cannot tell an unreadable folder from an empty one, so ask the
 // system directly where it can say why.
@@ -38,7 +39,7 @@ bool systemCanOpen(const QString &path, QString *reason)
 #else
     if (QDir(path).isReadable())
         return true;
-    *reason = tr("access is denied");
+    *reason = FolderAccessText::tr("access is denied");
     return false;
 #endif
 }
@@ -73,9 +74,9 @@ bool CanListFolder(const QString &path, QString *reason)
     QString why;
     const QFileInfo info(path);
     if (!info.exists())
-        why = tr("it does not exist");
+        why = FolderAccessText::tr("it does not exist");
     else if (!info.isDir())
-        why = tr("it is not a folder");
+        why = FolderAccessText::tr("it is not a folder");
     else if (systemCanOpen(path, &why))
         return true;
     if (reason)
@@ -85,7 +86,7 @@ bool CanListFolder(const QString &path, QString *reason)
 
 QString FolderErrorMessage(const QString &path, const QString &reason)
 {
-    return tr("Cannot open the folder %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+    return FolderAccessText::tr("Cannot open the folder %1: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The keys are made once and laid end to end, so a sort of a million names

@@ -1,8 +1,10 @@
 #include "commandline.h"
 #include "programfolders.h"
+#include "translations.h"
 #include "vantoriversion.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -10,6 +12,8 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The help, the reports and the errors speak the terminal's language.
+    vantori::InstallTranslations(QLocale::system());
     QCoreApplication::setApplicationName(QStringLiteral("vantori-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTORI_VERSION));
     // The same folders as the windowed program: the ini folder beside the

@@ -20,8 +20,12 @@ FUZZ_BUILD_DIR="$(realpath -m "$FUZZ_BUILD_DIR")"
 BENCH_BUILD_DIR="$(realpath -m "$BENCH_BUILD_DIR")"
 STATIC_BUILD_DIR="$(realpath -m "$STATIC_BUILD_DIR")"
 
-# Packages the program itself needs to build and run.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
+# Packages the program itself needs to build and run: with Qt's CMake
+# package for lupdate and lrelease (qt6-tools-dev), the tools themselves
+# (qt6-l10n-tools) and Qt's own translations (qt6-translations-l10n), which
+# the programs carry built in.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests run besides the programs: the shells whose completions
 # they ask (bash is always there), groff to render the man pages.
 TEST_PACKAGES=(fish zsh groff-base)
@@ -71,4 +75,48 @@ build_preset() {
     local preset="$1" dir="$2"
     shift 2
     configure_preset "$preset" "$dir" && cmake --build "$dir" --parallel "$JOBS" "$@"
+}
+
+# The translations (scripts/update-translations.sh, check-translations.sh):
+# lupdate reads these folders of the tree, as the update_translations target
+# does (cmake/Translations.cmake).
+TRANSLATIONS_DIR="$ROOT/translations"
+TRANSLATED_FOLDERS=(core ui cli)
+
+# Qt's own tool folder: lupdate and lrelease are not on the PATH in Debian.
+qt_tool() {
+    local bins
+    bins="$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || true)"
+    if [ -n "$bins" ] && [ -x "$bins/$1" ]; then
+        echo "$bins/$1"
+    else
+        command -v "$1"
+    fi
+}
+
+# update_ts_files TS...: brings each .ts file up to date with the texts of
+# the tree: new and changed texts come in unfinished, those the code no
+# longer has go. English (vantori_en.ts) keeps only the plural forms.
+update_ts_files() {
+    local lupdate ts status=0
+    lupdate="$(qt_tool lupdate)"
+    for ts in "$@"; do
+        local options=(-locations relative -no-obsolete -source-language en)
+        case "$(basename "$ts")" in
+            vantori_en.ts) options+=(-pluralonly) ;;
+        esac
+        (cd "$ROOT" && "$lupdate" -silent "${options[@]}" "${TRANSLATED_FOLDERS[@]}" -ts "$ts") || status=1
+    done
+    return "$status"
+}
+
+# unfinished_count TS: how many texts of TS have no finished translation.
+unfinished_count() {
+    xmllint --xpath 'count(//message[translation[@type="unfinished"]])' "$1"
+}
+
+# text_count TS: how many texts TS holds, the ones the code no longer has
+# left out.
+text_count() {
+    xmllint --xpath 'count(//message[not(translation[@type="vanished" or @type="obsolete"])])' "$1"
 }

@@ -8,10 +8,12 @@
 #include "messagesink.h"
 #include "programfolders.h"
 #include "startarguments.h"
+#include "translations.h"
 #include "vantoriversion.h"
 #include "windowflow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -42,6 +44,7 @@ bool answeredWithoutDisplay(int argc, char *argv[], int *status)
         return false;
     const QCoreApplication app(argc, argv);
     nameTheProgram();
+    vantori::InstallTranslations(QLocale::system());
     *status = answer(vantori::ReadStartArguments(QCoreApplication::arguments()));
     return true;
 }
@@ -55,6 +58,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     nameTheProgram();
+    // Before the first window is made: each takes its texts once.
+    vantori::InstallTranslations(QLocale::system());
     // Lets a Wayland desktop match the windows to the installed desktop entry.
     QApplication::setDesktopFileName(QStringLiteral(VANTORI_APP_ID));
     QApplication::setWindowIcon(vantori::ProgramIcon());

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Backup</name>
+    <message>
+        <location filename="../core/backup.cpp" line="+102"/>
+        <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
+        <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: %2 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not keep a copy of %1, so it was left as it was: the folder %2 could not be created</source>
+        <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: Der Ordner %2 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
+        <translation>%1 konnte für die Sicherungskopie nicht gelesen werden, daher wurde nichts geändert: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not keep a copy of %1 in %2, so it was left as it was: %3</source>
+        <translation>Von %1 konnte in %2 keine Sicherungskopie angelegt werden, daher wurde nichts geändert: %3</translation>
+    </message>
+</context>
+<context>
+    <name>BmpHeader</name>
+    <message>
+        <location filename="../core/bmpheader.cpp" line="+102"/>
+        <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
+        <translation>%1 gibt eine Größe von %2 x %3 Pixeln an, was nicht stimmen kann</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 has %2 bits per pixel, which a bitmap cannot have</source>
+        <translation>%1 hat %2 Bit pro Pixel, was bei einer Bitmap nicht möglich ist</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
+        <translation>
+            <numerusform>%1 gibt eine Farbtabelle mit %2 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
+            <numerusform>%1 gibt eine Farbtabelle mit %2 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 uses an unknown compression (%2)</source>
+        <translation>%1 verwendet eine unbekannte Kompression (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged: %2 compression does not go with its other fields</source>
+        <translation>%1 ist beschädigt: Die Kompression %2 passt nicht zu den übrigen Angaben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged: its pixels are said to start inside its header</source>
+        <translation>%1 ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 claims a colour table of %2 colours, which runs past the end of the file</source>
+        <translation>%1 gibt eine Farbtabelle mit %2 Farben an, die über das Dateiende hinausreicht</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is cut short: its pixels need %2 bytes but the file holds %3</source>
+        <translation>%1 ist unvollständig: Die Pixeldaten brauchen %2 Byte, die Datei enthält aber nur %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+9"/>
+        <location line="+67"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>%1 is empty, not a bitmap</source>
+        <translation>%1 ist leer und keine Bitmap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a bitmap: it does not start with &quot;BM&quot;</source>
+        <translation>%1 ist keine Bitmap: Die Datei beginnt nicht mit „BM“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>%1 is cut short: its header ends after %2 bytes</source>
+        <translation>%1 ist unvollständig: Der Dateikopf endet nach %2 Byte</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 has a header of an unknown kind (%2 bytes)</source>
+        <translation>%1 hat einen Dateikopf unbekannter Art (%2 Byte)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>bit fields</source>
+        <translation>Bitfelder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>bit fields with alpha</source>
+        <translation>Bitfelder mit Alpha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown (%1)</source>
+        <translation>unbekannt (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%L1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%L1 MB</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 x %2 pixels, %3-bit colour, %4</source>
+        <translation>%1 x %2 Pixel, %3-Bit-Farbe, %4</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <location filename="../cli/commandline.cpp" line="+59"/>
+        <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
+        <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  status        show the base folder and the installed crosshair
+
+The base folder is the one saved by Vantori unless --base gives one.</source>
+        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher ersetztes wieder her.
+
+Befehle:
+  install DATEI  die Bitmap DATEI als Fadenkreuz des Spiels installieren
+  default        das installierte Fadenkreuz entfernen: Das Spiel zeichnet sein eigenes
+  restore        das zuletzt ersetzte oder entfernte Fadenkreuz wiederherstellen
+  status         den Basisordner und das installierte Fadenkreuz anzeigen
+
+Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>install needs the FILE to install</source>
+        <translation>install braucht die zu installierende DATEI</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>too many arguments for %1: %2</source>
+        <translation>zu viele Argumente für %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No Tribes base folder is set: choose it in Vantori&apos;s Options, or give one with --base DIR</source>
+        <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn in den Optionen von Vantori oder geben Sie einen mit --base ORDNER an</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The crosshair it replaced is kept as %1.</source>
+        <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
+        <translation>%1 ist ein Ordner, keine Bitmap: Geben Sie die zu installierende Bitmap-Datei an</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installed %1 as %2.</source>
+        <translation>%1 ist als %2 installiert.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Removed %1: Tribes draws its own crosshair.</source>
+        <translation>%1 ist entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
+        <translation>In %1 ist kein eigenes Fadenkreuz installiert: Tribes zeichnet bereits sein eigenes.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Restored the crosshair kept on %1 as %2.</source>
+        <translation>Das am %1 aufbewahrte Fadenkreuz ist als %2 wiederhergestellt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%1 x %2 pixels, %n bit(s) per pixel</source>
+        <translation>
+            <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
+            <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>Size: %1 byte(s)</source>
+        <translation>
+            <numerusform>Größe: %1 Byte</numerusform>
+            <numerusform>Größe: %1 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>command [FILE]</source>
+        <translation>Befehl [DATEI]</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>, top row first</source>
+        <translation>, oberste Zeile zuerst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, %1 compression</source>
+        <translation>, Kompression %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Base folder: %1</source>
+        <translation>Basisordner: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Crosshair: the game&apos;s own (no %1)</source>
+        <translation>Fadenkreuz: das des Spiels (keine %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Crosshair: %1 is a folder, not a crosshair file</source>
+        <translation>Fadenkreuz: %1 ist ein Ordner, keine Fadenkreuzdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Crosshair: %1 is %2, not a crosshair file</source>
+        <translation>Fadenkreuz: %1 ist %2, keine Fadenkreuzdatei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Crosshair: your own, %1</source>
+        <translation>Fadenkreuz: ein eigenes, %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kept crosshairs: none</source>
+        <translation>Aufbewahrte Fadenkreuze: keine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept crosshairs: %1, the newest from %2</source>
+        <translation>Aufbewahrte Fadenkreuze: %1, das neueste vom %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Use DIR as the Tribes base folder, not the saved one.</source>
+        <translation>ORDNER statt des gespeicherten als Tribes-Basisordner verwenden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>install FILE, default, restore or status</source>
+        <translation>install DATEI, default, restore oder status</translation>
+    </message>
+</context>
+<context>
+    <name>Crosshair</name>
+    <message>
+        <location filename="../core/crosshair.cpp" line="+39"/>
+        <source>%1 is a folder, not a crosshair file, so it was left in place</source>
+        <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, not a crosshair file, so it was left in place</source>
+        <translation>%1 ist %2, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is read-only, so it was left in place: clear its read-only flag to replace it</source>
+        <translation>%1 ist schreibgeschützt, daher wurde nichts verändert: Heben Sie den Schreibschutz auf, um die Datei zu ersetzen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+55"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not replace %1: %2</source>
+        <translation>%1 konnte nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No Tribes base folder is set: choose it in Options</source>
+        <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Tribes base folder %1 does not exist: choose it in Options</source>
+        <translation>Der Tribes-Basisordner %1 existiert nicht: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Tribes base folder %1 is not a folder: choose it in Options</source>
+        <translation>Der Tribes-Basisordner %1 ist kein Ordner: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No bitmap is selected</source>
+        <translation>Keine Bitmap ausgewählt</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
+        <translation>%1 ist schreibgeschützt, daher wurde nichts verändert: Heben Sie den Schreibschutz auf, um die Datei zu entfernen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Could not remove %1: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
+        <translation>In %1 ist kein früheres Fadenkreuz aufbewahrt, daher gibt es nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
+        <translation>Jedes in %1 aufbewahrte Fadenkreuz ist das jetzt installierte, daher gibt es nichts wiederherzustellen</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplace</name>
+    <message>
+        <location filename="../core/filereplace.cpp" line="+338"/>
+        <source>links are not kept on Windows</source>
+        <translation>unter Windows werden Links nicht aufbewahrt</translation>
+    </message>
+</context>
+<context>
+    <name>FolderAccess</name>
+    <message>
+        <location filename="../ui/toolkit/folderaccess.cpp" line="+41"/>
+        <source>access is denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>it does not exist</source>
+        <translation>er existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a folder</source>
+        <translation>das ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot open the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OperationLock</name>
+    <message>
+        <location filename="../core/operationlock.cpp" line="+45"/>
+        <source>Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: try again in a moment</source>
+        <translation>Ein anderes Vantori ändert gerade das Fadenkreuz (%1 ist belegt), daher wurde nichts geändert: Versuchen Sie es gleich noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <location filename="../ui/previewloader.cpp" line="+23"/>
+        <source>Could not show %1: %2</source>
+        <translation>%1 kann nicht angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the picture is too large to preview (%1 x %2 pixels)</source>
+        <translation>das Bild ist für die Vorschau zu groß (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a picture this program can read</source>
+        <translation>es ist kein Bild, das dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its picture data is damaged</source>
+        <translation>die Bilddaten sind beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <location filename="../core/safefile.cpp" line="+34"/>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+175"/>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is %1, not a file</source>
+        <translation>es ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFile</name>
+    <message>
+        <location filename="../core/startupfile.cpp" line="+74"/>
+        <source>The base folder cannot be saved: it contains a double quote (&quot;), which the startup file cannot hold.</source>
+        <translation>Der Basisordner kann nicht gespeichert werden: Er enthält ein doppeltes Anführungszeichen (&quot;), das die Startdatei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The base folder cannot be saved: it contains a NUL character, which no folder name can hold.</source>
+        <translation>Der Basisordner kann nicht gespeichert werden: Er enthält ein NUL-Zeichen, das in keinem Ordnernamen vorkommen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The base folder cannot be saved: it contains a line break, which the startup file cannot hold.</source>
+        <translation>Der Basisordner kann nicht gespeichert werden: Er enthält einen Zeilenumbruch, den die Startdatei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The base folder cannot be saved: it contains characters that the system&apos;s encoding cannot store.</source>
+        <translation>Der Basisordner kann nicht gespeichert werden: Er enthält Zeichen, die die Zeichenkodierung des Systems nicht speichern kann.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+7"/>
+        <source>Could not read the saved base folder from %1: %2</source>
+        <translation>Der gespeicherte Basisordner konnte nicht aus %1 gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
+        <translation>Der in %1 gespeicherte Basisordner ist beschädigt: Er enthält ein NUL-Zeichen (%2); wählen Sie den Ordner unter „Optionen“ erneut</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not save the base folder: the folder %1 could not be created.</source>
+        <translation>Der Basisordner konnte nicht gespeichert werden: Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save the base folder to %1: %2</source>
+        <translation>Der Basisordner konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::Form1</name>
+    <message>
+        <location filename="../ui/form1.cpp" line="+49"/>
+        <source>Tribes base folder</source>
+        <translation>Tribes-Basisordner</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Show Installed Crosshair</source>
+        <translation>Installiertes Fadenkreuz anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Previous Crosshair</source>
+        <translation>Vorheriges Fadenkreuz wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Base Folder</source>
+        <translation>Basisordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Vantori banner</source>
+        <translation>Vantori-Banner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview of the selected bitmap</source>
+        <translation>Vorschau der ausgewählten Bitmap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitmaps in the folder</source>
+        <translation>Bitmaps im Ordner</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install Default Crosshair</source>
+        <translation>Standard-Fadenkreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installs the default Tribes crosshair.</source>
+        <translation>Installiert das Standard-Fadenkreuz von Tribes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install This Crosshair</source>
+        <translation>Fadenkreuz installieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sets the selected image as the crosshair for use in Tribes</source>
+        <translation>Setzt das ausgewählte Bild als Fadenkreuz für Tribes ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quits the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>File Selection</source>
+        <translation>Dateiauswahl</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Tribes was found in %1: use it?</source>
+        <translation>Tribes wurde in %1 gefunden. Diesen Ordner verwenden?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
+        <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not open %1 in the file manager.</source>
+        <translation>%1 konnte nicht im Dateimanager geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Only a single .bmp file can be dropped here.</source>
+        <translation>Hier kann nur eine einzelne .bmp-Datei abgelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 is not among the folder&apos;s bitmaps.</source>
+        <translation>%1 ist nicht unter den Bitmaps des Ordners.</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::Form2</name>
+    <message>
+        <location filename="../ui/form2.cpp" line="+28"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Vantori logo</source>
+        <translation>Vantori-Logo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tribes base folder location</source>
+        <translation>Speicherort des Tribes-Basisordners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use this Location</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tribes Base Folder Location</source>
+        <translation>Speicherort des Tribes-Basisordners</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::frmSplash</name>
+    <message>
+        <location filename="../ui/frmsplash.cpp" line="+33"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proceed</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vantori</source>
+        <translation>Vantori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vantori logo</source>
+        <translation>Vantori-Logo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Contact: %1</source>
+        <translation>Kontakt: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Beta Test Version</source>
+        <translation>Beta-Testversion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Windows 9x</source>
+        <translation>Windows 9x</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Backup</name>
+    <message>
+        <location filename="../core/backup.cpp" line="+102"/>
+        <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
+        <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: %2 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not keep a copy of %1, so it was left as it was: the folder %2 could not be created</source>
+        <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: le dossier %2 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
+        <translation>Impossible de lire %1 pour en conserver une copie, rien n&apos;a donc été modifié&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not keep a copy of %1 in %2, so it was left as it was: %3</source>
+        <translation>Impossible de conserver une copie de %1 dans %2, rien n&apos;a donc été modifié&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>BmpHeader</name>
+    <message>
+        <location filename="../core/bmpheader.cpp" line="+102"/>
+        <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
+        <translation>%1 indique une taille de %2 x %3 pixels, ce qui est impossible</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 has %2 bits per pixel, which a bitmap cannot have</source>
+        <translation>%1 a %2 bits par pixel, ce qui est impossible pour un bitmap</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
+        <translation>
+            <numerusform>%1 indique une palette de %2 couleurs, impossible pour un bitmap de %n bit par pixel</numerusform>
+            <numerusform>%1 indique une palette de %2 couleurs, impossible pour un bitmap de %n bits par pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 uses an unknown compression (%2)</source>
+        <translation>%1 utilise une compression inconnue (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged: %2 compression does not go with its other fields</source>
+        <translation>%1 est endommagé&#xa0;: la compression %2 ne correspond pas à ses autres champs</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged: its pixels are said to start inside its header</source>
+        <translation>%1 est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 claims a colour table of %2 colours, which runs past the end of the file</source>
+        <translation>%1 indique une palette de %2 couleurs, qui dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is cut short: its pixels need %2 bytes but the file holds %3</source>
+        <translation>%1 est tronqué&#xa0;: ses pixels demandent %2 octets, mais le fichier n&apos;en contient que %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+9"/>
+        <location line="+67"/>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>%1 is empty, not a bitmap</source>
+        <translation>%1 est vide, ce n&apos;est pas un bitmap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a bitmap: it does not start with &quot;BM&quot;</source>
+        <translation>%1 n&apos;est pas un bitmap&#xa0;: le fichier ne commence pas par «&#xa0;BM&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>%1 is cut short: its header ends after %2 bytes</source>
+        <translation>%1 est tronqué&#xa0;: son en-tête s&apos;arrête après %2 octets</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 has a header of an unknown kind (%2 bytes)</source>
+        <translation>%1 a un en-tête de type inconnu (%2 octets)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>bit fields</source>
+        <translation>champs de bits</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>bit fields with alpha</source>
+        <translation>champs de bits avec alpha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown (%1)</source>
+        <translation>inconnue (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%L1 Ko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%L1 Mo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 x %2 pixels, %3-bit colour, %4</source>
+        <translation>%1 x %2 pixels, couleur %3 bits, %4</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <location filename="../cli/commandline.cpp" line="+59"/>
+        <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
+        <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  status        show the base folder and the installed crosshair
+
+The base folder is the one saved by Vantori unless --base gives one.</source>
+        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé auparavant.
+
+Commandes&#xa0;:
+  install FICHIER  installe le bitmap FICHIER comme réticule du jeu
+  default          retire le réticule installé&#xa0;: le jeu dessine le sien
+  restore          remet le dernier réticule remplacé ou retiré
+  status           affiche le dossier base et le réticule installé
+
+Le dossier base est celui enregistré par Vantori, sauf si --base en indique un autre.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no command given</source>
+        <translation>aucune commande indiquée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>install needs the FILE to install</source>
+        <translation>install demande le FICHIER à installer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>too many arguments for %1: %2</source>
+        <translation>trop d&apos;arguments pour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No Tribes base folder is set: choose it in Vantori&apos;s Options, or give one with --base DIR</source>
+        <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options de Vantori, ou indiquez-en un avec --base DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The crosshair it replaced is kept as %1.</source>
+        <translation>Le réticule remplacé est conservé sous %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
+        <translation>%1 est un dossier, pas un bitmap&#xa0;: indiquez le fichier bitmap à installer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installed %1 as %2.</source>
+        <translation>%1 est installé sous %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Removed %1: Tribes draws its own crosshair.</source>
+        <translation>%1 est retiré&#xa0;: Tribes dessine son propre réticule.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
+        <translation>Aucun réticule personnel n&apos;est installé dans %1&#xa0;: Tribes dessine déjà le sien.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Restored the crosshair kept on %1 as %2.</source>
+        <translation>Le réticule conservé le %1 est remis en place sous %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%1 x %2 pixels, %n bit(s) per pixel</source>
+        <translation>
+            <numerusform>%1 x %2 pixels, %n bit par pixel</numerusform>
+            <numerusform>%1 x %2 pixels, %n bits par pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>Size: %1 byte(s)</source>
+        <translation>
+            <numerusform>Taille&#xa0;: %1 octet</numerusform>
+            <numerusform>Taille&#xa0;: %1 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>command</source>
+        <translation>commande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>command [FILE]</source>
+        <translation>commande [FICHIER]</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>, top row first</source>
+        <translation>, ligne du haut en premier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, %1 compression</source>
+        <translation>, compression %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Base folder: %1</source>
+        <translation>Dossier base&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Crosshair: the game&apos;s own (no %1)</source>
+        <translation>Réticule&#xa0;: celui du jeu (pas de %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Crosshair: %1 is a folder, not a crosshair file</source>
+        <translation>Réticule&#xa0;: %1 est un dossier, pas un fichier de réticule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Crosshair: %1 is %2, not a crosshair file</source>
+        <translation>Réticule&#xa0;: %1 est %2, pas un fichier de réticule</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Crosshair: your own, %1</source>
+        <translation>Réticule&#xa0;: personnel, %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Picture: %1</source>
+        <translation>Image&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kept crosshairs: none</source>
+        <translation>Réticules conservés&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept crosshairs: %1, the newest from %2</source>
+        <translation>Réticules conservés&#xa0;: %1, le plus récent du %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Use DIR as the Tribes base folder, not the saved one.</source>
+        <translation>Utiliser DOSSIER comme dossier base de Tribes au lieu de celui enregistré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIR</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>install FILE, default, restore or status</source>
+        <translation>install FICHIER, default, restore ou status</translation>
+    </message>
+</context>
+<context>
+    <name>Crosshair</name>
+    <message>
+        <location filename="../core/crosshair.cpp" line="+39"/>
+        <source>%1 is a folder, not a crosshair file, so it was left in place</source>
+        <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, not a crosshair file, so it was left in place</source>
+        <translation>%1 est %2, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is read-only, so it was left in place: clear its read-only flag to replace it</source>
+        <translation>%1 est en lecture seule, rien n&apos;a donc été modifié&#xa0;: retirez-lui l&apos;attribut lecture seule pour le remplacer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+55"/>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not replace %1: %2</source>
+        <translation>Impossible de remplacer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No Tribes base folder is set: choose it in Options</source>
+        <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Tribes base folder %1 does not exist: choose it in Options</source>
+        <translation>Le dossier base de Tribes %1 n&apos;existe pas&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Tribes base folder %1 is not a folder: choose it in Options</source>
+        <translation>Le dossier base de Tribes %1 n&apos;est pas un dossier&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No bitmap is selected</source>
+        <translation>Aucun bitmap n&apos;est sélectionné</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
+        <translation>%1 est en lecture seule, rien n&apos;a donc été modifié&#xa0;: retirez-lui l&apos;attribut lecture seule pour le retirer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Could not remove %1: %2</source>
+        <translation>Impossible de retirer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
+        <translation>Aucun réticule précédent n&apos;a été conservé dans %1, il n&apos;y a donc rien à remettre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
+        <translation>Chaque réticule conservé dans %1 est celui installé maintenant, il n&apos;y a donc rien à remettre</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplace</name>
+    <message>
+        <location filename="../core/filereplace.cpp" line="+338"/>
+        <source>links are not kept on Windows</source>
+        <translation>les liens ne sont pas conservés sous Windows</translation>
+    </message>
+</context>
+<context>
+    <name>FolderAccess</name>
+    <message>
+        <location filename="../ui/toolkit/folderaccess.cpp" line="+41"/>
+        <source>access is denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot open the folder %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OperationLock</name>
+    <message>
+        <location filename="../core/operationlock.cpp" line="+45"/>
+        <source>Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: try again in a moment</source>
+        <translation>Un autre Vantori est en train de changer le réticule (%1 est occupé), rien n&apos;a donc été modifié&#xa0;: réessayez dans un instant</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <location filename="../ui/previewloader.cpp" line="+23"/>
+        <source>Could not show %1: %2</source>
+        <translation>Impossible d&apos;afficher %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the picture is too large to preview (%1 x %2 pixels)</source>
+        <translation>l&apos;image est trop grande pour l&apos;aperçu (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a picture this program can read</source>
+        <translation>ce n&apos;est pas une image que ce programme sait lire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its picture data is damaged</source>
+        <translation>ses données d&apos;image sont endommagées</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <location filename="../core/safefile.cpp" line="+34"/>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+175"/>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is %1, not a file</source>
+        <translation>c&apos;est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>it is a named pipe, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFile</name>
+    <message>
+        <location filename="../core/startupfile.cpp" line="+74"/>
+        <source>The base folder cannot be saved: it contains a double quote (&quot;), which the startup file cannot hold.</source>
+        <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: il contient un guillemet droit (&quot;), que le fichier de démarrage ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The base folder cannot be saved: it contains a NUL character, which no folder name can hold.</source>
+        <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: il contient un caractère NUL, qu&apos;aucun nom de dossier ne peut contenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The base folder cannot be saved: it contains a line break, which the startup file cannot hold.</source>
+        <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: il contient un saut de ligne, que le fichier de démarrage ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The base folder cannot be saved: it contains characters that the system&apos;s encoding cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: il contient des caractères que l&apos;encodage du système ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+7"/>
+        <source>Could not read the saved base folder from %1: %2</source>
+        <translation>Impossible de lire le dossier base enregistré dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
+        <translation>Le dossier base enregistré dans %1 est endommagé&#xa0;: il contient un caractère NUL (%2)&#xa0;; choisissez à nouveau le dossier dans les Options</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not save the base folder: the folder %1 could not be created.</source>
+        <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save the base folder to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le dossier base dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::Form1</name>
+    <message>
+        <location filename="../ui/form1.cpp" line="+49"/>
+        <source>Tribes base folder</source>
+        <translation>Dossier base de Tribes</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Show Installed Crosshair</source>
+        <translation>Afficher le réticule installé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Previous Crosshair</source>
+        <translation>Remettre le réticule précédent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Base Folder</source>
+        <translation>Ouvrir le dossier base</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Vantori banner</source>
+        <translation>Bannière Vantori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview of the selected bitmap</source>
+        <translation>Aperçu du bitmap sélectionné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitmaps in the folder</source>
+        <translation>Bitmaps du dossier</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install Default Crosshair</source>
+        <translation>Réticule par défaut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installs the default Tribes crosshair.</source>
+        <translation>Installe le réticule par défaut de Tribes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install This Crosshair</source>
+        <translation>Installer ce réticule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sets the selected image as the crosshair for use in Tribes</source>
+        <translation>Définit l&apos;image sélectionnée comme réticule pour Tribes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quits the program.</source>
+        <translation>Quitte le programme.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>File Selection</source>
+        <translation>Choix du fichier</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Tribes was found in %1: use it?</source>
+        <translation>Tribes a été trouvé dans %1&#xa0;: l&apos;utiliser&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
+        <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not open %1 in the file manager.</source>
+        <translation>Impossible d&apos;ouvrir %1 dans le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Only a single .bmp file can be dropped here.</source>
+        <translation>Vous ne pouvez déposer ici qu&apos;un seul fichier .bmp.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 is not among the folder&apos;s bitmaps.</source>
+        <translation>%1 ne figure pas parmi les bitmaps du dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::Form2</name>
+    <message>
+        <location filename="../ui/form2.cpp" line="+28"/>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Vantori logo</source>
+        <translation>Logo Vantori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tribes base folder location</source>
+        <translation>Emplacement du dossier base de Tribes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use this Location</source>
+        <translation>Utiliser ce dossier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tribes Base Folder Location</source>
+        <translation>Emplacement du dossier base de Tribes</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::frmSplash</name>
+    <message>
+        <location filename="../ui/frmsplash.cpp" line="+33"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vantori</source>
+        <translation>Vantori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vantori logo</source>
+        <translation>Logo Vantori</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Contact: %1</source>
+        <translation>Contact&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Beta Test Version</source>
+        <translation>Version bêta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Windows 9x</source>
+        <translation>Windows 9x</translation>
+    </message>
+</context>
+</TS>

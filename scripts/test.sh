@@ -7,7 +7,9 @@
 # scripts/fuzz.sh (the fuzz preset, build-fuzz/); then the packages are built
 # and checked (scripts/check-package.sh) and the sources checked by
 # clang-tidy and cppcheck (scripts/check-static.sh, the static-analysis
-# preset, build-static/) and against .clang-format (scripts/check-format.sh).
+# preset, build-static/) and against .clang-format (scripts/check-format.sh),
+# and every text the programs show is checked for a finished translation in
+# each language (scripts/check-translations.sh).
 # VANTORI_BUILD_DIR, VANTORI_ASAN_BUILD_DIR, VANTORI_FUZZ_BUILD_DIR and
 # VANTORI_STATIC_BUILD_DIR move those folders.
 # Every part runs even when an earlier one fails; the exit status says
@@ -64,6 +66,7 @@ run_ctest "normal build" default "$BUILD_DIR"
 run_part "packages" "$ROOT/scripts/check-package.sh" "$BUILD_DIR"
 run_part "static analysis (clang-tidy, cppcheck)" "$ROOT/scripts/check-static.sh" "$STATIC_BUILD_DIR"
 run_part "format" "$ROOT/scripts/check-format.sh"
+run_part "translations" "$ROOT/scripts/check-translations.sh"
 run_ctest "ASan+UBSan build" asan "$ASAN_BUILD_DIR"
 run_part "fuzzing" "$ROOT/scripts/fuzz.sh" "${VANTORI_FUZZ_SECONDS:-20}"
 

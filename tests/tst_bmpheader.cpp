@@ -1,9 +1,11 @@
 #include "bmpheader.h"
 #include "fixture.h"
+#include "translations.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QIODevice>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,10 +96,17 @@ class TestBmpHeader : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void read_data();
     void read();
     void missingFileNamesTheReason();
 };
+
+void TestBmpHeader::initTestCase()
+{
+    // As the programs do at start: the English plural forms ("1 bit").
+    vantori::InstallTranslations(QLocale(QLocale::English));
+}
 
 void TestBmpHeader::read_data()
 {
@@ -156,6 +165,8 @@ void TestBmpHeader::read_data()
     bad("top-down RLE", bmp(fields(8, -8, 8, 1)), "RLE8 compression does not go with");
     bad("colour table past the depth", bmp(withColours(fields(8, 8, 4), 17)),
         "claims a colour table of 17 colours, which a bitmap of 4 bits per pixel cannot have");
+    bad("colour table past one bit", bmp(withColours(fields(8, 8, 1), 3)),
+        "claims a colour table of 3 colours, which a bitmap of 1 bit per pixel cannot have");
     bad("absurd colour table", bmp(withColours(fields(8, 8, 8), 0x7fffffff)),
         "claims a colour table of 2147483647 colours");
     bad("absurd colour table, 24 bits", bmp(withColours(fields(8, 8, 24), 100000)),

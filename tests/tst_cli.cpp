@@ -45,6 +45,7 @@ QByteArray smallBitmap()
 
 const QByteArray kOld = fixture::pattern('o', 3000);
 const QByteArray kJunk("not a picture at all");
+const QByteArray kOneByte("x");
 
 } // namespace
 
@@ -108,6 +109,7 @@ void TestCli::init()
     fixture::writeFile(m_bitmaps + QStringLiteral("/pick.bmp"), smallBitmap());
     fixture::writeFile(m_bitmaps + QStringLiteral("/old.bmp"), kOld);
     fixture::writeFile(m_bitmaps + QStringLiteral("/junk.bmp"), kJunk);
+    fixture::writeFile(m_bitmaps + QStringLiteral("/byte.bmp"), kOneByte);
 }
 
 void TestCli::cleanup()
@@ -235,6 +237,8 @@ QString TestCli::crosshairTag(const QString &baseFolder) const
         return QStringLiteral("old");
     if (content == kJunk)
         return QStringLiteral("junk");
+    if (content == kOneByte)
+        return QStringLiteral("byte");
     return QStringLiteral("?");
 }
 
@@ -419,6 +423,10 @@ void TestCli::command_data()
         << QStringList{QStringLiteral("Size: 20 bytes\n"),
                        QStringLiteral("Picture: {base}/h_reticle.bmp is not a bitmap: it does not start with \"BM\"")}
         << QString() << "junk"
+        << "none" << 0;
+    QTest::newRow("status of a one-byte file")
+        << QStringList{QStringLiteral("byte.bmp")} << saved << args({"status"}) << 0
+        << QStringList{QStringLiteral("Size: 1 byte\n")} << QString() << "byte"
         << "none" << 0;
     QTest::newRow("status counts kept crosshairs")
         << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp"), QStringLiteral("junk.bmp")} << saved

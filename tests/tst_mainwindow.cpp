@@ -3,6 +3,7 @@
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
+#include "textfit.h"
 #include "twips.h"
 #include "windowfixture.h"
 
@@ -125,10 +126,8 @@ void TestMainWindow::captionsAndToolTips()
         QCOMPARE(button->text(), QString::fromLatin1(b.caption));
         QCOMPARE(button->toolTip(), QString::fromLatin1(b.tip));
         // Long captions wrap inside the button rather than being cut off.
-        const QRect room = button->rect().adjusted(4, 4, -4, -4);
-        const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
-                                                                button->text());
-        QVERIFY2(room.contains(needed), b.name);
+        QString why;
+        QVERIFY2(TextFits(button, &why), qPrintable(QString::fromLatin1(b.name) + QLatin1Char(' ') + why));
     }
     QCOMPARE(WindowFixture::control<QGroupBox>(main(), "Frame1")->title(), QStringLiteral("File Selection"));
     QCOMPARE(WindowFixture::control<QGroupBox>(main(), "Frame2")->title(), QStringLiteral("Preview"));

@@ -1,0 +1,104 @@
+#include "textfit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+bool fails(QString *why, const QString &text, const QRect &needed, const QRect &room)
+{
+    *why = QStringLiteral("\"%1\" needs %2, has %3").arg(text, describe(needed), describe(room));
+    return false;
+}
+
+// Long captions wrap inside the button rather than being cut off.
+bool buttonFits(const QAbstractButton *button, QString *why)
+{
+    const QRect room = button->rect().adjusted(4, 4, -4, -4);
+    const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+    return room.contains(needed) || fails(why, button->text(), needed, room);
+}
+
+bool groupBoxFits(const QGroupBox *box, QString *why)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect needed = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    return box->rect().contains(needed) || fails(why, box->title(), needed, box->rect());
+}
+
+bool labelFits(const QLabel *label, QString *why)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+    return room.contains(needed) || fails(why, label->text(), needed, room);
+}
+
+bool insideParent(const QWidget *control, QString *why)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent || control->isWindow() || parent->rect().contains(control->geometry()))
+        return true;
+    *why = QStringLiteral("%1 reaches out of %2 (%3)")
+               .arg(describe(control->geometry()), parent->objectName(), describe(parent->rect()));
+    return false;
+}
+
+QLabel *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool TextFits(const QWidget *control, QString *why)
+{
+    if (!insideParent(control, why))
+        return false;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return buttonFits(button, why);
+    if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        return groupBoxFits(box, why);
+    if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->text().isEmpty())
+        return labelFits(label, why);
+    return true;
+}
+
+bool ToolTipFits(QWidget *control, QString *why)
+{
+    const QString tip = control->toolTip();
+    QToolTip::showText(control->mapToGlobal(control->rect().center()), tip, control);
+    QLabel *shown = nullptr;
+    if (!QTest::qWaitFor([&] { return (shown = shownToolTip()) != nullptr; })) {
+        *why = QStringLiteral("the tool tip \"%1\" was not shown").arg(tip);
+        return false;
+    }
+    const bool fits = labelFits(shown, why);
+    const QRect screen = shown->screen()->geometry();
+    const QRect placed = shown->frameGeometry();
+    QToolTip::hideText();
+    if (!fits)
+        return false;
+    return screen.contains(placed) || fails(why, tip, placed, screen);
+}

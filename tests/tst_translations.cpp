@@ -1,0 +1,249 @@
+#include "bmpheader.h"
+#include "filelistbox.h"
+#include "textfit.h"
+#include "translations.h"
+#include "windowfixture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// The translations: which language the programs pick from the environment,
+// plural forms, Qt's own texts in the same language, and every caption,
+// label and tool tip of the three windows drawn whole in each language the
+// programs ship.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void languageFromTheEnvironment_data();
+    void languageFromTheEnvironment();
+    void pluralForms_data();
+    void pluralForms();
+    void eachLanguageThroughout_data();
+    void eachLanguageThroughout();
+    void textsFitTheWindows_data();
+    void textsFitTheWindows();
+};
+
+namespace {
+
+// The languages built into the programs, as in "de".
+QStringList shippedLanguages()
+{
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("vantori_*.qm")});
+    for (const QString &file : files)
+        languages << file.mid(8).chopped(3);
+    return languages;
+}
+
+// Runs vantori-cli with only the given locale variables set.
+QProcess *runCli(const QStringList &arguments, const QStringList &environment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    auto *process = new QProcess;
+    process->setProcessEnvironment(env);
+    process->start(QStringLiteral(VANTORI_CLI_PATH), arguments);
+    return process;
+}
+
+// Every window shown once, a bitmap previewed (its description is the
+// preview's tool tip), and the options window open last.
+void showEveryWindow(WindowFixture &fixture)
+{
+    fixture.writeStartupFile('"' + fixture.base.toUtf8() + "\"\r\n");
+    fixture.saveBitmap(QStringLiteral("crosshair.bmp"), 20, 20);
+    fixture.startAtMainWindow();
+    auto *files = WindowFixture::control<vantori::FileListBox>(fixture.form1(), "File1");
+    QTRY_VERIFY(files->fileNames().contains(QStringLiteral("crosshair.bmp")));
+    QVERIFY(files->selectFileName(QStringLiteral("crosshair.bmp")));
+    WindowFixture::click(fixture.form1(), "Command4");
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form2()));
+}
+
+bool hasText(const QWidget *widget)
+{
+    if (!widget->toolTip().isEmpty())
+        return true;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return !button->text().isEmpty();
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        return !box->title().isEmpty();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return !label->text().isEmpty();
+    return false;
+}
+
+// The controls of a window that show a text of their own.
+QStringList controlsWithText(const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && hasText(widget))
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+void TestTranslations::cleanup()
+{
+    vantori::InstallTranslations(QLocale(QLocale::English));
+}
+
+void TestTranslations::languageFromTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("expected"); // what vantori-cli says when given no command
+    const QString english = QStringLiteral("no command given");
+    const QString german = QStringLiteral("kein Befehl angegeben");
+    const QString french = QStringLiteral("aucune commande indiquée");
+    QTest::newRow("LANG") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << german;
+    QTest::newRow("a region of its own") << QStringList{QStringLiteral("LANG=fr_CA.UTF-8")} << french;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{QStringLiteral("LC_MESSAGES=fr_FR.UTF-8"), QStringLiteral("LANG=de_DE.UTF-8")} << french;
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << QStringList{QStringLiteral("LC_ALL=de_DE.UTF-8"), QStringLiteral("LC_MESSAGES=fr_FR.UTF-8")} << german;
+    QTest::newRow("LANGUAGE before LC_ALL")
+        << QStringList{QStringLiteral("LANGUAGE=fr"), QStringLiteral("LC_ALL=de_DE.UTF-8")} << french;
+    QTest::newRow("the first translated of LANGUAGE")
+        << QStringList{QStringLiteral("LANGUAGE=es:fr:de"), QStringLiteral("LANG=de_DE.UTF-8")} << french;
+    QTest::newRow("English first in LANGUAGE")
+        << QStringList{QStringLiteral("LANGUAGE=en_GB:de"), QStringLiteral("LANG=de_DE.UTF-8")} << english;
+    QTest::newRow("an untranslated language") << QStringList{QStringLiteral("LANG=es_ES.UTF-8")} << english;
+    QTest::newRow("the C locale") << QStringList{QStringLiteral("LANG=C")} << english;
+    QTest::newRow("nothing set") << QStringList() << english;
+}
+
+void TestTranslations::languageFromTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, expected);
+    const std::unique_ptr<QProcess> cli(runCli({}, environment));
+    QVERIFY(cli->waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(cli->readAllStandardError()).section(u'\n', 0, 0),
+             QStringLiteral("vantori-cli: ") + expected);
+}
+
+void TestTranslations::pluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en 1") << QStringLiteral("en") << 1 << QStringLiteral("1 byte");
+    QTest::newRow("en 190") << QStringLiteral("en") << 190 << QStringLiteral("190 bytes");
+    QTest::newRow("de 1") << QStringLiteral("de") << 1 << QStringLiteral("1 Byte");
+    QTest::newRow("de 190") << QStringLiteral("de") << 190 << QStringLiteral("190 Byte");
+    QTest::newRow("fr 0") << QStringLiteral("fr") << 0 << QStringLiteral("0 octet");
+    QTest::newRow("fr 1") << QStringLiteral("fr") << 1 << QStringLiteral("1 octet");
+    QTest::newRow("fr 2") << QStringLiteral("fr") << 2 << QStringLiteral("2 octets");
+}
+
+void TestTranslations::pluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(vantori::InstallTranslations(QLocale(language)), language);
+    QCOMPARE(vantori::DescribeFileSize(bytes), expected);
+}
+
+void TestTranslations::eachLanguageThroughout_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");       // the main window's install button
+    QTest::addColumn<QString>("yes");           // a message box's button, worded by Qt
+    QTest::addColumn<QString>("unknownOption"); // vantori-cli's error, worded by Qt
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Install This Crosshair") << QStringLiteral("&Yes")
+                        << QStringLiteral("vantori-cli: Unknown option 'bogus'.");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Fadenkreuz installieren") << QStringLiteral("&Ja")
+                        << QStringLiteral("vantori-cli: Unbekannte Option 'bogus'.");
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Installer ce réticule") << QStringLiteral("&Oui")
+                        << QStringLiteral("vantori-cli: Option inconnue \"bogus\".");
+}
+
+void TestTranslations::eachLanguageThroughout()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, yes);
+    QFETCH(QString, unknownOption);
+    QCOMPARE(vantori::InstallTranslations(QLocale(language)), language);
+    WindowFixture fixture;
+    fixture.startAtMainWindow();
+    QCOMPARE(WindowFixture::control<QPushButton>(fixture.form1(), "Command2")->text(), caption);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+
+    const std::unique_ptr<QProcess> cli(runCli({QStringLiteral("--bogus")}, {QStringLiteral("LANGUAGE=") + language}));
+    QVERIFY(cli->waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(cli->readAllStandardError()).section(u'\n', 0, 0), unknownOption);
+}
+
+void TestTranslations::textsFitTheWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    const QStringList languages = shippedLanguages();
+    QVERIFY2(languages.contains(QStringLiteral("de")) && languages.contains(QStringLiteral("fr")),
+             qPrintable(languages.join(u' ')));
+    for (const QString &language : languages) {
+        vantori::InstallTranslations(QLocale(language));
+        WindowFixture fixture;
+        showEveryWindow(fixture);
+        for (QWidget *window : {fixture.splash(), fixture.form1(), fixture.form2()}) {
+            const QStringList controls = controlsWithText(window);
+            // A window without any would mean the windows changed under this test.
+            QVERIFY2(!controls.isEmpty(), qPrintable(window->objectName()));
+            for (const QString &control : controls)
+                QTest::addRow("%s %s.%s", qPrintable(language), qPrintable(window->objectName()), qPrintable(control))
+                    << language << window->objectName() << control;
+        }
+    }
+}
+
+void TestTranslations::textsFitTheWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QCOMPARE(vantori::InstallTranslations(QLocale(language)), language);
+    WindowFixture fixture;
+    showEveryWindow(fixture);
+    QWidget *shown = nullptr;
+    for (QWidget *candidate : {fixture.splash(), fixture.form1(), fixture.form2()}) {
+        if (candidate->objectName() == window)
+            shown = candidate;
+    }
+    QVERIFY(shown);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if shown is null
+    auto *widget = shown->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QString why;
+    QVERIFY2(TextFits(widget, &why), qPrintable(why));
+    if (!widget->toolTip().isEmpty())
+        QVERIFY2(ToolTipFits(widget, &why), qPrintable(why));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -144,33 +144,45 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+59"/>
+        <location filename="../cli/commandline.cpp" line="+60"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier.
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
 
 Commands:
   install FILE  install the bitmap FILE as the game&apos;s crosshair
   default       remove the installed crosshair: the game draws its own
   restore       put back the crosshair last replaced or removed
   status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
 
 The base folder is the one saved by Vantori unless --base gives one.</source>
-        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher ersetztes wieder her.
+        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
+ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
 
 Befehle:
-  install DATEI  die Bitmap DATEI als Fadenkreuz des Spiels installieren
-  default        das installierte Fadenkreuz entfernen: Das Spiel zeichnet sein eigenes
-  restore        das zuletzt ersetzte oder entfernte Fadenkreuz wiederherstellen
-  status         den Basisordner und das installierte Fadenkreuz anzeigen
+  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren
+  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
+                   sein eigenes
+  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
+                   wiederherstellen
+  status           den Basisordner und das installierte Fadenkreuz anzeigen
+  find             die gefundenen Tribes-Installationen auflisten, die
+                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
+                   und wo er gefunden wurde
+  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
+                   Vantori tun
 
 Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+32"/>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
     </message>
@@ -186,8 +198,18 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
     </message>
     <message>
         <location line="+2"/>
+        <source>set-base needs the DIR to save</source>
+        <translation>set-base braucht den zu speichernden ORDNER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>too many arguments for %1: %2</source>
         <translation>zu viele Argumente für %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--base does not go with %1</source>
+        <translation>--base passt nicht zu %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -241,17 +263,42 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+17"/>
+        <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
+        <translation>Tribes wurde an den üblichen Orten nicht gefunden: Speichern Sie seinen Basisordner mit „vantori-cli set-base ORDNER“</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Saved an empty base folder: none is set now.</source>
+        <translation>Ein leerer Basisordner ist gespeichert: Jetzt ist keiner festgelegt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved the base folder: %1</source>
+        <translation>Basisordner gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: %1 is not a folder that exists now.</source>
+        <translation>Hinweis: %1 ist derzeit kein vorhandener Ordner.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>command</source>
         <translation>Befehl</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>command [FILE]</source>
-        <translation>Befehl [DATEI]</translation>
+        <source>install FILE, default, restore, status, find or set-base DIR</source>
+        <translation>install DATEI, default, restore, status, find oder set-base ORDNER</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="+1"/>
+        <source>command [FILE | DIR]</source>
+        <translation>Befehl [DATEI | ORDNER]</translation>
+    </message>
+    <message>
+        <location line="-98"/>
         <source>, top row first</source>
         <translation>, oberste Zeile zuerst</translation>
     </message>
@@ -301,7 +348,7 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Aufbewahrte Fadenkreuze: %1, das neueste vom %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+60"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>ORDNER statt des gespeicherten als Tribes-Basisordner verwenden.</translation>
     </message>
@@ -309,11 +356,6 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <location line="+1"/>
         <source>DIR</source>
         <translation>ORDNER</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>install FILE, default, restore or status</source>
-        <translation>install DATEI, default, restore oder status</translation>
     </message>
 </context>
 <context>
@@ -396,12 +438,12 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../ui/toolkit/folderaccess.cpp" line="+41"/>
+        <location filename="../ui/toolkit/folderaccess.cpp" line="+42"/>
         <source>access is denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+35"/>
         <source>it does not exist</source>
         <translation>er existiert nicht</translation>
     </message>
@@ -414,6 +456,74 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <location line="+10"/>
         <source>Cannot open the folder %1: %2.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSearch</name>
+    <message>
+        <location filename="../core/foundinstall.cpp" line="+12"/>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program Files</source>
+        <translation>Program Files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wine (winetricks)</source>
+        <translation>Wine (winetricks)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lutris</source>
+        <translation>Lutris</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heroic</source>
+        <translation>Heroic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bottles</source>
+        <translation>Bottles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PlayOnLinux</source>
+        <translation>PlayOnLinux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Steam (Proton)</source>
+        <translation>Steam (Proton)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -638,12 +748,20 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+165"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes wurde in %1 gefunden. Diesen Ordner verwenden?</translation>
     </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
+        <translation>
+            <numerusform>Tribes wurde an %n Ort gefunden. Welcher soll als Basisordner dienen?</numerusform>
+            <numerusform>Tribes wurde an %n Orten gefunden. Welcher soll als Basisordner dienen?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
         <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
     </message>
@@ -666,12 +784,17 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/form2.cpp" line="+28"/>
+        <location filename="../ui/form2.cpp" line="+29"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
+        <source>Right-click for the Tribes installations found</source>
+        <translation>Rechtsklick zeigt die gefundenen Tribes-Installationen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Vantori logo</source>
         <translation>Vantori-Logo</translation>
     </message>
@@ -701,9 +824,24 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Tribes Base Folder Location</source>
         <translation>Speicherort des Tribes-Basisordners</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Found Installations</source>
+        <translation>Gefundene Installationen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None found</source>
+        <translation>Keine gefunden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Still looking…</source>
+        <translation>Suche läuft…</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+171"/>
+        <location filename="../cli/commandline.cpp" line="+193"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit per pixel</numerusform>
@@ -36,6 +36,17 @@
         <translation>
             <numerusform>Size: %1 byte</numerusform>
             <numerusform>Size: %1 bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantori::Form1</name>
+    <message numerus="yes">
+        <location filename="../ui/form1.cpp" line="+323"/>
+        <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
+        <translation>
+            <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>
+            <numerusform>Tribes was found in %n places. Which one should be used as its base folder?</numerusform>
         </translation>
     </message>
 </context>

@@ -144,33 +144,44 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+59"/>
+        <location filename="../cli/commandline.cpp" line="+60"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier.
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
 
 Commands:
   install FILE  install the bitmap FILE as the game&apos;s crosshair
   default       remove the installed crosshair: the game draws its own
   restore       put back the crosshair last replaced or removed
   status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
 
 The base folder is the one saved by Vantori unless --base gives one.</source>
-        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé auparavant.
+        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
+auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
 
 Commandes&#xa0;:
-  install FICHIER  installe le bitmap FICHIER comme réticule du jeu
-  default          retire le réticule installé&#xa0;: le jeu dessine le sien
-  restore          remet le dernier réticule remplacé ou retiré
-  status           affiche le dossier base et le réticule installé
+  install FICHIER   installe le bitmap FICHIER comme réticule du jeu
+  default           retire le réticule installé&#xa0;: le jeu dessine le sien
+  restore           remet le dernier réticule remplacé ou retiré
+  status            affiche le dossier base et le réticule installé
+  find              liste les installations de Tribes trouvées, la plus
+                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
+                    l&apos;endroit où il a été trouvé
+  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
+                    les Options de Vantori
 
-Le dossier base est celui enregistré par Vantori, sauf si --base en indique un autre.</translation>
+Le dossier base est celui enregistré par Vantori, sauf si --base en
+indique un autre.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+32"/>
         <source>no command given</source>
         <translation>aucune commande indiquée</translation>
     </message>
@@ -186,8 +197,18 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
     </message>
     <message>
         <location line="+2"/>
+        <source>set-base needs the DIR to save</source>
+        <translation>set-base demande le DOSSIER à enregistrer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>too many arguments for %1: %2</source>
         <translation>trop d&apos;arguments pour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--base does not go with %1</source>
+        <translation>--base ne va pas avec %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -241,17 +262,42 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
         </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+17"/>
+        <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
+        <translation>Tribes n&apos;a pas été trouvé aux endroits habituels&#xa0;: enregistrez son dossier base avec «&#xa0;vantori-cli set-base DOSSIER&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Saved an empty base folder: none is set now.</source>
+        <translation>Dossier base vide enregistré&#xa0;: aucun n&apos;est défini maintenant.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved the base folder: %1</source>
+        <translation>Dossier base enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: %1 is not a folder that exists now.</source>
+        <translation>Remarque&#xa0;: %1 n&apos;est pas un dossier qui existe actuellement.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>command</source>
         <translation>commande</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>command [FILE]</source>
-        <translation>commande [FICHIER]</translation>
+        <source>install FILE, default, restore, status, find or set-base DIR</source>
+        <translation>install FICHIER, default, restore, status, find ou set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="+1"/>
+        <source>command [FILE | DIR]</source>
+        <translation>commande [FICHIER | DOSSIER]</translation>
+    </message>
+    <message>
+        <location line="-98"/>
         <source>, top row first</source>
         <translation>, ligne du haut en premier</translation>
     </message>
@@ -301,7 +347,7 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
         <translation>Réticules conservés&#xa0;: %1, le plus récent du %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+60"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>Utiliser DOSSIER comme dossier base de Tribes au lieu de celui enregistré.</translation>
     </message>
@@ -309,11 +355,6 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
         <location line="+1"/>
         <source>DIR</source>
         <translation>DOSSIER</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>install FILE, default, restore or status</source>
-        <translation>install FICHIER, default, restore ou status</translation>
     </message>
 </context>
 <context>
@@ -396,12 +437,12 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../ui/toolkit/folderaccess.cpp" line="+41"/>
+        <location filename="../ui/toolkit/folderaccess.cpp" line="+42"/>
         <source>access is denied</source>
         <translation>accès refusé</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+35"/>
         <source>it does not exist</source>
         <translation>il n&apos;existe pas</translation>
     </message>
@@ -414,6 +455,74 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
         <location line="+10"/>
         <source>Cannot open the folder %1: %2.</source>
         <translation>Impossible d&apos;ouvrir le dossier %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSearch</name>
+    <message>
+        <location filename="../core/foundinstall.cpp" line="+12"/>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program Files</source>
+        <translation>Program Files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wine (winetricks)</source>
+        <translation>Wine (winetricks)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lutris</source>
+        <translation>Lutris</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heroic</source>
+        <translation>Heroic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bottles</source>
+        <translation>Bottles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PlayOnLinux</source>
+        <translation>PlayOnLinux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Steam (Proton)</source>
+        <translation>Steam (Proton)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -638,12 +747,20 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
         <translation>Choix du fichier</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+165"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes a été trouvé dans %1&#xa0;: l&apos;utiliser&#xa0;?</translation>
     </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
+        <translation>
+            <numerusform>Tribes a été trouvé à %n endroit. Lequel utiliser comme dossier base&#xa0;?</numerusform>
+            <numerusform>Tribes a été trouvé à %n endroits. Lequel utiliser comme dossier base&#xa0;?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
         <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
     </message>
@@ -666,12 +783,17 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/form2.cpp" line="+28"/>
+        <location filename="../ui/form2.cpp" line="+29"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
+        <source>Right-click for the Tribes installations found</source>
+        <translation>Clic droit&#xa0;: installations de Tribes trouvées</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Vantori logo</source>
         <translation>Logo Vantori</translation>
     </message>
@@ -701,9 +823,24 @@ Le dossier base est celui enregistré par Vantori, sauf si --base en indique un 
         <translation>Utiliser ce dossier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Tribes Base Folder Location</source>
         <translation>Emplacement du dossier base de Tribes</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Found Installations</source>
+        <translation>Installations trouvées</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None found</source>
+        <translation>Aucune trouvée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Still looking…</source>
+        <translation>Recherche en cours…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "bmpheader.h"
 #include "filelistbox.h"
+#include "fixture.h"
 #include "textfit.h"
 #include "translations.h"
 #include "windowfixture.h"
@@ -64,10 +65,13 @@ QProcess *runCli(const QStringList &arguments, const QStringList &environment)
 }
 
 // Every window shown once, a bitmap previewed (its description is the
-// preview's tool tip), and the options window open last.
+// preview's tool tip), a game found (the options window's folder box then
+// has one too), and the options window open last.
 void showEveryWindow(WindowFixture &fixture)
 {
-    fixture.writeStartupFile('"' + fixture.base.toUtf8() + "\"\r\n");
+    const QString game = fixture.home + QStringLiteral("/.wine/drive_c/Dynamix/Tribes");
+    QVERIFY(QDir().mkpath(game + QStringLiteral("/base")));
+    fixture::writeFile(game + QStringLiteral("/Tribes.exe"), "MZ");
     fixture.saveBitmap(QStringLiteral("crosshair.bmp"), 20, 20);
     fixture.startAtMainWindow();
     auto *files = WindowFixture::control<vantori::FileListBox>(fixture.form1(), "File1");
@@ -75,6 +79,7 @@ void showEveryWindow(WindowFixture &fixture)
     QVERIFY(files->selectFileName(QStringLiteral("crosshair.bmp")));
     WindowFixture::click(fixture.form1(), "Command4");
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form2()));
+    QTRY_VERIFY(!WindowFixture::control<QWidget>(fixture.form2(), "Text1")->toolTip().isEmpty());
 }
 
 bool hasText(const QWidget *widget)

@@ -144,45 +144,12 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+60"/>
+        <location filename="../cli/commandline.cpp" line="+64"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.</source>
-        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
-ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
-
-Befehle:
-  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren
-  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
-                   sein eigenes
-  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
-                   wiederherstellen
-  status           den Basisordner und das installierte Fadenkreuz anzeigen
-  find             die gefundenen Tribes-Installationen auflisten, die
-                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
-                   und wo er gefunden wurde
-  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
-                   Vantori tun
-
-Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
     </message>
@@ -212,12 +179,7 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>--base passt nicht zu %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>No Tribes base folder is set: choose it in Vantori&apos;s Options, or give one with --base DIR</source>
-        <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn in den Optionen von Vantori oder geben Sie einen mit --base ORDNER an</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+61"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
@@ -232,12 +194,12 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>%1 ist als %2 installiert.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 ist entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
         <translation>In %1 ist kein eigenes Fadenkreuz installiert: Tribes zeichnet bereits sein eigenes.</translation>
     </message>
@@ -247,15 +209,20 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Das am %1 aufbewahrte Fadenkreuz ist als %2 wiederhergestellt.</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location filename="../cli/statusreport.cpp" line="+109"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
             <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+103"/>
+        <source>Crosshair: %1</source>
+        <translation>Fadenkreuz: %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+4"/>
         <source>Size: %1 byte(s)</source>
         <translation>
             <numerusform>Größe: %1 Byte</numerusform>
@@ -263,7 +230,72 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../cli/commandline.cpp" line="-157"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
+ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
+
+Befehle:
+  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren
+  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
+                   sein eigenes
+  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
+                   wiederherstellen
+  status           den Basisordner und das installierte Fadenkreuz anzeigen
+  find             die gefundenen Tribes-Installationen auflisten, die
+                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
+                   und wo er gefunden wurde
+  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
+                   Vantori tun
+
+Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.
+Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>--base was given an empty folder</source>
+        <translation>--base wurde ein leerer Ordner übergeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Tribes base folder is set: give one with --base DIR or save one with set-base DIR</source>
+        <translation>kein Tribes-Basisordner festgelegt: Geben Sie einen mit --base ORDNER an oder speichern Sie einen mit set-base ORDNER</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the Tribes base folder %1 given with --base does not exist</source>
+        <translation>der mit --base angegebene Tribes-Basisordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the saved Tribes base folder %1 does not exist: give another with --base DIR or set-base DIR</source>
+        <translation>der gespeicherte Tribes-Basisordner %1 existiert nicht: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the Tribes base folder %1 given with --base is not a folder</source>
+        <translation>der mit --base angegebene Tribes-Basisordner %1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the saved Tribes base folder %1 is not a folder: give another with --base DIR or set-base DIR</source>
+        <translation>der gespeicherte Tribes-Basisordner %1 ist kein Ordner: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes wurde an den üblichen Orten nicht gefunden: Speichern Sie seinen Basisordner mit „vantori-cli set-base ORDNER“</translation>
     </message>
@@ -283,7 +315,27 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Hinweis: %1 ist derzeit kein vorhandener Ordner.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+28"/>
+        <source>Show the commands and options.</source>
+        <translation>Die Befehle und Optionen anzeigen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>status: print a JSON object in place of the text.</source>
+        <translation>status: ein JSON-Objekt statt des Textes ausgeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print nothing but errors: the exit status tells the outcome.</source>
+        <translation>Nur Fehler ausgeben: Der Exit-Status zeigt das Ergebnis.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>command</source>
         <translation>Befehl</translation>
     </message>
@@ -298,7 +350,32 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Befehl [DATEI | ORDNER]</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="+7"/>
+        <source>--json goes only with status</source>
+        <translation>--json geht nur mit status</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--json and --quiet cannot be used together</source>
+        <translation>--json und --quiet können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <location filename="../cli/statusreport.cpp" line="-141"/>
+        <source>%1 is a folder, not a crosshair file</source>
+        <translation>%1 ist ein Ordner, keine Fadenkreuzdatei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 leads to something that is not a file, not a crosshair file</source>
+        <translation>%1 führt zu etwas, das keine Datei ist, also zu keiner Fadenkreuzdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, not a crosshair file</source>
+        <translation>%1 ist %2, keine Fadenkreuzdatei</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>, top row first</source>
         <translation>, oberste Zeile zuerst</translation>
     </message>
@@ -308,37 +385,27 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>, Kompression %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+93"/>
         <source>Base folder: %1</source>
         <translation>Basisordner: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Crosshair: the game&apos;s own (no %1)</source>
         <translation>Fadenkreuz: das des Spiels (keine %1)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Crosshair: %1 is a folder, not a crosshair file</source>
-        <translation>Fadenkreuz: %1 ist ein Ordner, keine Fadenkreuzdatei</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Crosshair: %1 is %2, not a crosshair file</source>
-        <translation>Fadenkreuz: %1 ist %2, keine Fadenkreuzdatei</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Crosshair: your own, %1</source>
         <translation>Fadenkreuz: ein eigenes, %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Picture: %1</source>
         <translation>Bild: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Kept crosshairs: none</source>
         <translation>Aufbewahrte Fadenkreuze: keine</translation>
     </message>
@@ -348,12 +415,12 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Aufbewahrte Fadenkreuze: %1, das neueste vom %2</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location filename="../cli/commandline.cpp" line="-21"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>ORDNER statt des gespeicherten als Tribes-Basisordner verwenden.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>DIR</source>
         <translation>ORDNER</translation>
     </message>
@@ -387,12 +454,12 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+43"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+3"/>
         <source>The Tribes base folder %1 does not exist: choose it in Options</source>
         <translation>Der Tribes-Basisordner %1 existiert nicht: Wählen Sie ihn unter „Optionen“</translation>
     </message>
@@ -402,7 +469,7 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
         <translation>Der Tribes-Basisordner %1 ist kein Ordner: Wählen Sie ihn unter „Optionen“</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>No bitmap is selected</source>
         <translation>Keine Bitmap ausgewählt</translation>
     </message>
@@ -612,6 +679,80 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
     </message>
 </context>
 <context>
+    <name>StartArguments</name>
+    <message>
+        <location filename="../ui/startarguments.cpp" line="+30"/>
+        <source>Show the options.</source>
+        <translation>Die Optionen anzeigen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installs a bitmap as the crosshair of the game Tribes.
+
+With FILE, the main window opens with that bitmap selected, as if it had been dropped there.
+Exit status: 0 on success, 2 for a usage error.</source>
+        <translation>Installiert eine Bitmap als Fadenkreuz des Spiels Tribes.
+
+Mit DATEI öffnet sich das Hauptfenster mit dieser Bitmap ausgewählt, als wäre sie dort abgelegt worden.
+Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a .bmp file to select in the main window</source>
+        <translation>eine .bmp-Datei, die im Hauptfenster ausgewählt wird</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>only one FILE can be given</source>
+        <translation>nur eine DATEI kann angegeben werden</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Run &quot;vantori --help&quot; for the options.</source>
+        <translation>„vantori --help“ zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vantori was asked to open %1, which does not exist.</source>
+        <translation>Vantori sollte %1 öffnen, doch die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vantori was asked to open %1, which is a folder, not a bitmap.</source>
+        <translation>Vantori sollte %1 öffnen, doch das ist ein Ordner, keine Bitmap.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vantori was asked to open %1, which is not a regular file.</source>
+        <translation>Vantori sollte %1 öffnen, doch das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vantori was asked to open %1, which cannot be read: %2</source>
+        <translation>Vantori sollte %1 öffnen, doch die Datei kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vantori was asked to open %1, which is not a .bmp file.</source>
+        <translation>Vantori sollte %1 öffnen, doch das ist keine .bmp-Datei.</translation>
+    </message>
+</context>
+<context>
     <name>StartupFile</name>
     <message>
         <location filename="../core/startupfile.cpp" line="+74"/>
@@ -658,7 +799,7 @@ Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.</t
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+49"/>
+        <location filename="../ui/form1.cpp" line="+67"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>

@@ -23,7 +23,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+193"/>
+        <location filename="../cli/statusreport.cpp" line="+109"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit per pixel</numerusform>
@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+107"/>
         <source>Size: %1 byte(s)</source>
         <translation>
             <numerusform>Size: %1 byte</numerusform>
@@ -42,7 +42,7 @@
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/form1.cpp" line="+323"/>
+        <location filename="../ui/form1.cpp" line="+341"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>

@@ -144,44 +144,12 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+60"/>
+        <location filename="../cli/commandline.cpp" line="+64"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.</source>
-        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
-auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
-
-Commandes&#xa0;:
-  install FICHIER   installe le bitmap FICHIER comme réticule du jeu
-  default           retire le réticule installé&#xa0;: le jeu dessine le sien
-  restore           remet le dernier réticule remplacé ou retiré
-  status            affiche le dossier base et le réticule installé
-  find              liste les installations de Tribes trouvées, la plus
-                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
-                    l&apos;endroit où il a été trouvé
-  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
-                    les Options de Vantori
-
-Le dossier base est celui enregistré par Vantori, sauf si --base en
-indique un autre.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>no command given</source>
         <translation>aucune commande indiquée</translation>
     </message>
@@ -211,12 +179,7 @@ indique un autre.</translation>
         <translation>--base ne va pas avec %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>No Tribes base folder is set: choose it in Vantori&apos;s Options, or give one with --base DIR</source>
-        <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options de Vantori, ou indiquez-en un avec --base DOSSIER</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+61"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
@@ -231,12 +194,12 @@ indique un autre.</translation>
         <translation>%1 est installé sous %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 est retiré&#xa0;: Tribes dessine son propre réticule.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
         <translation>Aucun réticule personnel n&apos;est installé dans %1&#xa0;: Tribes dessine déjà le sien.</translation>
     </message>
@@ -246,15 +209,20 @@ indique un autre.</translation>
         <translation>Le réticule conservé le %1 est remis en place sous %2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location filename="../cli/statusreport.cpp" line="+109"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit par pixel</numerusform>
             <numerusform>%1 x %2 pixels, %n bits par pixel</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+103"/>
+        <source>Crosshair: %1</source>
+        <translation>Réticule&#xa0;: %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+4"/>
         <source>Size: %1 byte(s)</source>
         <translation>
             <numerusform>Taille&#xa0;: %1 octet</numerusform>
@@ -262,7 +230,72 @@ indique un autre.</translation>
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../cli/commandline.cpp" line="-157"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
+auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
+
+Commandes&#xa0;:
+  install FICHIER   installe le bitmap FICHIER comme réticule du jeu
+  default           retire le réticule installé&#xa0;: le jeu dessine le sien
+  restore           remet le dernier réticule remplacé ou retiré
+  status            affiche le dossier base et le réticule installé
+  find              liste les installations de Tribes trouvées, la plus
+                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
+                    l&apos;endroit où il a été trouvé
+  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
+                    les Options de Vantori
+
+Le dossier base est celui enregistré par Vantori, sauf si --base en
+indique un autre.
+Code de sortie&#xa0;: 0 en cas de succès, 1 quand la commande échoue, 2 pour une
+erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>--base was given an empty folder</source>
+        <translation>--base a reçu un dossier vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Tribes base folder is set: give one with --base DIR or save one with set-base DIR</source>
+        <translation>aucun dossier base de Tribes n&apos;est défini&#xa0;: indiquez-en un avec --base DOSSIER ou enregistrez-en un avec set-base DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the Tribes base folder %1 given with --base does not exist</source>
+        <translation>le dossier base de Tribes %1 indiqué avec --base n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the saved Tribes base folder %1 does not exist: give another with --base DIR or set-base DIR</source>
+        <translation>le dossier base de Tribes enregistré %1 n&apos;existe pas&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the Tribes base folder %1 given with --base is not a folder</source>
+        <translation>le dossier base de Tribes %1 indiqué avec --base n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the saved Tribes base folder %1 is not a folder: give another with --base DIR or set-base DIR</source>
+        <translation>le dossier base de Tribes enregistré %1 n&apos;est pas un dossier&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes n&apos;a pas été trouvé aux endroits habituels&#xa0;: enregistrez son dossier base avec «&#xa0;vantori-cli set-base DOSSIER&#xa0;»</translation>
     </message>
@@ -282,7 +315,27 @@ indique un autre.</translation>
         <translation>Remarque&#xa0;: %1 n&apos;est pas un dossier qui existe actuellement.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+28"/>
+        <source>Show the commands and options.</source>
+        <translation>Afficher les commandes et les options.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>status: print a JSON object in place of the text.</source>
+        <translation>status&#xa0;: afficher un objet JSON à la place du texte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print nothing but errors: the exit status tells the outcome.</source>
+        <translation>N&apos;afficher que les erreurs&#xa0;: le code de sortie indique le résultat.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>command</source>
         <translation>commande</translation>
     </message>
@@ -297,7 +350,32 @@ indique un autre.</translation>
         <translation>commande [FICHIER | DOSSIER]</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="+7"/>
+        <source>--json goes only with status</source>
+        <translation>--json ne va qu&apos;avec status</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--json and --quiet cannot be used together</source>
+        <translation>--json et --quiet ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <location filename="../cli/statusreport.cpp" line="-141"/>
+        <source>%1 is a folder, not a crosshair file</source>
+        <translation>%1 est un dossier, pas un fichier de réticule</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 leads to something that is not a file, not a crosshair file</source>
+        <translation>%1 mène à quelque chose qui n&apos;est pas un fichier, donc pas à un fichier de réticule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, not a crosshair file</source>
+        <translation>%1 est %2, pas un fichier de réticule</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>, top row first</source>
         <translation>, ligne du haut en premier</translation>
     </message>
@@ -307,37 +385,27 @@ indique un autre.</translation>
         <translation>, compression %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+93"/>
         <source>Base folder: %1</source>
         <translation>Dossier base&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Crosshair: the game&apos;s own (no %1)</source>
         <translation>Réticule&#xa0;: celui du jeu (pas de %1)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Crosshair: %1 is a folder, not a crosshair file</source>
-        <translation>Réticule&#xa0;: %1 est un dossier, pas un fichier de réticule</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Crosshair: %1 is %2, not a crosshair file</source>
-        <translation>Réticule&#xa0;: %1 est %2, pas un fichier de réticule</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Crosshair: your own, %1</source>
         <translation>Réticule&#xa0;: personnel, %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Picture: %1</source>
         <translation>Image&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Kept crosshairs: none</source>
         <translation>Réticules conservés&#xa0;: aucun</translation>
     </message>
@@ -347,12 +415,12 @@ indique un autre.</translation>
         <translation>Réticules conservés&#xa0;: %1, le plus récent du %2</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location filename="../cli/commandline.cpp" line="-21"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>Utiliser DOSSIER comme dossier base de Tribes au lieu de celui enregistré.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>DIR</source>
         <translation>DOSSIER</translation>
     </message>
@@ -386,12 +454,12 @@ indique un autre.</translation>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+43"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+3"/>
         <source>The Tribes base folder %1 does not exist: choose it in Options</source>
         <translation>Le dossier base de Tribes %1 n&apos;existe pas&#xa0;: choisissez-le dans les Options</translation>
     </message>
@@ -401,7 +469,7 @@ indique un autre.</translation>
         <translation>Le dossier base de Tribes %1 n&apos;est pas un dossier&#xa0;: choisissez-le dans les Options</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>No bitmap is selected</source>
         <translation>Aucun bitmap n&apos;est sélectionné</translation>
     </message>
@@ -611,6 +679,80 @@ indique un autre.</translation>
     </message>
 </context>
 <context>
+    <name>StartArguments</name>
+    <message>
+        <location filename="../ui/startarguments.cpp" line="+30"/>
+        <source>Show the options.</source>
+        <translation>Afficher les options.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installs a bitmap as the crosshair of the game Tribes.
+
+With FILE, the main window opens with that bitmap selected, as if it had been dropped there.
+Exit status: 0 on success, 2 for a usage error.</source>
+        <translation>Installe un bitmap comme réticule du jeu Tribes.
+
+Avec FICHIER, la fenêtre principale s&apos;ouvre avec ce bitmap sélectionné, comme s&apos;il y avait été déposé.
+Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a .bmp file to select in the main window</source>
+        <translation>un fichier .bmp à sélectionner dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>only one FILE can be given</source>
+        <translation>un seul FICHIER peut être indiqué</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Run &quot;vantori --help&quot; for the options.</source>
+        <translation>Lancez «&#xa0;vantori --help&#xa0;» pour voir les options.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vantori was asked to open %1, which does not exist.</source>
+        <translation>Vantori devait ouvrir %1, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vantori was asked to open %1, which is a folder, not a bitmap.</source>
+        <translation>Vantori devait ouvrir %1, qui est un dossier, pas un bitmap.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vantori was asked to open %1, which is not a regular file.</source>
+        <translation>Vantori devait ouvrir %1, qui n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vantori was asked to open %1, which cannot be read: %2</source>
+        <translation>Vantori devait ouvrir %1, qui ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vantori was asked to open %1, which is not a .bmp file.</source>
+        <translation>Vantori devait ouvrir %1, qui n&apos;est pas un fichier .bmp.</translation>
+    </message>
+</context>
+<context>
     <name>StartupFile</name>
     <message>
         <location filename="../core/startupfile.cpp" line="+74"/>
@@ -657,7 +799,7 @@ indique un autre.</translation>
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+49"/>
+        <location filename="../ui/form1.cpp" line="+67"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>

@@ -40,9 +40,9 @@ void setUp(QCommandLineParser &parser, const Options &options)
         "With FILE, the main window opens with that bitmap selected, as if it had been dropped there.\n"
         "Exit status: 0 on success, 2 for a usage error."));
     parser.addOptions({options.help, options.version});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
+    parser.addPositionalArgument(StartArgumentsText::tr("FILE"),
                                  StartArgumentsText::tr("a .bmp file to select in the main window"),
-                                 QStringLiteral("[FILE]"));
+                                 StartArgumentsText::tr("[FILE]"));
 }
 
 } // namespace

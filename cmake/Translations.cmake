@@ -45,7 +45,7 @@ qt_add_resources(vantori_core vantori_plurals PREFIX /i18n BASE "${CMAKE_CURRENT
                  FILES ${vantori_plurals_qm})
 
 # Qt's own translations of the languages above: message box buttons, the
-# command line's --help and --version.
+# command lines' usage line and parse errors.
 set(qt_translations_dir "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
 set(qt_qm_files "")
 foreach(ts IN LISTS vantori_ts_files vantori_plurals_ts)

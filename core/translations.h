@@ -10,10 +10,11 @@ namespace vantori {
 // (QLocale::uiLanguages(): on Unix, Qt reads them from LANGUAGE, then
 // LC_ALL, LC_MESSAGES and LANG) that the program speaks, and Qt's own
 // translation for the same language, which words the buttons of message
-// boxes and the command line's standard options. English, the language the
-// texts are written in, is what remains; its translation holds only their
-// plural forms ("1 byte", "190 bytes"). Translators installed by an earlier
-// call are removed first. Returns the language installed, as in "de".
+// boxes and the command lines' usage and parse errors. English, the
+// language the texts are written in, is what remains; its translation holds
+// only their plural forms ("1 byte", "190 bytes"). Translators installed by
+// an earlier call are removed first. Returns the language installed, as in
+// "de".
 QString InstallTranslations(const QLocale &locale);
 
 } // namespace vantori

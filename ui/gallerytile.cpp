@@ -16,10 +16,11 @@ namespace {
 constexpr qint64 kMegabyte = qint64(1024) * 1024;
 constexpr qint64 kBytesPerPixel = 4;
 
-QString tr(const char *text)
+// The context this file's texts are translated in.
+struct GalleryTileText
 {
-    return QCoreApplication::translate("GalleryTile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GalleryTile)
+};
 
 GalleryTile failure(const QString &reason)
 {
@@ -56,11 +57,11 @@ QString readFailure(const QImageReader &reader, const QString &name)
 {
     switch (reader.error()) {
     case QImageReader::UnsupportedFormatError:
-        return tr("%1 is not a bitmap this program can read").arg(name);
+        return GalleryTileText::tr("%1 is not a bitmap this program can read").arg(name);
     case QImageReader::InvalidDataError:
-        return tr("%1 is damaged: its pixels cannot be read").arg(name);
+        return GalleryTileText::tr("%1 is damaged: its pixels cannot be read").arg(name);
     default:
-        return tr("Could not read %1: %2").arg(name, reader.errorString());
+        return GalleryTileText::tr("Could not read %1: %2").arg(name, reader.errorString());
     }
 }
 
@@ -83,7 +84,7 @@ QString GalleryTile::description() const
 {
     if (!ok())
         return error;
-    return tr("%1 x %2, %3-bit").arg(size.width()).arg(size.height()).arg(bitDepth);
+    return GalleryTileText::tr("%1 x %2, %3-bit").arg(size.width()).arg(size.height()).arg(bitDepth);
 }
 
 int GalleryTile::shownPercent() const
@@ -98,7 +99,7 @@ QString GalleryTile::info() const
 {
     if (!scaledDown())
         return description();
-    return tr("%1, shown at %2%").arg(description()).arg(shownPercent());
+    return GalleryTileText::tr("%1, shown at %2%").arg(description()).arg(shownPercent());
 }
 
 QSize TilePictureSize(const QSize &size)
@@ -116,7 +117,7 @@ GalleryTile MakeGalleryTile(const QString &path, const QString &name, QSemaphore
     QFile file;
     QString reason;
     if (!OpenRegularFile(file, path, &reason))
-        return failure(tr("Could not read %1: %2").arg(name, reason));
+        return failure(GalleryTileText::tr("Could not read %1: %2").arg(name, reason));
 
     // The header says what is wrong with a broken bitmap, and how large the
     // picture is, before any decoding.
@@ -126,7 +127,10 @@ GalleryTile MakeGalleryTile(const QString &path, const QString &name, QSemaphore
     const QSize size(header.width, header.height);
     const qint64 bytes = qint64(header.width) * header.height * kBytesPerPixel;
     if (bytes > kPreviewAllocationLimitMb * kMegabyte)
-        return failure(tr("%1 is too large to show (%2 x %3 pixels)").arg(name).arg(header.width).arg(header.height));
+        return failure(GalleryTileText::tr("%1 is too large to show (%2 x %3 pixels)")
+                           .arg(name)
+                           .arg(header.width)
+                           .arg(header.height));
 
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);

@@ -149,7 +149,7 @@ void GalleryWindow::updateSummary()
         m_summary->setText(m_model->folder().isEmpty() ? QString() : tr("No bitmaps in this folder."));
         return;
     }
-    const QString bitmaps = count == 1 ? tr("1 bitmap.") : tr("%1 bitmaps.").arg(count);
+    const QString bitmaps = tr("%n bitmap(s).", nullptr, count);
     m_summary->setText(tr("%1 Click one to preview it; double-click it to install it.").arg(bitmaps));
 }
 

@@ -526,6 +526,40 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
 </context>
 <context>
+    <name>GalleryTile</name>
+    <message>
+        <location filename="../ui/gallerytile.cpp" line="+60"/>
+        <source>%1 is not a bitmap this program can read</source>
+        <translation>%1 ist keine Bitmap, die dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged: its pixels cannot be read</source>
+        <translation>%1 ist beschädigt: Die Pixeldaten können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+56"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>%1 x %2, %3-bit</source>
+        <translation>%1 x %2, %3 Bit</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1, shown at %2%</source>
+        <translation>%1, angezeigt mit %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 is too large to show (%2 x %3 pixels)</source>
+        <translation>%1 ist zu groß zum Anzeigen (%2 x %3 Pixel)</translation>
+    </message>
+</context>
+<context>
     <name>GameSearch</name>
     <message>
         <location filename="../core/foundinstall.cpp" line="+12"/>
@@ -799,7 +833,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+67"/>
+        <location filename="../ui/form1.cpp" line="+69"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
@@ -819,7 +853,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Basisordner öffnen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
+        <source>Show Gallery</source>
+        <translation>Galerie anzeigen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vantori banner</source>
         <translation>Vantori-Banner</translation>
     </message>
@@ -880,16 +919,23 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+120"/>
+        <location line="+18"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-123"/>
         <source>File Selection</source>
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+105"/>
+        <source>Preview - installed</source>
+        <translation>Vorschau - installiert</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes wurde in %1 gefunden. Diesen Ordner verwenden?</translation>
     </message>
@@ -917,7 +963,9 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Hier kann nur eine einzelne .bmp-Datei abgelegt werden.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+46"/>
+        <location line="+7"/>
+        <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ist nicht unter den Bitmaps des Ordners.</translation>
     </message>
@@ -983,6 +1031,111 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <location line="+0"/>
         <source>Still looking…</source>
         <translation>Suche läuft…</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::GalleryDelegate</name>
+    <message>
+        <location filename="../ui/gallerydelegate.cpp" line="+75"/>
+        <source>not a readable bitmap</source>
+        <translation>keine lesbare Bitmap</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::GalleryWindow</name>
+    <message>
+        <location filename="../ui/gallerywindow.cpp" line="+49"/>
+        <source>Bitmaps in the folder</source>
+        <translation>Bitmaps im Ordner</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gallery - %1</source>
+        <translation>Galerie - %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>No bitmaps in this folder.</source>
+        <translation>Keine Bitmaps in diesem Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n bitmap(s).</source>
+        <translation>
+            <numerusform>%n Bitmap.</numerusform>
+            <numerusform>%n Bitmaps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Click one to preview it; double-click it to install it.</source>
+        <translation>%1 Klicken Sie auf eine, um sie in der Vorschau zu sehen; doppelklicken Sie, um sie zu installieren.</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::PreviewBackdrop</name>
+    <message>
+        <location filename="../ui/previewbackdrop.cpp" line="+13"/>
+        <source>Background of the preview</source>
+        <translation>Hintergrund der Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::PreviewStage</name>
+    <message>
+        <location filename="../ui/previewstage.cpp" line="+27"/>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game Scene</source>
+        <translation>Spielszene</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cut off</source>
+        <translation>Abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture is larger than the frame: only its middle is shown.</source>
+        <translation>Das Bild ist größer als der Rahmen: Nur seine Mitte wird gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1x</source>
+        <translation>%1x</translation>
     </message>
 </context>
 <context>

@@ -42,11 +42,22 @@
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/form1.cpp" line="+341"/>
+        <location filename="../ui/form1.cpp" line="+372"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>
             <numerusform>Tribes was found in %n places. Which one should be used as its base folder?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantori::GalleryWindow</name>
+    <message numerus="yes">
+        <location filename="../ui/gallerywindow.cpp" line="+152"/>
+        <source>%n bitmap(s).</source>
+        <translation>
+            <numerusform>%n bitmap.</numerusform>
+            <numerusform>%n bitmaps.</numerusform>
         </translation>
     </message>
 </context>

@@ -526,6 +526,40 @@ erreur d&apos;utilisation.</translation>
     </message>
 </context>
 <context>
+    <name>GalleryTile</name>
+    <message>
+        <location filename="../ui/gallerytile.cpp" line="+60"/>
+        <source>%1 is not a bitmap this program can read</source>
+        <translation>%1 n&apos;est pas un bitmap que ce programme sait lire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged: its pixels cannot be read</source>
+        <translation>%1 est endommagé&#xa0;: ses pixels ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+56"/>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>%1 x %2, %3-bit</source>
+        <translation>%1 x %2, %3 bits</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1, shown at %2%</source>
+        <translation>%1, affiché à %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 is too large to show (%2 x %3 pixels)</source>
+        <translation>%1 est trop grand pour être affiché (%2 x %3 pixels)</translation>
+    </message>
+</context>
+<context>
     <name>GameSearch</name>
     <message>
         <location filename="../core/foundinstall.cpp" line="+12"/>
@@ -799,7 +833,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+67"/>
+        <location filename="../ui/form1.cpp" line="+69"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
@@ -819,7 +853,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Ouvrir le dossier base</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
+        <source>Show Gallery</source>
+        <translation>Afficher la galerie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vantori banner</source>
         <translation>Bannière Vantori</translation>
     </message>
@@ -880,16 +919,23 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
     <message>
         <location line="+4"/>
+        <location line="+120"/>
+        <location line="+18"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-123"/>
         <source>File Selection</source>
         <translation>Choix du fichier</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+105"/>
+        <source>Preview - installed</source>
+        <translation>Aperçu - installé</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes a été trouvé dans %1&#xa0;: l&apos;utiliser&#xa0;?</translation>
     </message>
@@ -917,7 +963,9 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Vous ne pouvez déposer ici qu&apos;un seul fichier .bmp.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+46"/>
+        <location line="+7"/>
+        <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ne figure pas parmi les bitmaps du dossier.</translation>
     </message>
@@ -983,6 +1031,111 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <location line="+0"/>
         <source>Still looking…</source>
         <translation>Recherche en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::GalleryDelegate</name>
+    <message>
+        <location filename="../ui/gallerydelegate.cpp" line="+75"/>
+        <source>not a readable bitmap</source>
+        <translation>bitmap illisible</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::GalleryWindow</name>
+    <message>
+        <location filename="../ui/gallerywindow.cpp" line="+49"/>
+        <source>Bitmaps in the folder</source>
+        <translation>Bitmaps du dossier</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gallery - %1</source>
+        <translation>Galerie - %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>No bitmaps in this folder.</source>
+        <translation>Aucun bitmap dans ce dossier.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n bitmap(s).</source>
+        <translation>
+            <numerusform>%n bitmap.</numerusform>
+            <numerusform>%n bitmaps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Click one to preview it; double-click it to install it.</source>
+        <translation>%1 Cliquez sur l&apos;un d&apos;eux pour l&apos;afficher en aperçu&#xa0;; double-cliquez pour l&apos;installer.</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::PreviewBackdrop</name>
+    <message>
+        <location filename="../ui/previewbackdrop.cpp" line="+13"/>
+        <source>Background of the preview</source>
+        <translation>Arrière-plan de l&apos;aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::PreviewStage</name>
+    <message>
+        <location filename="../ui/previewstage.cpp" line="+27"/>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game Scene</source>
+        <translation>Scène de jeu</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cut off</source>
+        <translation>Tronquée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture is larger than the frame: only its middle is shown.</source>
+        <translation>L&apos;image est plus grande que le cadre&#xa0;: seul son centre est affiché.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1x</source>
+        <translation>%1x</translation>
     </message>
 </context>
 <context>

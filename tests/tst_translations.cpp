@@ -1,11 +1,13 @@
 #include "bmpheader.h"
 #include "filelistbox.h"
 #include "fixture.h"
+#include "gallerywindow.h"
 #include "textfit.h"
 #include "translations.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +21,7 @@
 
 // The translations: which language the programs pick from the environment,
 // plural forms, Qt's own texts in the same language, and every caption,
-// label and tool tip of the three windows drawn whole in each language the
+// label and tool tip of the windows drawn whole in each language the
 // programs ship.
 class TestTranslations : public QObject
 {
@@ -65,8 +67,9 @@ QProcess *runCli(const QStringList &arguments, const QStringList &environment)
 }
 
 // Every window shown once, a bitmap previewed (its description is the
-// preview's tool tip), a game found (the options window's folder box then
-// has one too), and the options window open last.
+// preview's tool tip), the gallery open on its folder, a game found (the
+// options window's folder box then has a tool tip too), and the options
+// window open last.
 void showEveryWindow(WindowFixture &fixture)
 {
     const QString game = fixture.home + QStringLiteral("/.wine/drive_c/Dynamix/Tribes");
@@ -77,9 +80,19 @@ void showEveryWindow(WindowFixture &fixture)
     auto *files = WindowFixture::control<vantori::FileListBox>(fixture.form1(), "File1");
     QTRY_VERIFY(files->fileNames().contains(QStringLiteral("crosshair.bmp")));
     QVERIFY(files->selectFileName(QStringLiteral("crosshair.bmp")));
+    auto *gallery = WindowFixture::control<QAction>(fixture.form1(), "showGalleryAction");
+    QVERIFY(gallery);
+    gallery->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.flow().galleryWindow()));
+    QTRY_VERIFY(!WindowFixture::control<QLabel>(fixture.flow().galleryWindow(), "Summary")->text().isEmpty());
     WindowFixture::click(fixture.form1(), "Command4");
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form2()));
     QTRY_VERIFY(!WindowFixture::control<QWidget>(fixture.form2(), "Text1")->toolTip().isEmpty());
+}
+
+QList<QWidget *> windowsOf(WindowFixture &fixture)
+{
+    return {fixture.splash(), fixture.form1(), fixture.form2(), fixture.flow().galleryWindow()};
 }
 
 bool hasText(const QWidget *widget)
@@ -216,7 +229,7 @@ void TestTranslations::textsFitTheWindows_data()
         vantori::InstallTranslations(QLocale(language));
         WindowFixture fixture;
         showEveryWindow(fixture);
-        for (QWidget *window : {fixture.splash(), fixture.form1(), fixture.form2()}) {
+        for (QWidget *window : windowsOf(fixture)) {
             const QStringList controls = controlsWithText(window);
             // A window without any would mean the windows changed under this test.
             QVERIFY2(!controls.isEmpty(), qPrintable(window->objectName()));
@@ -236,7 +249,7 @@ void TestTranslations::textsFitTheWindows()
     WindowFixture fixture;
     showEveryWindow(fixture);
     QWidget *shown = nullptr;
-    for (QWidget *candidate : {fixture.splash(), fixture.form1(), fixture.form2()}) {
+    for (QWidget *candidate : windowsOf(fixture)) {
         if (candidate->objectName() == window)
             shown = candidate;
     }

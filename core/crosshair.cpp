@@ -1,6 +1,7 @@
 #include "crosshair.h"
 
 #include "backup.h"
+#include "crosshairvariants.h"
 #include "filereplace.h"
 #include "messagetext.h"
 #include "operationlock.h"
@@ -32,6 +33,49 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// One look at the entry at `path` itself, so that a file that vanishes
+// meanwhile is missing rather than "read-only"; by the name's own bytes.
+CrosshairState entryState(const QString &path)
+{
+    CrosshairState state;
+    state.path = path;
+#ifndef Q_OS_WIN
+    const QByteArray name = EncodeFileName(state.path);
+    struct stat st = {};
+    if (::lstat(name.constData(), &st) != 0)
+        return state;
+    state.present = true;
+    state.isLink = S_ISLNK(st.st_mode);
+    if (state.isLink) {
+        struct stat target = {};
+        state.isFolder = ::stat(name.constData(), &target) == 0 && S_ISDIR(target.st_mode);
+        return state;
+    }
+    state.isFolder = S_ISDIR(st.st_mode);
+    state.special = SpecialFileKind(state.path);
+    state.readOnly = S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+#else
+    const QFileInfo info(state.path);
+    state.isLink = info.isSymLink();
+    state.present = info.exists() || state.isLink;
+    state.isFolder = info.isDir();
+    state.readOnly = state.present && !state.isLink && !state.isFolder && !info.permission(QFileDevice::WriteOwner);
+#endif
+    return state;
+}
+
+// Each crosshair file of the base folder, in the order of its variants.
+QList<CrosshairState> installedFiles(const QString &baseFolder)
+{
+    QList<CrosshairState> files;
+    for (const QString &path : CrosshairVariants(baseFolder)) {
+        const CrosshairState state = entryState(path);
+        if (state.present)
+            files << state;
+    }
+    return files;
+}
+
 Result refuseUnreplaceable(const CrosshairState &state, const char *readOnlyText)
 {
     if (state.isFolder)
@@ -42,6 +86,17 @@ Result refuseUnreplaceable(const CrosshairState &state, const char *readOnlyText
                                    .arg(native(state.path), state.special));
     if (state.readOnly)
         return Result::failure(CrosshairText::tr(readOnlyText).arg(native(state.path)));
+    return Result::success();
+}
+
+// Refuses when any of the files cannot be replaced or removed, before any
+// of them is touched.
+Result refuseUnreplaceable(const QList<CrosshairState> &files, const char *readOnlyText)
+{
+    for (const CrosshairState &state : files) {
+        if (Result refused = refuseUnreplaceable(state, readOnlyText); !refused.ok)
+            return refused;
+    }
     return Result::success();
 }
 
@@ -88,37 +143,105 @@ ReplaceResult putInPlace(const QString &source, bool restoring, const QString &b
 }
 
 using Change = ResultOf<CrosshairChange>;
+using KeptFiles = ResultOf<QList<CrosshairFileChange>>;
 
-// Keeps a copy of the installed crosshair, then copies `source` over it. A
-// copy kept for a replacement that then failed is withdrawn, so that the
-// kept copies tell only what was really replaced.
-Change replaceKeepingCopy(const QString &source, const QString &baseFolder, const ProgramFolders &folders,
-                          bool restoring = false)
+// Withdraws the copies kept for an operation that then changed nothing, so
+// that the kept copies tell only what was really replaced or removed. Once
+// anything changed they all stay: a copy that matched the newest one was
+// not stored, and may be relying on one kept just before it.
+void withdrawCopies(const QList<CrosshairFileChange> &files)
+{
+    for (const CrosshairFileChange &file : files) {
+        if (!file.keptCopy.isEmpty())
+            QFile::remove(file.keptCopy);
+    }
+}
+
+// Keeps a copy of each of `files`, all or none. The first is kept last, so
+// that it is the newest copy: the one a restore puts back first.
+KeptFiles keepCopies(const QList<CrosshairState> &files, const ProgramFolders &folders)
+{
+    QList<CrosshairFileChange> kept(files.size());
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        const ResultOf<QString> copy = KeepCrosshairBackup(files.at(i).path, folders);
+        if (!copy.ok) {
+            withdrawCopies(kept);
+            return KeptFiles::failure(copy.message);
+        }
+        kept[i].path = files.at(i).path;
+        kept[i].keptCopy = copy.value;
+    }
+    return KeptFiles::success(kept);
+}
+
+CrosshairChange changeOf(const QList<CrosshairFileChange> &files)
+{
+    CrosshairChange change;
+    change.files = files;
+    for (const CrosshairFileChange &file : files) {
+        if (change.keptCopy.isEmpty())
+            change.keptCopy = file.keptCopy;
+    }
+    return change;
+}
+
+// Removes `file`; true when it is gone, removed by hand meanwhile included.
+bool removeCrosshairFile(CrosshairFileChange &file, QString *reason)
+{
+    file.removed = RemoveFile(file.path, reason) || !EntryExists(file.path);
+    return file.removed;
+}
+
+// Once the new crosshair is in place as `installed`, removes the crosshair
+// files under other names. On a file system that ignores letter case such
+// a name is the new file itself, which stays.
+Result removeOtherNames(CrosshairChange &change, const QString &installed)
+{
+    QStringList failures;
+    for (CrosshairFileChange &file : change.files) {
+        if (file.path == installed || IsSameEntry(file.path, installed))
+            continue;
+        QString reason;
+        if (!removeCrosshairFile(file, &reason))
+            failures << CrosshairText::tr("%1 could not be removed: %2").arg(native(file.path), reason);
+    }
+    if (failures.isEmpty())
+        return Result::success();
+    return Result::failure(
+        CrosshairText::tr("The crosshair is installed as %1, but %2. Tribes may still draw it: remove it by hand.")
+            .arg(native(installed), failures.join(QStringLiteral("; "))));
+}
+
+// Keeps a copy of each installed crosshair file, then copies `source` over
+// the one named "h_reticle.bmp" and removes the others. When the copy
+// fails, nothing has changed and the copies kept for it are withdrawn.
+Change replaceKeepingCopies(const QString &source, const QString &baseFolder, const QList<CrosshairState> &installed,
+                            const ProgramFolders &folders, bool restoring = false)
 {
     const QString target = CrosshairFile(baseFolder);
-    const ResultOf<QString> kept = KeepCrosshairBackup(target, folders);
+    const KeptFiles kept = keepCopies(installed, folders);
     if (!kept.ok)
         return Change::failure(kept.message);
 
     const ReplaceResult replaced = putInPlace(source, restoring, baseFolder);
-    if (replaced.ok) {
-        PruneCrosshairBackups(folders);
-        CrosshairChange change;
-        change.keptCopy = kept.value;
-        return Change::success(change);
+    if (!replaced.ok) {
+        withdrawCopies(kept.value);
+        if (replaced.side == ReplaceResult::Side::Source)
+            return Change::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), replaced.reason));
+        return Change::failure(CrosshairText::tr("Could not replace %1: %2").arg(native(target), replaced.reason));
     }
-    if (!kept.value.isEmpty())
-        QFile::remove(kept.value);
-    if (replaced.side == ReplaceResult::Side::Source)
-        return Change::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), replaced.reason));
-    return Change::failure(CrosshairText::tr("Could not replace %1: %2").arg(native(target), replaced.reason));
+    CrosshairChange change = changeOf(kept.value);
+    const Result others = removeOtherNames(change, target);
+    PruneCrosshairBackups(folders);
+    if (!others.ok)
+        return Change::failure(others);
+    return Change::success(change);
 }
 
 // The kept copy RestorePreviousCrosshair would install, or an empty string
 // when there is none.
-QString crosshairToRestore(const QString &baseFolder, const ProgramFolders &folders)
+QString crosshairToRestore(const QString &installed, const ProgramFolders &folders)
 {
-    const QString installed = CrosshairFile(baseFolder);
     for (const QString &backup : CrosshairBackups(folders)) {
         if (!SameFileContent(installed, backup))
             return backup;
@@ -169,32 +292,12 @@ Result CheckBaseFolder(const QString &baseFolder)
 
 CrosshairState InstalledCrosshair(const QString &baseFolder)
 {
-    CrosshairState state;
-    state.path = CrosshairFile(baseFolder);
-#ifndef Q_OS_WIN
-    // One look at the entry itself, so that a file that vanishes meanwhile
-    // is missing rather than "read-only"; by the name's own bytes.
-    const QByteArray name = EncodeFileName(state.path);
-    struct stat st = {};
-    if (::lstat(name.constData(), &st) != 0)
-        return state;
-    state.present = true;
-    state.isLink = S_ISLNK(st.st_mode);
-    if (state.isLink) {
-        struct stat target = {};
-        state.isFolder = ::stat(name.constData(), &target) == 0 && S_ISDIR(target.st_mode);
-        return state;
-    }
-    state.isFolder = S_ISDIR(st.st_mode);
-    state.special = SpecialFileKind(state.path);
-    state.readOnly = S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
-#else
-    const QFileInfo info(state.path);
-    state.isLink = info.isSymLink();
-    state.present = info.exists() || state.isLink;
-    state.isFolder = info.isDir();
-    state.readOnly = state.present && !state.isLink && !state.isFolder && !info.permission(QFileDevice::WriteOwner);
-#endif
+    const QList<CrosshairState> files = installedFiles(baseFolder);
+    if (files.isEmpty())
+        return entryState(CrosshairFile(baseFolder));
+    CrosshairState state = files.first();
+    for (const CrosshairState &file : files)
+        state.variants << file.path;
     return state;
 }
 
@@ -210,12 +313,12 @@ Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName
     if (Result begun = beginOperation(lock, baseFolder, folders); !begun.ok)
         return Change::failure(begun);
     const QString source = JoinPath(sourceFolder, fileName);
-    const CrosshairState installed = InstalledCrosshair(baseFolder);
+    const QList<CrosshairState> installed = installedFiles(baseFolder);
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
     if (Result readable = checkReadable(source); !readable.ok)
         return Change::failure(readable);
-    return replaceKeepingCopy(source, baseFolder, folders);
+    return replaceKeepingCopies(source, baseFolder, installed, folders);
 }
 
 Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders)
@@ -226,8 +329,8 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     if (Result begun = beginOperation(lock, baseFolder, folders); !begun.ok)
         return Change::failure(begun);
 
-    const CrosshairState installed = InstalledCrosshair(baseFolder);
-    if (!installed.present)
+    const QList<CrosshairState> installed = installedFiles(baseFolder);
+    if (installed.isEmpty())
         return Change::success({});
     if (Result refused = refuseUnreplaceable(installed,
                                              QT_TRANSLATE_NOOP("Crosshair", "%1 is read-only, so it was left in place: "
@@ -235,21 +338,28 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
         !refused.ok)
         return Change::failure(refused);
 
-    const ResultOf<QString> kept = KeepCrosshairBackup(installed.path, folders);
+    const KeptFiles kept = keepCopies(installed, folders);
     if (!kept.ok)
         return Change::failure(kept.message);
-    QString reason;
-    // Gone anyway (removed by hand meanwhile) is what was wanted.
-    if (!RemoveFile(installed.path, &reason) && InstalledCrosshair(baseFolder).present) {
-        if (!kept.value.isEmpty())
-            QFile::remove(kept.value);
-        return Change::failure(CrosshairText::tr("Could not remove %1: %2").arg(native(installed.path), reason));
+    CrosshairChange change = changeOf(kept.value);
+    QStringList failures;
+    for (CrosshairFileChange &file : change.files) {
+        QString reason;
+        if (!removeCrosshairFile(file, &reason))
+            failures << CrosshairText::tr("Could not remove %1: %2").arg(native(file.path), reason);
+        else
+            change.removed = true;
     }
-    PruneCrosshairBackups(folders);
-    CrosshairChange change;
-    change.keptCopy = kept.value;
-    change.removed = true;
-    return Change::success(change);
+    if (!change.removed)
+        withdrawCopies(change.files);
+    else
+        PruneCrosshairBackups(folders);
+    if (failures.isEmpty())
+        return Change::success(change);
+    QString message = failures.join(QStringLiteral("; "));
+    if (change.removed)
+        message += CrosshairText::tr(". The other crosshair files were removed, each with a copy kept");
+    return Change::failure(message);
 }
 
 Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders)
@@ -260,7 +370,7 @@ Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders 
     if (Result begun = beginOperation(lock, baseFolder, folders); !begun.ok)
         return Change::failure(begun);
 
-    const CrosshairState installed = InstalledCrosshair(baseFolder);
+    const QList<CrosshairState> installed = installedFiles(baseFolder);
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
 
@@ -269,17 +379,65 @@ Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders 
         return Change::failure(
             CrosshairText::tr("No earlier crosshair has been kept in %1, so there is nothing to restore").arg(folder));
     // The one picked is read before the installed crosshair is kept, since
-    // keeping it makes it the newest copy.
-    const QString previous = crosshairToRestore(baseFolder, folders);
+    // keeping it makes it the newest copy. It differs from the file the
+    // game would draw now.
+    const QString now = installed.isEmpty() ? CrosshairFile(baseFolder) : installed.first().path;
+    const QString previous = crosshairToRestore(now, folders);
     if (previous.isEmpty())
         return Change::failure(
             CrosshairText::tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
                               "to restore")
                 .arg(folder));
-    Change restored = replaceKeepingCopy(previous, baseFolder, folders, true);
+    Change restored = replaceKeepingCopies(previous, baseFolder, installed, folders, true);
     if (restored.ok)
         restored.value.restoredFrom = previous;
     return restored;
+}
+
+namespace {
+
+QString namesOf(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names << QFileInfo(path).fileName();
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString CrosshairVariantsNote(const CrosshairState &state)
+{
+    const int count = int(state.variants.size());
+    if (count < 2)
+        return {};
+    return QCoreApplication::translate("Crosshair",
+                                       "The base folder holds %n crosshair files whose names differ only in letter "
+                                       "case: %1. Tribes may draw any of them; installing a crosshair, or the "
+                                       "default one, replaces or removes them all.",
+                                       nullptr, count)
+        .arg(namesOf(state.variants));
+}
+
+QString CrosshairChangeNote(const CrosshairChange &change)
+{
+    const int count = int(change.files.size());
+    if (count < 2)
+        return {};
+    QStringList paths;
+    for (const CrosshairFileChange &file : change.files)
+        paths << file.path;
+    if (change.removed)
+        return QCoreApplication::translate("Crosshair",
+                                           "The base folder held %n crosshair files whose names differ only in "
+                                           "letter case: %1. A copy of each was kept, and all were removed.",
+                                           nullptr, count)
+            .arg(namesOf(paths));
+    return QCoreApplication::translate("Crosshair",
+                                       "The base folder held %n crosshair files whose names differ only in letter "
+                                       "case: %1. A copy of each was kept, and %2 is now the only one.",
+                                       nullptr, count)
+        .arg(namesOf(paths), CrosshairFileName());
 }
 
 } // namespace vantori

@@ -3,11 +3,16 @@
 #include "programfolders.h"
 #include "result.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vantori {
 
-// What is at the crosshair file's place, baseFolder + "\" + "h_reticle.bmp".
+// What is at the crosshair file's place, baseFolder + "\" + "h_reticle.bmp",
+// or, when no entry has that exact name, at the first one named so in
+// another letter case (crosshairvariants.h): the file Wine opens when the
+// game asks for "h_reticle.bmp".
 struct CrosshairState
 {
     QString path;
@@ -24,20 +29,39 @@ struct CrosshairState
     // What it is when it is a named pipe, a device or a socket (not a link
     // to one): "a named pipe"; never opened, so never read or replaced.
     QString special;
+    // Every entry of the base folder named "h_reticle.bmp" in some letter
+    // case, `path` first; more than one when the folder holds several, and
+    // empty when there is none.
+    QStringList variants;
 };
 
 CrosshairState InstalledCrosshair(const QString &baseFolder);
 
+// One crosshair file an operation replaced or removed.
+struct CrosshairFileChange
+{
+    QString path;
+    // The copy kept of it; empty when the newest copy already held it.
+    QString keptCopy;
+    // Gone now, rather than replaced under its own name.
+    bool removed = false;
+};
+
 // What an operation on the installed crosshair did.
 struct CrosshairChange
 {
-    // The copy kept of the crosshair it replaced or removed; empty when it
-    // kept none (nothing was installed, or the newest copy already held it).
+    // The copy kept of the crosshair it replaced or removed (of the first
+    // one, when there were several); empty when it kept none (nothing was
+    // installed, or the newest copy already held it).
     QString keptCopy;
     // InstallDefaultCrosshair: a crosshair file was there and is now gone.
     bool removed = false;
     // RestorePreviousCrosshair: the kept copy now installed.
     QString restoredFrom;
+    // Every crosshair file it replaced or removed, in the order of
+    // CrosshairState::variants: the one named "h_reticle.bmp" replaced, each
+    // named so in another letter case removed.
+    QList<CrosshairFileChange> files;
 };
 
 // Each operation that replaces or removes an installed crosshair first keeps
@@ -49,21 +73,37 @@ struct CrosshairChange
 // and says that another Vantori is at work. Holding it, an operation first
 // removes the staging files killed runs left in the folders it writes.
 
+// Every operation works on all the crosshair files of the base folder
+// (CrosshairState::variants): it keeps a copy of each before it changes
+// any, and refuses, changing nothing, when any of them is read-only, a
+// folder or not a file. An install leaves one crosshair file, named
+// "h_reticle.bmp"; the default one leaves none.
+
 // Puts sourceFolder + "\" + fileName in place as the game's crosshair,
-// baseFolder + "\" + "h_reticle.bmp", copied byte for byte. The crosshair
-// file is at every instant the old one whole or the new one whole. A
-// read-only crosshair file is left in place and the result says so.
+// baseFolder + "\" + "h_reticle.bmp", copied byte for byte, and then removes
+// the crosshair files named so in other letter cases. Each crosshair file
+// is at every instant the old one whole or the new one whole: an old one
+// under another name goes only once the new one is in place. A read-only
+// crosshair file is left in place and the result says so.
 ResultOf<CrosshairChange> InstallThisCrosshair(const QString &sourceFolder, const QString &fileName,
                                                const QString &baseFolder, const ProgramFolders &folders);
 
-// Removes baseFolder + "\" + "h_reticle.bmp" so that the game draws its own
-// crosshair. Succeeds without doing anything when none is installed.
+// Removes baseFolder + "\" + "h_reticle.bmp", and the files named so in
+// other letter cases, so that the game draws its own crosshair. Succeeds
+// without doing anything when none is installed.
 ResultOf<CrosshairChange> InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders);
 
 // Installs the newest kept crosshair that differs from the one installed,
 // the same way as InstallThisCrosshair, keeping a copy of what it replaces:
 // two restores in a row swap back and forth.
 ResultOf<CrosshairChange> RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders);
+
+// What the player is told, besides what every install or removal says,
+// when the base folder holds several crosshair files: their names, and that
+// Tribes may draw any of them, or that all were handled. Empty for one or
+// none.
+QString CrosshairVariantsNote(const CrosshairState &state);
+QString CrosshairChangeNote(const CrosshairChange &change);
 
 // Whether baseFolder can be used as the game's base folder, and if not why.
 enum class BaseFolderState { Usable, NotSet, Missing, NotAFolder };

@@ -59,6 +59,7 @@ public:
         last = text;
     }
     bool ask(QWidget *, const QString &) override { return false; }
+    bool askNoByDefault(QWidget *, const QString &) override { return false; }
     int choose(QWidget *, const QString &, const QStringList &) override { return -1; }
     bool openFolder(const QString &) override { return false; }
 

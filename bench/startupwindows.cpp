@@ -26,6 +26,7 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     bool ask(QWidget *, const QString &) override { return false; }
+    bool askNoByDefault(QWidget *, const QString &) override { return false; }
     int choose(QWidget *, const QString &, const QStringList &) override { return -1; }
     bool openFolder(const QString &) override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "backup.h"
+#include "bmpheader.h"
 #include "crosshair.h"
 #include "gamesearch.h"
 #include "messagetext.h"
@@ -38,6 +39,8 @@ struct Context
     QStringList arguments;
     StatusReport base; // the base folder, where it came from, why it cannot be used
     bool json = false;
+    // install: a file the game cannot read is installed all the same.
+    bool force = false;
     ProgramFolders folders;
     QTextStream *out = nullptr; // a stream that drops everything under --quiet
     QTextStream *err = nullptr;
@@ -71,7 +74,8 @@ QString description()
                        "the game and saves its base folder.\n"
                        "\n"
                        "Commands:\n"
-                       "  install FILE  install the bitmap FILE as the game's crosshair\n"
+                       "  install FILE  install the bitmap FILE as the game's crosshair; one the game\n"
+                       "                cannot read only with --force\n"
                        "  default       remove the installed crosshair: the game draws its own\n"
                        "  restore       put back the crosshair last replaced or removed\n"
                        "  status        show the base folder and the installed crosshair\n"
@@ -97,7 +101,7 @@ qsizetype argumentsOf(const QString &command)
 }
 
 // Why the positional arguments do not make a command, or an empty string.
-QString commandProblem(const QStringList &positional, bool baseGiven)
+QString commandProblem(const QStringList &positional, bool baseGiven, bool forceGiven)
 {
     if (positional.isEmpty())
         return CliText::tr("no command given");
@@ -115,6 +119,8 @@ QString commandProblem(const QStringList &positional, bool baseGiven)
         return CliText::tr("too many arguments for %1: %2").arg(command, positional.mid(1 + wanted).join(u' '));
     if (baseGiven && !usesBaseFolder(command))
         return CliText::tr("--base does not go with %1").arg(command);
+    if (forceGiven && command != QLatin1String("install"))
+        return CliText::tr("--force goes only with install");
     return {};
 }
 
@@ -171,12 +177,35 @@ StatusReport findBaseFolder(const QCommandLineParser &parser, const QCommandLine
     return report;
 }
 
-// Tells where the crosshair just replaced was kept, when a copy was made.
+// Tells where the crosshair just replaced was kept, when a copy was made;
+// with several crosshair files (names in other letter cases), each one.
 void reportKept(const Context &context, const CrosshairChange &change)
 {
-    if (!change.keptCopy.isEmpty())
-        *context.out << CliText::tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy))
-                     << Qt::endl;
+    if (change.files.size() < 2) {
+        if (!change.keptCopy.isEmpty())
+            *context.out << CliText::tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy))
+                         << Qt::endl;
+        return;
+    }
+    *context.out << CrosshairChangeNote(change) << Qt::endl;
+    for (const CrosshairFileChange &file : change.files) {
+        if (!file.keptCopy.isEmpty())
+            *context.out << CliText::tr("%1 is kept as %2.").arg(native(file.path), native(file.keptCopy)) << Qt::endl;
+    }
+}
+
+// Why FILE is refused without --force: the program's own header reader
+// does not take it. A file that cannot be read at all goes on to the
+// install, which says why.
+QString unreadableBitmap(const Context &context)
+{
+    if (context.force)
+        return {};
+    const BmpHeader header = ReadBmpHeader(context.arguments.first());
+    if (header.ok || header.reason.isEmpty())
+        return {};
+    return CliText::tr("%1 is not a bitmap the game can read: %2; give --force to install it anyway")
+        .arg(native(context.arguments.first()), header.reason);
 }
 
 int install(const Context &context)
@@ -186,6 +215,8 @@ int install(const Context &context)
     if (file.isDir() || file.fileName().isEmpty())
         return fail(context, CliText::tr("%1 is a folder, not a bitmap: name the bitmap file to install")
                                  .arg(native(context.arguments.first())));
+    if (const QString refused = unreadableBitmap(context); !refused.isEmpty())
+        return fail(context, refused);
     const ResultOf<CrosshairChange> result = InstallThisCrosshair(native(file.path()), file.fileName(),
                                                                   context.baseFolder(), context.folders);
     if (!result.ok)
@@ -202,9 +233,14 @@ int installDefault(const Context &context)
     const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(context.baseFolder(), context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    if (result.value.removed)
-        *context.out << CliText::tr("Removed %1: Tribes draws its own crosshair.")
-                            .arg(native(CrosshairFile(context.baseFolder())))
+    const QList<CrosshairFileChange> &files = result.value.files;
+    if (result.value.removed && files.size() > 1)
+        *context.out << CliText::tr("Removed %n crosshair files from %1: Tribes draws its own crosshair.", nullptr,
+                                    int(files.size()))
+                            .arg(native(context.baseFolder()))
+                     << Qt::endl;
+    else if (result.value.removed)
+        *context.out << CliText::tr("Removed %1: Tribes draws its own crosshair.").arg(native(files.first().path))
                      << Qt::endl;
     else
         *context.out << CliText::tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
@@ -304,6 +340,8 @@ struct Options
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, CliText::tr("Show the version.")};
     QCommandLineOption base{QStringLiteral("base"),
                             CliText::tr("Use DIR as the Tribes base folder, not the saved one."), CliText::tr("DIR")};
+    QCommandLineOption force{QStringLiteral("force"),
+                             CliText::tr("install: install FILE even when it is not a bitmap the game can read.")};
     QCommandLineOption json{QStringLiteral("json"), CliText::tr("status: print a JSON object in place of the text.")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
                              CliText::tr("Print nothing but errors: the exit status tells the outcome.")};
@@ -312,7 +350,7 @@ struct Options
 void setUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(description());
-    parser.addOptions({options.help, options.version, options.base, options.json, options.quiet});
+    parser.addOptions({options.help, options.version, options.base, options.force, options.json, options.quiet});
     parser.addPositionalArgument(CliText::tr("command"),
                                  CliText::tr("install FILE, default, restore, status, find or set-base DIR"),
                                  CliText::tr("command [FILE | DIR]"));
@@ -346,7 +384,8 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
         return ExitOk;
     }
     const QStringList positional = parser.positionalArguments();
-    if (const QString problem = commandProblem(positional, parser.isSet(options.base)); !problem.isEmpty())
+    if (const QString problem = commandProblem(positional, parser.isSet(options.base), parser.isSet(options.force));
+        !problem.isEmpty())
         return usageError(err, problem);
     if (const QString problem = outputProblem(parser, options, positional.first()); !problem.isEmpty())
         return usageError(err, problem);
@@ -359,6 +398,7 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
     if (usesBaseFolder(context.command))
         context.base = findBaseFolder(parser, options.base, folders);
     context.json = parser.isSet(options.json);
+    context.force = parser.isSet(options.force);
     context.folders = folders;
     context.out = parser.isSet(options.quiet) ? &silent : &out;
     context.err = &err;

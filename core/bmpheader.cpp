@@ -63,10 +63,11 @@ bool uncompressed(quint32 compression)
            || compression == BmpHeader::AlphaBitfields;
 }
 
-BmpHeader failed(const QString &message)
+BmpHeader failed(const QString &message, const QString &reason = QString())
 {
     BmpHeader header;
     header.message = message;
+    header.reason = reason;
     return header;
 }
 
@@ -102,21 +103,32 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
         return failed(BmpHeaderText::tr("%1 claims a size of %2 x %3 pixels, which cannot be right")
                           .arg(name)
                           .arg(header.width)
+                          .arg(height),
+                      BmpHeaderText::tr("it claims a size of %1 x %2 pixels, which cannot be right")
+                          .arg(header.width)
                           .arg(height));
     if (!knownDepth(header.bitDepth))
         return failed(
-            BmpHeaderText::tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth));
+            BmpHeaderText::tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth),
+            BmpHeaderText::tr("it has %1 bits per pixel, which a bitmap cannot have").arg(header.bitDepth));
     if (paletted(header.bitDepth) && header.coloursUsed > (1u << header.bitDepth))
         return failed(BmpHeaderText::tr(
                           "%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have",
                           nullptr, header.bitDepth)
                           .arg(name)
+                          .arg(header.coloursUsed),
+                      BmpHeaderText::tr(
+                          "it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have",
+                          nullptr, header.bitDepth)
                           .arg(header.coloursUsed));
     if (header.compression > BmpHeader::AlphaBitfields)
-        return failed(BmpHeaderText::tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression));
+        return failed(BmpHeaderText::tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression),
+                      BmpHeaderText::tr("it uses an unknown compression (%1)").arg(header.compression));
     if (!compressionFitsDepth(header.compression, header.bitDepth) || (height < 0 && !uncompressed(header.compression)))
         return failed(BmpHeaderText::tr("%1 is damaged: %2 compression does not go with its other fields")
-                          .arg(name, BmpCompressionName(header.compression)));
+                          .arg(name, BmpCompressionName(header.compression)),
+                      BmpHeaderText::tr("it is damaged: %1 compression does not go with its other fields")
+                          .arg(BmpCompressionName(header.compression)));
     header.topDown = height < 0;
     header.height = static_cast<qint32>(qAbs(height));
     return header;
@@ -125,10 +137,13 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
 BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, qint64 fileSize, const QString &name)
 {
     if (pixelOffset < headersEnd)
-        return failed(BmpHeaderText::tr("%1 is damaged: its pixels are said to start inside its header").arg(name));
+        return failed(BmpHeaderText::tr("%1 is damaged: its pixels are said to start inside its header").arg(name),
+                      BmpHeaderText::tr("it is damaged: its pixels are said to start inside its header"));
     if (!paletted(header.bitDepth) && headersEnd + qint64(header.coloursUsed) * 4 > fileSize)
         return failed(BmpHeaderText::tr("%1 claims a colour table of %2 colours, which runs past the end of the file")
                           .arg(name)
+                          .arg(header.coloursUsed),
+                      BmpHeaderText::tr("it claims a colour table of %1 colours, which runs past the end of the file")
                           .arg(header.coloursUsed));
     qint64 needed = qint64(pixelOffset) + 1;
     if (uncompressed(header.compression)) {
@@ -138,6 +153,9 @@ BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, 
     if (needed > fileSize)
         return failed(BmpHeaderText::tr("%1 is cut short: its pixels need %2 bytes but the file holds %3")
                           .arg(name)
+                          .arg(needed)
+                          .arg(fileSize),
+                      BmpHeaderText::tr("it is cut short: its pixels need %1 bytes but the file holds %2")
                           .arg(needed)
                           .arg(fileSize));
     header.ok = true;
@@ -165,18 +183,22 @@ BmpHeader ReadBmpHeader(QIODevice *device, const QString &name)
     const qint64 fileSize = device->size();
 
     if (bytes.isEmpty())
-        return failed(BmpHeaderText::tr("%1 is empty, not a bitmap").arg(name));
+        return failed(BmpHeaderText::tr("%1 is empty, not a bitmap").arg(name), BmpHeaderText::tr("it is empty"));
     if (!bytes.startsWith("BM"))
-        return failed(BmpHeaderText::tr("%1 is not a bitmap: it does not start with \"BM\"").arg(name));
+        return failed(BmpHeaderText::tr("%1 is not a bitmap: it does not start with \"BM\"").arg(name),
+                      BmpHeaderText::tr("it does not start with \"BM\""));
     if (bytes.size() < kFileHeaderBytes + 4)
-        return failed(BmpHeaderText::tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
+        return failed(BmpHeaderText::tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()),
+                      BmpHeaderText::tr("it is cut short: its header ends after %1 bytes").arg(bytes.size()));
 
     const quint32 infoSize = readAt<quint32>(bytes, kFileHeaderBytes);
     if (!knownInfoSize(infoSize))
-        return failed(BmpHeaderText::tr("%1 has a header of an unknown kind (%2 bytes)").arg(name).arg(infoSize));
+        return failed(BmpHeaderText::tr("%1 has a header of an unknown kind (%2 bytes)").arg(name).arg(infoSize),
+                      BmpHeaderText::tr("it has a header of an unknown kind (%1 bytes)").arg(infoSize));
     const qint64 headersEnd = kFileHeaderBytes + infoSize;
     if (bytes.size() < headersEnd)
-        return failed(BmpHeaderText::tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()));
+        return failed(BmpHeaderText::tr("%1 is cut short: its header ends after %2 bytes").arg(name).arg(bytes.size()),
+                      BmpHeaderText::tr("it is cut short: its header ends after %1 bytes").arg(bytes.size()));
 
     BmpHeader header;
     qint64 height = 0;

@@ -17,6 +17,10 @@ struct BmpHeader
 
     bool ok = false;
     QString message; // on failure, why the file is not a readable bitmap, naming it
+    // On a header refused, the same without the name, completing "... is not
+    // a bitmap the game can read: ": "it does not start with "BM"". Empty
+    // when the file could not be read at all.
+    QString reason;
     qint32 width = 0;
     qint32 height = 0;    // always positive
     bool topDown = false; // the file gives a negative height: its first row is the top one

@@ -517,7 +517,8 @@ void TestCli::command_data()
              QStringLiteral("too many arguments for install: b.bmp"));
     usageRow("default with an argument", args({"default", "now"}),
              QStringLiteral("too many arguments for default: now"));
-    usageRow("unknown option", args({"status", "--force"}), QStringLiteral("Unknown option 'force'."));
+    usageRow("unknown option", args({"status", "--forcefully"}), QStringLiteral("Unknown option 'forcefully'."));
+    usageRow("--force with status", args({"status", "--force"}), QStringLiteral("--force does not go with status"));
     usageRow("--base without DIR", args({"status", "--base"}), QStringLiteral("Missing value after '--base'."));
     usageRow("set-base without DIR", args({"set-base"}), QStringLiteral("set-base needs the DIR to save"));
     usageRow("set-base with two folders", args({"set-base", "{base}", "{other}"}),

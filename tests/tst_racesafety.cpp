@@ -94,7 +94,9 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
         timer.start();
         for (int p = 0; p < kProcesses; ++p) {
             const QString source = bitmaps + QStringLiteral("/p%1.bmp").arg(p);
-            const QStringList arguments = installs(p) ? QStringList{QStringLiteral("install"), source}
+            // The contents are no bitmaps the game could read: installed all the same.
+            const QStringList arguments = installs(p) ? QStringList{QStringLiteral("--force"),
+                                                                    QStringLiteral("install"), source}
                                                       : QStringList{QStringLiteral("default")};
             processes.at(size_t(p))->start(cli, arguments + QStringList{QStringLiteral("--base"), base});
         }

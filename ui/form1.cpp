@@ -325,9 +325,26 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     offerFoundBaseFolder();
-    const auto result = InstallThisCrosshair(Dir1->path(), File1->fileName(), BaseFolder(), m_folders);
+    const QString name = File1->fileName();
+    // Asked only when the install could go ahead: with no bitmap selected or
+    // no usable base folder, the install says so at once.
+    if (!name.isEmpty() && CheckBaseFolder(BaseFolder()).ok && !confirmInstallable(JoinPath(Dir1->path(), name)))
+        return;
+    const auto result = InstallThisCrosshair(Dir1->path(), name, BaseFolder(), m_folders);
     if (!result.ok)
         warn(result.message);
+    else
+        tellIfAny(CrosshairChangeNote(result.value));
+}
+
+bool Form1::confirmInstallable(const QString &path)
+{
+    // The install itself copies byte for byte whatever the file holds.
+    const BmpHeader header = ReadBmpHeader(path);
+    if (header.ok || header.reason.isEmpty())
+        return true;
+    return m_messages->askNoByDefault(this, tr("%1 is not a bitmap the game can read: %2. Install it anyway?")
+                                                .arg(QDir::toNativeSeparators(path), header.reason));
 }
 
 void Form1::Command3_Click()
@@ -336,6 +353,8 @@ void Form1::Command3_Click()
     const auto result = InstallDefaultCrosshair(BaseFolder(), m_folders);
     if (!result.ok)
         warn(result.message);
+    else
+        tellIfAny(CrosshairChangeNote(result.value));
 }
 
 // With no base folder saved, the games found on the disks are offered before
@@ -394,6 +413,7 @@ void Form1::showInstalledCrosshair()
         return;
     }
     showPreview(installed.path, true);
+    tellIfAny(CrosshairVariantsNote(installed));
 }
 
 void Form1::restorePreviousCrosshair()
@@ -407,6 +427,7 @@ void Form1::restorePreviousCrosshair()
     }
     // The preview shows what is now installed.
     showPreview(CrosshairFile(BaseFolder()), true);
+    tellIfAny(CrosshairChangeNote(result.value));
 }
 
 void Form1::openBaseFolder()
@@ -512,6 +533,12 @@ void Form1::warn(const QString &message)
 void Form1::tell(const QString &message)
 {
     m_messages->tell(this, message);
+}
+
+void Form1::tellIfAny(const QString &message)
+{
+    if (!message.isEmpty())
+        tell(message);
 }
 
 } // namespace vantori

@@ -49,6 +49,12 @@ public:
     // if the player had browsed there.
     void browseTo(const QString &bitmapPath);
 
+    // Whether the bitmap at `path` may be installed: yes when the program's
+    // own header reader takes it, or when it cannot be read at all (the
+    // install then says why); otherwise the player is asked, No being the
+    // default. Every way of installing a chosen bitmap asks through it.
+    bool confirmInstallable(const QString &path);
+
     // The first show builds every control but Text1.
     void setVisible(bool visible) override;
 
@@ -111,6 +117,7 @@ private:
     void selectPendingFile();
     void warn(const QString &message);
     void tell(const QString &message);
+    void tellIfAny(const QString &message);
 
     ProgramFolders m_folders;
     MessageSink *m_messages;

@@ -24,6 +24,13 @@ bool DialogMessageSink::ask(QWidget *parent, const QString &text)
            == QMessageBox::Yes;
 }
 
+bool DialogMessageSink::askNoByDefault(QWidget *parent, const QString &text)
+{
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 int DialogMessageSink::choose(QWidget *parent, const QString &text, const QStringList &options)
 {
     // A list rather than a drop-down: every option is seen at once, the

@@ -19,6 +19,9 @@ public:
     virtual void show(QWidget *parent, Kind kind, const QString &text) = 0;
     // A yes/no question; true for yes.
     virtual bool ask(QWidget *parent, const QString &text) = 0;
+    // The same for a step the player rarely means to take: No is the answer
+    // a plain Enter gives.
+    virtual bool askNoByDefault(QWidget *parent, const QString &text) = 0;
     // A choice of one among `options`: the index of the one chosen, or -1
     // when the player chose none.
     virtual int choose(QWidget *parent, const QString &text, const QStringList &options) = 0;
@@ -37,6 +40,7 @@ class DialogMessageSink : public MessageSink
 public:
     void show(QWidget *parent, Kind kind, const QString &text) override;
     bool ask(QWidget *parent, const QString &text) override;
+    bool askNoByDefault(QWidget *parent, const QString &text) override;
     int choose(QWidget *parent, const QString &text, const QStringList &options) override;
     bool openFolder(const QString &path) override;
 };

@@ -19,6 +19,12 @@ public:
         return answer;
     }
 
+    bool askNoByDefault(QWidget *, const QString &text) override
+    {
+        questionsNoByDefault.append(text);
+        return answer;
+    }
+
     int choose(QWidget *, const QString &text, const QStringList &options) override
     {
         choices.append({text, options});
@@ -34,8 +40,9 @@ public:
     QStringList warnings;
     QStringList notes;
     QStringList questions;
+    QStringList questionsNoByDefault;
     QStringList opened;
-    bool answer = true;
+    bool answer = true; // to every question
 
     // Each choice offered: the question and its options.
     struct Choice

@@ -1,5 +1,6 @@
 #include "backup.h"
 #include "crosshair.h"
+#include "crosshairvariants.h"
 #include "fixture.h"
 #include "operationlock.h"
 #include "programfolders.h"
@@ -139,9 +140,10 @@ void makePipe(const QString &path)
 
 // Each setup entry installs that bitmap through the core, makes the
 // crosshair read-only, puts a named pipe, a link ("link:TARGET") or a folder
-// ("folder") in its place, holds the lock of the base folder, or keeps a copy
-// of a bitmap under a time of its own ("kept:YYYYMMDD-HHMMSS-mmm:NAME");
-// `saved` is what the startup file holds.
+// ("folder") in its place, holds the lock of the base folder, keeps a copy
+// of a bitmap under a time of its own ("kept:YYYYMMDD-HHMMSS-mmm:NAME"), or
+// ("variant NAME") writes a crosshair file under NAME, another letter case,
+// holding kJunk; `saved` is what the startup file holds.
 void TestCli::arrange(const QStringList &setup, const QString &saved)
 {
     for (const QString &step : setup) {
@@ -155,6 +157,10 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
         }
         if (step == QLatin1String("pipe in bitmaps")) {
             makePipe(m_bitmaps + QStringLiteral("/pipe.bmp"));
+            continue;
+        }
+        if (step.startsWith(QLatin1String("variant "))) {
+            fixture::writeFile(m_base + QLatin1Char('/') + step.mid(8), kJunk);
             continue;
         }
         if (step == QLatin1String("locked")) {
@@ -433,9 +439,66 @@ void TestCli::command_data()
         << args({"status"}) << 0 << QStringList{QStringLiteral("Kept crosshairs: 2, the newest from ")} << QString()
         << "junk"
         << "none" << 2;
+    // A file the program's own header reader refuses is installed only when
+    // asked for by --force, and then byte for byte.
+    QTest::newRow("install a file the game cannot read")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "{bitmaps}/junk.bmp"}) << 1 << none
+        << QStringLiteral("{bitmaps}/junk.bmp is not a bitmap the game can read: it does not start with \"BM\". Give "
+                          "--force to install it anyway.")
+        << "old"
+        << "none" << 0;
+    QTest::newRow("install it with --force")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"--force", "install", "{bitmaps}/junk.bmp"}) << 0
+        << QStringList{QStringLiteral("Installed {bitmaps}/junk.bmp as {base}/h_reticle.bmp.")} << QString() << "junk"
+        << "none" << 1;
+    QTest::newRow("--force after FILE") << none << saved << args({"install", "{bitmaps}/junk.bmp", "--force"}) << 0
+                                        << QStringList{QStringLiteral("Installed")} << QString() << "junk"
+                                        << "none" << 0;
+    QTest::newRow("--force with a bitmap") << none << saved << args({"install", "--force", "{bitmaps}/pick.bmp"}) << 0
+                                           << QStringList{QStringLiteral("Installed")} << QString() << "pick"
+                                           << "none" << 0;
+    // Crosshair files under other letter cases, which Wine reads as the
+    // crosshair: seen, kept, then replaced or removed.
+    QTest::newRow("status of H_Reticle.BMP")
+        << QStringList{QStringLiteral("variant H_Reticle.BMP")} << saved << args({"status"}) << 0
+        << QStringList{QStringLiteral("Crosshair: your own, {base}/H_Reticle.BMP\n"), QStringLiteral("Size: 20 bytes")}
+        << QString() << "none"
+        << "none" << 0;
+    QTest::newRow("status of two crosshair files")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("variant H_RETICLE.BMP")} << saved << args({"status"})
+        << 0
+        << QStringList{QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"),
+                       QStringLiteral("Note: The base folder holds 2 crosshair files whose names differ only in letter "
+                                      "case: h_reticle.bmp, H_RETICLE.BMP. Tribes may draw any of them")}
+        << QString() << "old"
+        << "none" << 0;
+    QTest::newRow("install over two crosshair files")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("variant H_RETICLE.BMP")} << saved
+        << QStringList{QStringLiteral("install"), pick} << 0
+        << QStringList{QStringLiteral("Installed {bitmaps}/pick.bmp as {base}/h_reticle.bmp.\n"),
+                       QStringLiteral("held 2 crosshair files whose names differ only in letter case: h_reticle.bmp, "
+                                      "H_RETICLE.BMP. A copy of each was kept, and h_reticle.bmp is now the only one."),
+                       QStringLiteral("{base}/h_reticle.bmp is kept as "),
+                       QStringLiteral("{base}/H_RETICLE.BMP is kept as ")}
+        << QString() << "pick"
+        << "none" << 2;
+    QTest::newRow("default over H_Reticle.BMP")
+        << QStringList{QStringLiteral("variant H_Reticle.BMP")} << saved << args({"default"}) << 0
+        << QStringList{QStringLiteral("Removed {base}/H_Reticle.BMP: Tribes draws its own crosshair."),
+                       QStringLiteral("The crosshair it replaced is kept as ")}
+        << QString() << "none"
+        << "none" << 1;
+    QTest::newRow("default over two crosshair files")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("variant H_RETICLE.BMP")} << saved << args({"default"})
+        << 0
+        << QStringList{QStringLiteral("Removed 2 crosshair files from {base}: Tribes draws its own crosshair."),
+                       QStringLiteral("A copy of each was kept, and all were removed.")}
+        << QString() << "none"
+        << "none" << 2;
     QTest::newRow("--help") << none << QString() << args({"--help"}) << 0
                             << QStringList{QStringLiteral("install FILE"), QStringLiteral("--base <DIR>"),
-                                           QStringLiteral("\n  find "), QStringLiteral("\n  set-base DIR ")}
+                                           QStringLiteral("--force "), QStringLiteral("\n  find "),
+                                           QStringLiteral("\n  set-base DIR ")}
                             << QString() << "none"
                             << "none" << 0;
     QTest::newRow("--version") << none << QString() << args({"--version"}) << 0
@@ -579,6 +642,12 @@ void TestCli::command()
 
     QCOMPARE(crosshairTag(m_base), base);
     QCOMPARE(crosshairTag(m_other), other);
+    // What an install or a removal leaves is h_reticle.bmp or nothing.
+    if (exitCode == 0
+        && (arguments.contains(QLatin1String("install")) || arguments.contains(QLatin1String("default")))) {
+        for (const QString &name : fixture::entries(m_base))
+            QVERIFY2(!IsCrosshairFileName(name) || name == CrosshairFileName(), qPrintable(name));
+    }
     QCOMPARE(CrosshairBackups(m_folders).size(), kept);
     QCOMPARE(startupContent(), startup);
     // No message floods the terminal, whatever the files hold.

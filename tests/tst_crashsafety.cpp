@@ -1,5 +1,6 @@
 #include "backup.h"
 #include "crosshair.h"
+#include "crosshairvariants.h"
 #include "filereplace.h"
 #include "fixture.h"
 
@@ -17,6 +18,7 @@ class TestCrashSafety : public QObject
 
 private slots:
     void killedInstallNeverLeavesAPartialCrosshair();
+    void killedInstallOverAnotherLetterCaseLeavesACrosshair();
     void stagingFilesOfKilledRunsAreCleanedUp();
 };
 
@@ -85,6 +87,64 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
         }
     }
     qInfo("%d kills, %d of them while a copy was under way", kills, killedMidway);
+}
+
+void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
+{
+    // The old crosshair is H_Reticle.BMP; the install writes h_reticle.bmp
+    // and only then removes it. Killed at any moment, the folder holds a
+    // crosshair the game can read whole, under one name or both.
+    const int kills = qEnvironmentVariableIsSet("VANTORI_CRASH_KILLS")
+                          ? qEnvironmentVariableIntValue("VANTORI_CRASH_KILLS") / 3
+                          : 100;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.path() + QStringLiteral("/bitmaps");
+    const QString base = dir.path() + QStringLiteral("/base");
+    const QString program = dir.path() + QStringLiteral("/program");
+    QVERIFY(QDir().mkpath(source));
+    const QByteArray old = fixture::pattern('o', 1024);
+    const QByteArray first = fixture::pattern('a', qsizetype(8) * 1024 * 1024);
+    const QByteArray second = fixture::pattern('b', qsizetype(8) * 1024 * 1024 + 4096);
+    fixture::writeFile(source + QStringLiteral("/a.bmp"), first);
+    fixture::writeFile(source + QStringLiteral("/b.bmp"), second);
+
+    QRandomGenerator random(20261226);
+    int bothNames = 0;
+    int oldOnly = 0;
+    for (int i = 0; i < kills; ++i) {
+        QVERIFY(QDir(base).removeRecursively());
+        QVERIFY(QDir().mkpath(base));
+        fixture::writeFile(base + QStringLiteral("/H_Reticle.BMP"), old);
+        QProcess loop;
+        loop.start(QStringLiteral(INSTALL_LOOP_PATH),
+                   {source, QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), base, program});
+        QVERIFY2(loop.waitForStarted(), qPrintable(loop.errorString()));
+        const int delayMs = random.bounded(1, 60);
+        QVERIFY2(!loop.waitForFinished(delayMs), loop.readAllStandardError().constData());
+        loop.kill();
+        QVERIFY(loop.waitForFinished());
+
+        QStringList crosshairs;
+        for (const QString &name : fixture::entries(base)) {
+            if (!vantori::IsCrosshairFileName(name))
+                continue;
+            crosshairs << name;
+            const QByteArray now = fixture::readFile(base + QLatin1Char('/') + name);
+            QVERIFY2(now == old || now == first || now == second,
+                     qPrintable(QStringLiteral("kill %1 after %2 ms left %3 of %4 bytes")
+                                    .arg(i)
+                                    .arg(delayMs)
+                                    .arg(name)
+                                    .arg(now.size())));
+        }
+        QVERIFY2(!crosshairs.isEmpty(),
+                 qPrintable(QStringLiteral("kill %1 after %2 ms left no crosshair").arg(i).arg(delayMs)));
+        bothNames += crosshairs.size() > 1 ? 1 : 0;
+        oldOnly += crosshairs == QStringList{QStringLiteral("H_Reticle.BMP")} ? 1 : 0;
+    }
+    qInfo("%d kills over H_Reticle.BMP: %d before the new crosshair was in place, %d with both names", kills, oldOnly,
+          bothNames);
 }
 
 void TestCrashSafety::stagingFilesOfKilledRunsAreCleanedUp()

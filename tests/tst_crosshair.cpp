@@ -1,3 +1,4 @@
+#include "backup.h"
 #include "crosshair.h"
 #include "filereplace.h"
 #include "fixture.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,8 @@ private slots:
     void installDefault_data();
     void installDefault();
     void symlinkedCrosshairIsReplacedAsALink();
+    void namesInOtherLetterCases_data();
+    void namesInOtherLetterCases();
     void installedFileGetsOrdinaryPermissions();
     void largeFileIsCopiedWhole();
     void baseFolderNotValidUtf8();
@@ -54,6 +58,11 @@ private:
     // machine lacks what the case needs.
     void arrange(const QString &how);
     void verifyNoStagingLeft() const;
+    // Makes each entry of a letter-case row in the base folder; *identities
+    // gets what identifies each (its content, or "link:" and its target).
+    void layEntries(const QStringList &entries, QStringList *identities);
+    // What identifies each kept copy, as layEntries gives it.
+    QStringList keptIdentities() const;
     QString crosshair() const { return m_base + QStringLiteral("/h_reticle.bmp"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -301,6 +310,217 @@ void TestCrosshair::symlinkedCrosshairIsReplacedAsALink()
     QVERIFY(!QFileInfo(crosshair()).isSymLink());
     QVERIFY(!QFileInfo::exists(crosshair()));
     QCOMPARE(fixture::readFile(kept), kOld);
+}
+
+namespace {
+
+// "read-only NAME", "link NAME", "folder NAME", "other NAME" or NAME: an
+// entry of a letter-case row, and the name it has in the base folder.
+QString nameOf(const QString &entry)
+{
+    const qsizetype blank = entry.lastIndexOf(u' ');
+    return blank < 0 ? entry : entry.mid(blank + 1);
+}
+
+QString identity(const QString &path)
+{
+    const QByteArray link = ReadLinkTarget(path);
+    if (!link.isNull())
+        return QStringLiteral("link:") + QString::fromUtf8(link);
+    return QString::fromLatin1(fixture::readFile(path));
+}
+
+} // namespace
+
+void TestCrosshair::layEntries(const QStringList &entries, QStringList *identities)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString &entry = entries.at(i);
+        const QString path = JoinPath(m_base, nameOf(entry));
+        const QByteArray content = fixture::pattern(char('a' + i), 1000 + i);
+        if (entry.startsWith(QLatin1String("link "))) {
+            const QString target = m_dir->path() + QStringLiteral("/kept elsewhere %1.bmp").arg(i);
+            fixture::writeFile(target, content);
+            QVERIFY(QFile::link(target, path));
+            *identities << QStringLiteral("link:") + target;
+            continue;
+        }
+        if (entry.startsWith(QLatin1String("folder "))) {
+            QVERIFY(QDir().mkpath(path));
+            *identities << QString();
+            continue;
+        }
+        fixture::writeFile(path, content);
+        if (entry.startsWith(QLatin1String("read-only ")))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        *identities << QString::fromLatin1(content);
+    }
+}
+
+QStringList TestCrosshair::keptIdentities() const
+{
+    QStringList kept;
+    for (const QString &copy : CrosshairBackups(m_folders))
+        kept << identity(copy);
+    return kept;
+}
+
+void TestCrosshair::namesInOtherLetterCases_data()
+{
+    QTest::addColumn<QStringList>("entries"); // in the base folder before
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("message");   // empty: it succeeds
+    QTest::addColumn<QStringList>("after"); // the base folder's names afterwards
+
+    const QString install = QStringLiteral("install");
+    const QString removal = QStringLiteral("default");
+    const QString restore = QStringLiteral("restore");
+    const QStringList one{QStringLiteral("H_Reticle.BMP")};
+    const QStringList two{QStringLiteral("h_reticle.bmp"), QStringLiteral("H_RETICLE.BMP")};
+    const QStringList twoInexact{QStringLiteral("H_Reticle.BMP"), QStringLiteral("H_RETICLE.bmp")};
+    const QStringList readOnly{QStringLiteral("h_reticle.bmp"), QStringLiteral("read-only H_Reticle.BMP")};
+    const QStringList link{QStringLiteral("link H_Reticle.BMP")};
+    const QStringList linkBeside{QStringLiteral("h_reticle.bmp"), QStringLiteral("link H_RETICLE.BMP")};
+    const QStringList crosshairOnly{QStringLiteral("h_reticle.bmp")};
+    const QStringList none;
+
+    QTest::newRow("one variant, install") << one << install << QString() << crosshairOnly;
+    QTest::newRow("one variant, default") << one << removal << QString() << none;
+    QTest::newRow("one variant, restore") << one << restore << QString() << crosshairOnly;
+    QTest::newRow("two variants, install") << two << install << QString() << crosshairOnly;
+    QTest::newRow("two variants, default") << two << removal << QString() << none;
+    QTest::newRow("two variants, restore") << two << restore << QString() << crosshairOnly;
+    QTest::newRow("two variants, neither h_reticle.bmp, install")
+        << twoInexact << install << QString() << crosshairOnly;
+    QTest::newRow("two variants, neither h_reticle.bmp, default") << twoInexact << removal << QString() << none;
+    QTest::newRow("read-only variant, install")
+        << readOnly << install << QStringLiteral("H_Reticle.BMP is read-only, so it was left in place")
+        << QStringList{QStringLiteral("H_Reticle.BMP"), QStringLiteral("h_reticle.bmp")};
+    QTest::newRow("read-only variant, default")
+        << readOnly << removal
+        << QStringLiteral("H_Reticle.BMP is read-only, so it was left in place: clear its "
+                          "read-only flag to remove it")
+        << QStringList{QStringLiteral("H_Reticle.BMP"), QStringLiteral("h_reticle.bmp")};
+    QTest::newRow("read-only variant alone, install") << QStringList{QStringLiteral("read-only H_Reticle.BMP")}
+                                                      << install << QStringLiteral("H_Reticle.BMP is read-only") << one;
+    QTest::newRow("variant is a link, install") << link << install << QString() << crosshairOnly;
+    QTest::newRow("variant is a link, default") << link << removal << QString() << none;
+    QTest::newRow("link beside h_reticle.bmp, install") << linkBeside << install << QString() << crosshairOnly;
+    QTest::newRow("folder beside h_reticle.bmp, install")
+        << QStringList{QStringLiteral("h_reticle.bmp"), QStringLiteral("folder H_Reticle.BMP")} << install
+        << QStringLiteral("H_Reticle.BMP is a folder, not a crosshair file")
+        << QStringList{QStringLiteral("H_Reticle.BMP"), QStringLiteral("h_reticle.bmp")};
+    QTest::newRow("names that only look alike are left alone")
+        << QStringList{QStringLiteral("H_Reticle.BMP"), QStringLiteral("other h_reticle.bmp.bak"),
+                       QStringLiteral("other h_reticle.bm"), QStringLiteral("other xh_reticle.bmp"),
+                       QString::fromUtf8("other h_ret\xc4\xb1"
+                                         "cle.bmp")}
+        << install << QString()
+        << QStringList{QStringLiteral("h_reticle.bm"), QStringLiteral("h_reticle.bmp"),
+                       QStringLiteral("h_reticle.bmp.bak"),
+                       QString::fromUtf8("h_ret\xc4\xb1"
+                                         "cle.bmp"),
+                       QStringLiteral("xh_reticle.bmp")};
+}
+
+void TestCrosshair::namesInOtherLetterCases()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, operation);
+    QFETCH(QString, message);
+    QFETCH(QStringList, after);
+#ifndef Q_OS_UNIX
+    // Elsewhere a folder cannot hold two names that differ in case only.
+    QSKIP("names that differ in letter case only are a Unix matter");
+#endif
+    const QByteArray previous = fixture::pattern('k', 700);
+    if (operation == QLatin1String("restore")) {
+        // A crosshair kept earlier, for the restore to put back.
+        fixture::writeFile(crosshair(), previous);
+        QVERIFY(InstallDefaultCrosshair(m_base, m_folders).ok);
+    }
+    QStringList identities;
+    layEntries(entries, &identities);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList variants;
+    QStringList variantIdentities;
+    QStringList others;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).startsWith(QLatin1String("other "))) {
+            others << JoinPath(m_base, nameOf(entries.at(i)));
+            continue;
+        }
+        variants << JoinPath(m_base, nameOf(entries.at(i)));
+        variantIdentities << identities.at(i);
+    }
+
+    // Every variant is seen, h_reticle.bmp itself first when it is there.
+    const CrosshairState state = InstalledCrosshair(m_base);
+    QVERIFY(state.present);
+    QCOMPARE(QSet<QString>(state.variants.cbegin(), state.variants.cend()),
+             QSet<QString>(variants.cbegin(), variants.cend()));
+    QCOMPARE(state.path, state.variants.first());
+    if (variants.contains(crosshair()))
+        QCOMPARE(state.path, crosshair());
+    QCOMPARE(CrosshairVariantsNote(state).isEmpty(), variants.size() < 2);
+    const QString primary = variantIdentities.at(variants.indexOf(state.path));
+    const QStringList keptBefore = keptIdentities();
+
+    ResultOf<CrosshairChange> result;
+    if (operation == QLatin1String("install"))
+        result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);
+    else if (operation == QLatin1String("default"))
+        result = InstallDefaultCrosshair(m_base, m_folders);
+    else
+        result = RestorePreviousCrosshair(m_base, m_folders);
+    QVERIFY2(result.ok == message.isEmpty(), qPrintable(result.message));
+    QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    QStringList names = fixture::entries(m_base);
+    QCOMPARE(names, after);
+    verifyNoStagingLeft();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).startsWith(QLatin1String("link ")))
+            QCOMPARE(fixture::readFile(m_dir->path() + QStringLiteral("/kept elsewhere %1.bmp").arg(i)),
+                     fixture::pattern(char('a' + i), 1000 + i));
+    }
+    for (const QString &other : std::as_const(others))
+        QVERIFY2(!identity(other).isEmpty(), qPrintable(other));
+
+    if (!message.isEmpty()) {
+        // Refused before anything changed: every file as it was, none kept.
+        for (int i = 0; i < variants.size(); ++i) {
+            if (!variantIdentities.at(i).isEmpty())
+                QCOMPARE(identity(variants.at(i)), variantIdentities.at(i));
+        }
+        QCOMPARE(keptIdentities(), keptBefore);
+        return;
+    }
+
+    // One crosshair file is left, a regular file named h_reticle.bmp.
+    if (operation == QLatin1String("install"))
+        QCOMPARE(identity(crosshair()), QString::fromLatin1(kNew));
+    else if (operation == QLatin1String("restore"))
+        QCOMPARE(identity(crosshair()), QString::fromLatin1(previous));
+    // Each was kept before it went, the one the game drew the newest copy.
+    const QStringList kept = keptIdentities();
+    for (const QString &one : std::as_const(variantIdentities))
+        QVERIFY2(kept.contains(one), qPrintable(one.left(40)));
+    QCOMPARE(kept.first(), primary);
+
+    const CrosshairChange &change = result.value;
+    QCOMPARE(change.files.size(), variants.size());
+    for (int i = 0; i < change.files.size(); ++i) {
+        const CrosshairFileChange &file = change.files.at(i);
+        QCOMPARE(file.path, state.variants.at(i));
+        QCOMPARE(file.removed, operation == QLatin1String("default") || file.path != crosshair());
+    }
+    const QString note = CrosshairChangeNote(change);
+    QCOMPARE(note.isEmpty(), variants.size() < 2);
+    for (const QString &variant : std::as_const(variants)) {
+        if (variants.size() > 1)
+            QVERIFY2(note.contains(QFileInfo(variant).fileName()), qPrintable(note));
+    }
 }
 
 void TestCrosshair::installedFileGetsOrdinaryPermissions()

@@ -3,6 +3,7 @@
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
+#include "hostilefiles.h"
 #include "textfit.h"
 #include "twips.h"
 #include "windowfixture.h"
@@ -43,6 +44,8 @@ private slots:
     void previewOfABadFile();
     void installButtons_data();
     void installButtons();
+    void installAsksBeforeWhatTheGameCannotRead_data();
+    void installAsksBeforeWhatTheGameCannotRead();
     void unreadableFolderKeepsTheLists();
     void unreadableDriveKeepsTheLists();
 
@@ -319,6 +322,85 @@ void TestMainWindow::installButtons()
     else
         QVERIFY(!QFile::exists(crosshair));
     QFile::setPermissions(crosshair, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestMainWindow::installAsksBeforeWhatTheGameCannotRead_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of pick.bmp; empty: a real bitmap
+    QTest::addColumn<QString>("arrange");    // "answer yes", "vanishes", "no base folder" or nothing
+    QTest::addColumn<QString>("reason");     // in the question; empty: nothing is asked
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("installed");
+
+    hostile::BitmapSpec huge;
+    huge.width = 60000;
+    huge.height = 60000;
+    const QByteArray words("a text file, not a picture");
+    QTest::newRow("a bitmap") << QByteArray() << QString() << QString() << QString() << true;
+    QTest::newRow("not BM, No") << words << QString() << QStringLiteral("it does not start with \"BM\"") << QString()
+                                << false;
+    QTest::newRow("not BM, Yes") << words << QStringLiteral("answer yes")
+                                 << QStringLiteral("it does not start with \"BM\"") << QString() << true;
+    QTest::newRow("empty") << QByteArray("") << QString() << QStringLiteral("it is empty") << QString() << false;
+    QTest::newRow("header cut short") << QByteArray("BM\x10\x00\x00\x00", 6) << QString()
+                                      << QStringLiteral("it is cut short: its header ends after 6 bytes") << QString()
+                                      << false;
+    QTest::newRow("impossible header") << hostile::bitmapHeaders(huge, 0) << QString()
+                                       << QStringLiteral(
+                                              "it claims a size of 60000 x 60000 pixels, which cannot be right")
+                                       << QString() << false;
+    QTest::newRow("pixels cut short, Yes")
+        << hostile::bitmapFile(hostile::BitmapSpec()).chopped(100) << QStringLiteral("answer yes")
+        << QStringLiteral("it is cut short: its pixels need 822 bytes but the file holds 722") << QString() << true;
+    // Nothing to ask about: the install says why at once.
+    QTest::newRow("gone since it was selected")
+        << words << QStringLiteral("vanishes") << QString() << QStringLiteral("No such file or directory") << false;
+    QTest::newRow("no base folder") << words << QStringLiteral("no base folder") << QString()
+                                    << QStringLiteral("No Tribes base folder is set") << false;
+}
+
+void TestMainWindow::installAsksBeforeWhatTheGameCannotRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, arrange);
+    QFETCH(QString, reason);
+    QFETCH(QString, warning);
+    QFETCH(bool, installed);
+    const QString crosshair = m_fixture->base + QStringLiteral("/h_reticle.bmp");
+    const QByteArray old("old crosshair");
+    fixture::writeFile(crosshair, old);
+    const QString source = m_fixture->bitmaps + QStringLiteral("/pick.bmp");
+    if (content.isNull())
+        m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
+    else
+        fixture::writeFile(source, content);
+    const QByteArray bytes = fixture::readFile(source);
+    if (arrange == QLatin1String("no base folder"))
+        m_fixture->writeStartupFile("\"\"\r\n");
+    m_fixture->sink.answer = arrange == QLatin1String("answer yes");
+    m_fixture->startAtMainWindow();
+    QVERIFY(selectFile(QStringLiteral("pick.bmp")));
+    m_fixture->sink.warnings.clear(); // what the preview said of it
+    if (arrange == QLatin1String("vanishes"))
+        QVERIFY(QFile::remove(source));
+
+    WindowFixture::click(main(), "Command2");
+    const RecordingSink &sink = m_fixture->sink;
+    QVERIFY(sink.questions.isEmpty());
+    if (reason.isEmpty())
+        QCOMPARE(sink.questionsNoByDefault, QStringList());
+    else
+        QCOMPARE(sink.questionsNoByDefault,
+                 QStringList{QStringLiteral("%1 is not a bitmap the game can read: %2. Install it anyway?")
+                                 .arg(QDir::toNativeSeparators(source), reason)});
+    if (warning.isEmpty()) {
+        QVERIFY2(sink.warnings.isEmpty(), qPrintable(sink.warnings.join(u'\n')));
+    } else {
+        QCOMPARE(sink.warnings.size(), 1);
+        QVERIFY2(sink.warnings.first().contains(warning), qPrintable(sink.warnings.first()));
+    }
+    // Yes installs the file byte for byte, as it is.
+    QCOMPARE(fixture::readFile(crosshair), installed ? bytes : old);
 }
 
 void TestMainWindow::unreadableFolderKeepsTheLists()

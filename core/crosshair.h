@@ -59,8 +59,9 @@ struct CrosshairChange
     // RestorePreviousCrosshair: the kept copy now installed.
     QString restoredFrom;
     // Every crosshair file it replaced or removed, in the order of
-    // CrosshairState::variants: the one named "h_reticle.bmp" replaced, each
-    // named so in another letter case removed.
+    // CrosshairState::variants. An install or a restore replaces the one
+    // named "h_reticle.bmp" and removes those named so in other letter
+    // cases; the default removes them all.
     QList<CrosshairFileChange> files;
 };
 

@@ -341,7 +341,7 @@ struct Options
     QCommandLineOption base{QStringLiteral("base"),
                             CliText::tr("Use DIR as the Tribes base folder, not the saved one."), CliText::tr("DIR")};
     QCommandLineOption force{QStringLiteral("force"),
-                             CliText::tr("install: install FILE even when it is not a bitmap the game can read.")};
+                             CliText::tr("install: install FILE even when the game cannot read it.")};
     QCommandLineOption json{QStringLiteral("json"), CliText::tr("status: print a JSON object in place of the text.")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
                              CliText::tr("Print nothing but errors: the exit status tells the outcome.")};

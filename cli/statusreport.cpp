@@ -62,6 +62,7 @@ void gatherCrosshair(StatusReport &report)
 {
     const CrosshairState installed = InstalledCrosshair(report.baseFolder);
     report.crosshairPath = installed.path;
+    report.variants = installed.variants;
     if (!installed.present)
         return;
     const QFileInfo place(installed.path); // follows a link, except for isSymLink()
@@ -114,6 +115,21 @@ QString pictureLine(const StatusReport &report)
     if (report.compression != BmpCompressionName(BmpHeader::Rgb))
         line += CliText::tr(", %1 compression").arg(report.compression);
     return line;
+}
+
+CrosshairState variantsOf(const StatusReport &report)
+{
+    CrosshairState state;
+    state.variants = report.variants;
+    return state;
+}
+
+QJsonArray variantsJson(const StatusReport &report)
+{
+    QJsonArray paths;
+    for (const QString &path : report.variants)
+        paths.append(native(path));
+    return paths;
 }
 
 QJsonValue textOrNull(const QString &text)
@@ -179,7 +195,8 @@ QJsonValue crosshairJson(const StatusReport &report)
                        {QStringLiteral("size"), report.size < 0 ? QJsonValue() : QJsonValue(report.size)},
                        {QStringLiteral("readOnly"), report.readOnly},
                        {QStringLiteral("picture"), pictureJson(report)},
-                       {QStringLiteral("problem"), textOrNull(report.problem)}};
+                       {QStringLiteral("problem"), textOrNull(report.problem)},
+                       {QStringLiteral("variants"), variantsJson(report)}};
 }
 
 QJsonArray keptJson(const StatusReport &report)
@@ -216,6 +233,8 @@ void WriteStatusText(const StatusReport &report, QTextStream &out)
             out << CliText::tr("Size: %1 byte(s)", nullptr, pluralCount(report.size)).arg(report.size) << Qt::endl;
         out << CliText::tr("Picture: %1").arg(pictureLine(report)) << Qt::endl;
     }
+    if (const QString note = CrosshairVariantsNote(variantsOf(report)); !note.isEmpty())
+        out << CliText::tr("Note: %1").arg(note) << Qt::endl;
 
     if (report.keptCopies.isEmpty())
         out << CliText::tr("Kept crosshairs: none") << Qt::endl;

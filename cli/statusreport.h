@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QJsonObject;
 class QTextStream;
@@ -47,6 +48,9 @@ struct StatusReport
     QString compression;
     bool topDown = false;
     QString problem; // why the crosshair file is not a readable bitmap
+    // Every crosshair file, names in other letter cases included, the one
+    // above first; more than one when the base folder holds several.
+    QStringList variants;
 
     QList<KeptCopy> keptCopies; // newest first
 

@@ -443,8 +443,8 @@ void TestCli::command_data()
     // asked for by --force, and then byte for byte.
     QTest::newRow("install a file the game cannot read")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "{bitmaps}/junk.bmp"}) << 1 << none
-        << QStringLiteral("{bitmaps}/junk.bmp is not a bitmap the game can read: it does not start with \"BM\". Give "
-                          "--force to install it anyway.")
+        << QStringLiteral("vantori-cli: {bitmaps}/junk.bmp is not a bitmap the game can read: it does not start with "
+                          "\"BM\"; give --force to install it anyway\n")
         << "old"
         << "none" << 0;
     QTest::newRow("install it with --force")
@@ -581,7 +581,7 @@ void TestCli::command_data()
     usageRow("default with an argument", args({"default", "now"}),
              QStringLiteral("too many arguments for default: now"));
     usageRow("unknown option", args({"status", "--forcefully"}), QStringLiteral("Unknown option 'forcefully'."));
-    usageRow("--force with status", args({"status", "--force"}), QStringLiteral("--force does not go with status"));
+    usageRow("--force with status", args({"status", "--force"}), QStringLiteral("--force goes only with install"));
     usageRow("--base without DIR", args({"status", "--base"}), QStringLiteral("Missing value after '--base'."));
     usageRow("set-base without DIR", args({"set-base"}), QStringLiteral("set-base needs the DIR to save"));
     usageRow("set-base with two folders", args({"set-base", "{base}", "{other}"}),
@@ -828,7 +828,7 @@ void TestCli::statusJson_data()
     QTest::newRow("crosshair installed") << QStringList{QStringLiteral("pick.bmp")} << QStringLiteral("{base}")
                                          << status << 0
                                          << QStringLiteral(R"({"version": 1, %1,
-            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "file", "linkTarget": null, "size": 150,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "file", "linkTarget": null, "size": 150,
                           "readOnly": false, "problem": null,
                           "picture": {"width": 8, "height": 4, "bitsPerPixel": 24, "compression": "none",
                                       "topDown": false}},
@@ -841,14 +841,14 @@ void TestCli::statusJson_data()
         << 0 << QStringLiteral(R"({"version": 1,
             "base": {"folder": "{base}", "from": "option", "startupFile": "{root}/config/Vantori/startup.vtr",
                      "problem": null},
-            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "file", "linkTarget": null, "size": 20,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "file", "linkTarget": null, "size": 20,
                           "readOnly": true, "picture": null,
                           "problem": "{base}/h_reticle.bmp is not a bitmap: it does not start with \"BM\""},
             "keptCopies": []})");
     QTest::newRow("link") << QStringList{QStringLiteral("link:{bitmaps}/pick.bmp")} << QStringLiteral("{base}")
                           << status << 0
                           << QStringLiteral(R"({"version": 1, %1,
-            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "link", "linkTarget": "{bitmaps}/pick.bmp",
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "link", "linkTarget": "{bitmaps}/pick.bmp",
                           "size": 150, "readOnly": false, "problem": null,
                           "picture": {"width": 8, "height": 4, "bitsPerPixel": 24, "compression": "none",
                                       "topDown": false}},
@@ -857,7 +857,7 @@ void TestCli::statusJson_data()
     QTest::newRow("link to nothing") << QStringList{QStringLiteral("link:{root}/gone.bmp")} << QStringLiteral("{base}")
                                      << status << 0
                                      << QStringLiteral(R"({"version": 1, %1,
-            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "link", "linkTarget": "{root}/gone.bmp",
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "link", "linkTarget": "{root}/gone.bmp",
                           "size": null, "readOnly": false, "picture": null,
                           "problem": "Could not read {base}/h_reticle.bmp: No such file or directory"},
             "keptCopies": []})")
@@ -865,7 +865,7 @@ void TestCli::statusJson_data()
     QTest::newRow("a folder in its place")
         << QStringList{QStringLiteral("folder")} << QStringLiteral("{base}") << status << 0
         << QStringLiteral(R"({"version": 1, %1,
-            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "folder", "linkTarget": null, "size": null,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "folder", "linkTarget": null, "size": null,
                           "readOnly": false, "picture": null,
                           "problem": "{base}/h_reticle.bmp is a folder, not a crosshair file"},
             "keptCopies": []})")
@@ -873,11 +873,22 @@ void TestCli::statusJson_data()
     QTest::newRow("a named pipe in its place")
         << QStringList{QStringLiteral("pipe crosshair")} << QStringLiteral("{base}") << status << 0
         << QStringLiteral(R"({"version": 1, %1,
-            "crosshair": {"path": "{base}/h_reticle.bmp", "type": "special", "linkTarget": null, "size": null,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "special", "linkTarget": null, "size": null,
                           "readOnly": false, "picture": null,
                           "problem": "{base}/h_reticle.bmp is a named pipe, not a crosshair file"},
             "keptCopies": []})")
                .arg(fromStartupFile);
+    // Every crosshair file, names in other letter cases included.
+    QTest::newRow("two crosshair files") << QStringList{QStringLiteral("pick.bmp"),
+                                                        QStringLiteral("variant H_RETICLE.BMP")}
+                                         << QStringLiteral("{base}") << status << 0
+                                         << QStringLiteral(R"({"version": 1, %1,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp", "{base}/H_RETICLE.BMP"],
+                          "type": "file", "linkTarget": null, "size": 150, "readOnly": false, "problem": null,
+                          "picture": {"width": 8, "height": 4, "bitsPerPixel": 24, "compression": "none",
+                                      "topDown": false}},
+            "keptCopies": []})")
+                                                .arg(fromStartupFile);
     QTest::newRow("kept copies") << QStringList{QStringLiteral("kept:20261223-093015-250:junk.bmp"),
                                                 QStringLiteral("kept:20261224-100000-000:old.bmp")}
                                  << QStringLiteral("{base}") << status << 0

@@ -139,9 +139,9 @@ void TestCompletion::fish_data()
         "vantori-cli ") << QStringList{QStringLiteral("default"), QStringLiteral("find"),     QStringLiteral("install"),
                                        QStringLiteral("restore"), QStringLiteral("set-base"), QStringLiteral("status")};
     QTest::newRow("long options") << QStringLiteral("vantori-cli status --")
-                                  << QStringList{QStringLiteral("--base"), QStringLiteral("--help"),
-                                                 QStringLiteral("--json"), QStringLiteral("--quiet"),
-                                                 QStringLiteral("--version")};
+                                  << QStringList{QStringLiteral("--base"),  QStringLiteral("--force"),
+                                                 QStringLiteral("--help"),  QStringLiteral("--json"),
+                                                 QStringLiteral("--quiet"), QStringLiteral("--version")};
     QTest::newRow("bitmaps and folders for install")
         << QStringLiteral("vantori-cli install ")
         << QStringList{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base/"), QStringLiteral("odd name.bmp"),

@@ -14,7 +14,7 @@ complete -c vantori-cli -n "__fish_seen_subcommand_from set-base" -a "(__fish_co
 complete -c vantori-cli -n "__fish_seen_subcommand_from install" -k -a "(__fish_complete_suffix .bmp .BMP; __fish_complete_directories)"
 
 complete -c vantori-cli -l base -x -a "(__fish_complete_directories)" -d "Use DIR as the Tribes base folder"
-complete -c vantori-cli -l force -d "install: install FILE even when it is not a bitmap the game can read"
+complete -c vantori-cli -l force -d "install: install FILE even when the game cannot read it"
 complete -c vantori-cli -l json -d "status: print a JSON object in place of the text"
 complete -c vantori-cli -s q -l quiet -d "Print nothing but errors"
 complete -c vantori-cli -s h -l help -d "Show the commands and options"

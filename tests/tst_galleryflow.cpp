@@ -240,7 +240,8 @@ void TestGalleryFlow::doubleClickInstallsAsTheButtonDoes()
             return texts.replaceInStrings(m_fixture->root, QStringLiteral("ROOT"));
         };
         outcomes.append({fixture::readFile(crosshair()), inRoot(m_fixture->sink.warnings),
-                         inRoot(m_fixture->sink.questions), file1()->fileName()});
+                         inRoot(m_fixture->sink.questions + m_fixture->sink.questionsNoByDefault),
+                         file1()->fileName()});
     }
     QCOMPARE(outcomes.at(1).selected, QStringLiteral("pick.bmp"));
     QCOMPARE(outcomes.at(1).installed, outcomes.at(0).installed);
@@ -248,6 +249,8 @@ void TestGalleryFlow::doubleClickInstallsAsTheButtonDoes()
     QCOMPARE(outcomes.at(1).questions, outcomes.at(0).questions);
     if (content.startsWith("BM"))
         QCOMPARE(outcomes.at(1).installed, content);
+    // A file the game cannot read is asked about first, both ways.
+    QCOMPARE(outcomes.at(1).questions.size(), content.startsWith("BM") ? 0 : 1);
 }
 
 void TestGalleryFlow::hiddenWithTheMainWindow()

@@ -411,11 +411,10 @@ QString CrosshairVariantsNote(const CrosshairState &state)
     const int count = int(state.variants.size());
     if (count < 2)
         return {};
-    return QCoreApplication::translate("Crosshair",
-                                       "The base folder holds %n crosshair files whose names differ only in letter "
-                                       "case: %1. Tribes may draw any of them; installing a crosshair, or the "
-                                       "default one, replaces or removes them all.",
-                                       nullptr, count)
+    return CrosshairText::tr("The base folder holds %n crosshair files whose names differ only in letter "
+                             "case: %1. Tribes may draw any of them; installing a crosshair, or the "
+                             "default one, replaces or removes them all.",
+                             nullptr, count)
         .arg(namesOf(state.variants));
 }
 
@@ -428,15 +427,13 @@ QString CrosshairChangeNote(const CrosshairChange &change)
     for (const CrosshairFileChange &file : change.files)
         paths << file.path;
     if (change.removed)
-        return QCoreApplication::translate("Crosshair",
-                                           "The base folder held %n crosshair files whose names differ only in "
-                                           "letter case: %1. A copy of each was kept, and all were removed.",
-                                           nullptr, count)
+        return CrosshairText::tr("The base folder held %n crosshair files whose names differ only in "
+                                 "letter case: %1. A copy of each was kept, and all were removed.",
+                                 nullptr, count)
             .arg(namesOf(paths));
-    return QCoreApplication::translate("Crosshair",
-                                       "The base folder held %n crosshair files whose names differ only in letter "
-                                       "case: %1. A copy of each was kept, and %2 is now the only one.",
-                                       nullptr, count)
+    return CrosshairText::tr("The base folder held %n crosshair files whose names differ only in letter "
+                             "case: %1. A copy of each was kept, and %2 is now the only one.",
+                             nullptr, count)
         .arg(namesOf(paths), CrosshairFileName());
 }
 

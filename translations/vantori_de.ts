@@ -27,14 +27,24 @@
 <context>
     <name>BmpHeader</name>
     <message>
-        <location filename="../core/bmpheader.cpp" line="+102"/>
+        <location filename="../core/bmpheader.cpp" line="+103"/>
         <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
         <translation>%1 gibt eine Größe von %2 x %3 Pixeln an, was nicht stimmen kann</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>it claims a size of %1 x %2 pixels, which cannot be right</source>
+        <translation>Die Datei gibt eine Größe von %1 x %2 Pixeln an, was nicht stimmen kann</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 has %2 bits per pixel, which a bitmap cannot have</source>
         <translation>%1 hat %2 Bit pro Pixel, was bei einer Bitmap nicht möglich ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has %1 bits per pixel, which a bitmap cannot have</source>
+        <translation>Die Datei hat %1 Bit pro Pixel, was bei einer Bitmap nicht möglich ist</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -44,10 +54,23 @@
             <numerusform>%1 gibt eine Farbtabelle mit %2 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
+        <translation>
+            <numerusform>Die Datei gibt eine Farbtabelle mit %1 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
+            <numerusform>Die Datei gibt eine Farbtabelle mit %1 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 uses an unknown compression (%2)</source>
         <translation>%1 verwendet eine unbekannte Kompression (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it uses an unknown compression (%1)</source>
+        <translation>Die Datei verwendet eine unbekannte Kompression (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -55,9 +78,19 @@
         <translation>%1 ist beschädigt: Die Kompression %2 passt nicht zu den übrigen Angaben</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>it is damaged: %1 compression does not go with its other fields</source>
+        <translation>Die Datei ist beschädigt: Die Kompression %1 passt nicht zu den übrigen Angaben</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>%1 is damaged: its pixels are said to start inside its header</source>
         <translation>%1 ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is damaged: its pixels are said to start inside its header</source>
+        <translation>Die Datei ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -65,21 +98,36 @@
         <translation>%1 gibt eine Farbtabelle mit %2 Farben an, die über das Dateiende hinausreicht</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>it claims a colour table of %1 colours, which runs past the end of the file</source>
+        <translation>Die Datei gibt eine Farbtabelle mit %1 Farben an, die über das Dateiende hinausreicht</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 is cut short: its pixels need %2 bytes but the file holds %3</source>
         <translation>%1 ist unvollständig: Die Pixeldaten brauchen %2 Byte, die Datei enthält aber nur %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
+        <source>it is cut short: its pixels need %1 bytes but the file holds %2</source>
+        <translation>Die Datei ist unvollständig: Die Pixeldaten brauchen %1 Byte, die Datei enthält aber nur %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location line="+9"/>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-67"/>
         <source>%1 is empty, not a bitmap</source>
         <translation>%1 ist leer und keine Bitmap</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>it is empty</source>
+        <translation>Die Datei ist leer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -87,18 +135,34 @@
         <translation>%1 ist keine Bitmap: Die Datei beginnt nicht mit „BM“</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>it does not start with &quot;BM&quot;</source>
+        <translation>Die Datei beginnt nicht mit „BM“</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 is cut short: its header ends after %2 bytes</source>
         <translation>%1 ist unvollständig: Der Dateikopf endet nach %2 Byte</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-8"/>
+        <location line="+9"/>
+        <source>it is cut short: its header ends after %1 bytes</source>
+        <translation>Die Datei ist unvollständig: Der Dateikopf endet nach %1 Byte</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>%1 has a header of an unknown kind (%2 bytes)</source>
         <translation>%1 hat einen Dateikopf unbekannter Art (%2 Byte)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>it has a header of an unknown kind (%1 bytes)</source>
+        <translation>Die Datei hat einen Dateikopf unbekannter Art (%1 Byte)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -144,12 +208,49 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+64"/>
+        <location filename="../cli/commandline.cpp" line="+67"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+6"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
+                cannot read only with --force
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
+ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
+
+Befehle:
+  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren;
+                   eine, die das Spiel nicht lesen kann, nur mit --force
+  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
+                   sein eigenes
+  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
+                   wiederherstellen
+  status           den Basisordner und das installierte Fadenkreuz anzeigen
+  find             die gefundenen Tribes-Installationen auflisten, die
+                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
+                   und wo er gefunden wurde
+  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
+                   Vantori tun
+
+Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.
+Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
     </message>
@@ -179,27 +280,32 @@
         <translation>--base passt nicht zu %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+2"/>
+        <source>--force goes only with install</source>
+        <translation>--force passt nur zu install</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+30"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 ist ein Ordner, keine Bitmap: Geben Sie die zu installierende Bitmap-Datei an</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Installed %1 as %2.</source>
         <translation>%1 ist als %2 installiert.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 ist entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
         <translation>In %1 ist kein eigenes Fadenkreuz installiert: Tribes zeichnet bereits sein eigenes.</translation>
     </message>
@@ -209,7 +315,7 @@
         <translation>Das am %1 aufbewahrte Fadenkreuz ist als %2 wiederhergestellt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+109"/>
+        <location filename="../cli/statusreport.cpp" line="+110"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
@@ -217,7 +323,7 @@
         </translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+119"/>
         <source>Crosshair: %1</source>
         <translation>Fadenkreuz: %1</translation>
     </message>
@@ -230,42 +336,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-157"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.
-Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
-        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
-ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
-
-Befehle:
-  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren
-  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
-                   sein eigenes
-  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
-                   wiederherstellen
-  status           den Basisordner und das installierte Fadenkreuz anzeigen
-  find             die gefundenen Tribes-Installationen auflisten, die
-                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
-                   und wo er gefunden wurde
-  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
-                   Vantori tun
-
-Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.
-Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</translation>
-    </message>
-    <message>
-        <location line="+60"/>
+        <location filename="../cli/commandline.cpp" line="-127"/>
         <source>--base was given an empty folder</source>
         <translation>--base wurde ein leerer Ordner übergeben</translation>
     </message>
@@ -295,7 +366,25 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>der gespeicherte Tribes-Basisordner %1 ist kein Ordner: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+46"/>
+        <source>%1 is kept as %2.</source>
+        <translation>%1 ist als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is not a bitmap the game can read: %2; give --force to install it anyway</source>
+        <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2; geben Sie --force an, um sie trotzdem zu installieren</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
+        <translation>
+            <numerusform>%n Fadenkreuzdatei aus %1 entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</numerusform>
+            <numerusform>%n Fadenkreuzdateien aus %1 entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes wurde an den üblichen Orten nicht gefunden: Speichern Sie seinen Basisordner mit „vantori-cli set-base ORDNER“</translation>
     </message>
@@ -325,7 +414,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Die Version anzeigen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>install: install FILE even when the game cannot read it.</source>
+        <translation>install: DATEI auch dann installieren, wenn das Spiel sie nicht lesen kann.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>status: print a JSON object in place of the text.</source>
         <translation>status: ein JSON-Objekt statt des Textes ausgeben.</translation>
     </message>
@@ -360,7 +454,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>--json und --quiet können nicht zusammen verwendet werden</translation>
     </message>
     <message>
-        <location filename="../cli/statusreport.cpp" line="-141"/>
+        <location filename="../cli/statusreport.cpp" line="-157"/>
         <source>%1 is a folder, not a crosshair file</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei</translation>
     </message>
@@ -385,7 +479,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>, Kompression %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+109"/>
         <source>Base folder: %1</source>
         <translation>Basisordner: %1</translation>
     </message>
@@ -405,7 +499,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Bild: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Kept crosshairs: none</source>
         <translation>Aufbewahrte Fadenkreuze: keine</translation>
     </message>
@@ -415,7 +514,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Aufbewahrte Fadenkreuze: %1, das neueste vom %2</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-21"/>
+        <location filename="../cli/commandline.cpp" line="-23"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>ORDNER statt des gespeicherten als Tribes-Basisordner verwenden.</translation>
     </message>
@@ -428,7 +527,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair.cpp" line="+39"/>
+        <location filename="../core/crosshair.cpp" line="+83"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
@@ -438,23 +537,33 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 ist %2, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to replace it</source>
         <translation>%1 ist schreibgeschützt, daher wurde nichts verändert: Heben Sie den Schreibschutz auf, um die Datei zu ersetzen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+55"/>
+        <location line="+117"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-24"/>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The crosshair is installed as %1, but %2. Tribes may still draw it: remove it by hand.</source>
+        <translation>Das Fadenkreuz ist als %1 installiert, aber %2. Tribes zeichnet es womöglich noch: Entfernen Sie es von Hand.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Could not replace %1: %2</source>
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
     </message>
@@ -469,7 +578,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Der Tribes-Basisordner %1 ist kein Ordner: Wählen Sie ihn unter „Optionen“</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+24"/>
         <source>No bitmap is selected</source>
         <translation>Keine Bitmap ausgewählt</translation>
     </message>
@@ -484,14 +593,43 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+12"/>
+        <source>. The other crosshair files were removed, each with a copy kept</source>
+        <translation>. Die übrigen Fadenkreuzdateien wurden entfernt, von jeder ist eine Kopie aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>In %1 ist kein früheres Fadenkreuz aufbewahrt, daher gibt es nichts wiederherzustellen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Jedes in %1 aufbewahrte Fadenkreuz ist das jetzt installierte, daher gibt es nichts wiederherzustellen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
+        <translation>
+            <numerusform>Der Basisordner enthält %n Fadenkreuzdatei, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Tribes kann jede davon zeichnen; ein Fadenkreuz oder das Standard-Fadenkreuz zu installieren ersetzt oder entfernt sie alle.</numerusform>
+            <numerusform>Der Basisordner enthält %n Fadenkreuzdateien, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Tribes kann jede davon zeichnen; ein Fadenkreuz oder das Standard-Fadenkreuz zu installieren ersetzt oder entfernt sie alle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and all were removed.</source>
+        <translation>
+            <numerusform>Der Basisordner enthielt %n Fadenkreuzdatei, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Von jeder ist eine Kopie aufbewahrt, und alle wurden entfernt.</numerusform>
+            <numerusform>Der Basisordner enthielt %n Fadenkreuzdateien, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Von jeder ist eine Kopie aufbewahrt, und alle wurden entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and %2 is now the only one.</source>
+        <translation>
+            <numerusform>Der Basisordner enthielt %n Fadenkreuzdatei, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Von jeder ist eine Kopie aufbewahrt, und jetzt gibt es nur noch %2.</numerusform>
+            <numerusform>Der Basisordner enthielt %n Fadenkreuzdateien, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Von jeder ist eine Kopie aufbewahrt, und jetzt gibt es nur noch %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,7 +1073,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Vorschau - installiert</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+48"/>
+        <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
+        <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2. Trotzdem installieren?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes wurde in %1 gefunden. Diesen Ordner verwenden?</translation>
     </message>
@@ -953,7 +1096,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>%1 konnte nicht im Dateimanager geöffnet werden.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>BmpHeader</name>
     <message numerus="yes">
-        <location filename="../core/bmpheader.cpp" line="+110"/>
+        <location filename="../core/bmpheader.cpp" line="+115"/>
         <source>%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
         <translation>
             <numerusform>%1 claims a colour table of %2 colours, which a bitmap of %n bit per pixel cannot have</numerusform>
@@ -12,7 +12,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+110"/>
+        <location line="+5"/>
+        <source>it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
+        <translation>
+            <numerusform>it claims a colour table of %1 colours, which a bitmap of %n bit per pixel cannot have</numerusform>
+            <numerusform>it claims a colour table of %1 colours, which a bitmap of %n bits per pixel cannot have</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+122"/>
         <source>%n byte(s)</source>
         <translation>
             <numerusform>%n byte</numerusform>
@@ -23,7 +31,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+109"/>
+        <location filename="../cli/statusreport.cpp" line="+110"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit per pixel</numerusform>
@@ -31,18 +39,53 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+107"/>
+        <location line="+123"/>
         <source>Size: %1 byte(s)</source>
         <translation>
             <numerusform>Size: %1 byte</numerusform>
             <numerusform>Size: %1 bytes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../cli/commandline.cpp" line="+238"/>
+        <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
+        <translation>
+            <numerusform>Removed %n crosshair file from %1: Tribes draws its own crosshair.</numerusform>
+            <numerusform>Removed %n crosshair files from %1: Tribes draws its own crosshair.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Crosshair</name>
+    <message numerus="yes">
+        <location filename="../core/crosshair.cpp" line="+414"/>
+        <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
+        <translation>
+            <numerusform>The base folder holds %n crosshair file whose name differs only in letter case: %1. Tribes may draw it; installing a crosshair, or the default one, replaces or removes it.</numerusform>
+            <numerusform>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and all were removed.</source>
+        <translation>
+            <numerusform>The base folder held %n crosshair file whose name differs only in letter case: %1. A copy of it was kept, and it was removed.</numerusform>
+            <numerusform>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and all were removed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and %2 is now the only one.</source>
+        <translation>
+            <numerusform>The base folder held %n crosshair file whose name differs only in letter case: %1. A copy of it was kept, and %2 is now the only one.</numerusform>
+            <numerusform>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and %2 is now the only one.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/form1.cpp" line="+372"/>
+        <location filename="../ui/form1.cpp" line="+391"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>

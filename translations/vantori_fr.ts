@@ -27,14 +27,24 @@
 <context>
     <name>BmpHeader</name>
     <message>
-        <location filename="../core/bmpheader.cpp" line="+102"/>
+        <location filename="../core/bmpheader.cpp" line="+103"/>
         <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
         <translation>%1 indique une taille de %2 x %3 pixels, ce qui est impossible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>it claims a size of %1 x %2 pixels, which cannot be right</source>
+        <translation>le fichier indique une taille de %1 x %2 pixels, ce qui est impossible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 has %2 bits per pixel, which a bitmap cannot have</source>
         <translation>%1 a %2 bits par pixel, ce qui est impossible pour un bitmap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has %1 bits per pixel, which a bitmap cannot have</source>
+        <translation>le fichier a %1 bits par pixel, ce qui est impossible pour un bitmap</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -44,10 +54,23 @@
             <numerusform>%1 indique une palette de %2 couleurs, impossible pour un bitmap de %n bits par pixel</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
+        <translation>
+            <numerusform>le fichier indique une palette de %1 couleurs, impossible pour un bitmap de %n bit par pixel</numerusform>
+            <numerusform>le fichier indique une palette de %1 couleurs, impossible pour un bitmap de %n bits par pixel</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 uses an unknown compression (%2)</source>
         <translation>%1 utilise une compression inconnue (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it uses an unknown compression (%1)</source>
+        <translation>le fichier utilise une compression inconnue (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -55,9 +78,19 @@
         <translation>%1 est endommagé&#xa0;: la compression %2 ne correspond pas à ses autres champs</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>it is damaged: %1 compression does not go with its other fields</source>
+        <translation>le fichier est endommagé&#xa0;: la compression %1 ne correspond pas à ses autres champs</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>%1 is damaged: its pixels are said to start inside its header</source>
         <translation>%1 est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is damaged: its pixels are said to start inside its header</source>
+        <translation>le fichier est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -65,21 +98,36 @@
         <translation>%1 indique une palette de %2 couleurs, qui dépasse la fin du fichier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>it claims a colour table of %1 colours, which runs past the end of the file</source>
+        <translation>le fichier indique une palette de %1 couleurs, qui dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 is cut short: its pixels need %2 bytes but the file holds %3</source>
         <translation>%1 est tronqué&#xa0;: ses pixels demandent %2 octets, mais le fichier n&apos;en contient que %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
+        <source>it is cut short: its pixels need %1 bytes but the file holds %2</source>
+        <translation>le fichier est tronqué&#xa0;: ses pixels demandent %1 octets, mais il n&apos;en contient que %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location line="+9"/>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-67"/>
         <source>%1 is empty, not a bitmap</source>
         <translation>%1 est vide, ce n&apos;est pas un bitmap</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>it is empty</source>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -87,18 +135,34 @@
         <translation>%1 n&apos;est pas un bitmap&#xa0;: le fichier ne commence pas par «&#xa0;BM&#xa0;»</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>it does not start with &quot;BM&quot;</source>
+        <translation>le fichier ne commence pas par «&#xa0;BM&#xa0;»</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 is cut short: its header ends after %2 bytes</source>
         <translation>%1 est tronqué&#xa0;: son en-tête s&apos;arrête après %2 octets</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-8"/>
+        <location line="+9"/>
+        <source>it is cut short: its header ends after %1 bytes</source>
+        <translation>le fichier est tronqué&#xa0;: son en-tête s&apos;arrête après %1 octets</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>%1 has a header of an unknown kind (%2 bytes)</source>
         <translation>%1 a un en-tête de type inconnu (%2 octets)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>it has a header of an unknown kind (%1 bytes)</source>
+        <translation>le fichier a un en-tête de type inconnu (%1 octets)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -144,12 +208,49 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+64"/>
+        <location filename="../cli/commandline.cpp" line="+67"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+6"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
+                cannot read only with --force
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
+auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
+
+Commandes&#xa0;:
+  install FICHIER   installe le bitmap FICHIER comme réticule du jeu&#xa0;; un
+                    fichier que le jeu ne peut pas lire, seulement avec --force
+  default           retire le réticule installé&#xa0;: le jeu dessine le sien
+  restore           remet le dernier réticule remplacé ou retiré
+  status            affiche le dossier base et le réticule installé
+  find              liste les installations de Tribes trouvées, la plus
+                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
+                    l&apos;endroit où il a été trouvé
+  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
+                    les Options de Vantori
+
+Le dossier base est celui enregistré par Vantori, sauf si --base en
+indique un autre.
+Code de sortie&#xa0;: 0 en cas de succès, 1 quand la commande échoue, 2 pour une
+erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>no command given</source>
         <translation>aucune commande indiquée</translation>
     </message>
@@ -179,27 +280,32 @@
         <translation>--base ne va pas avec %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+2"/>
+        <source>--force goes only with install</source>
+        <translation>--force ne va qu&apos;avec install</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+30"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 est un dossier, pas un bitmap&#xa0;: indiquez le fichier bitmap à installer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Installed %1 as %2.</source>
         <translation>%1 est installé sous %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 est retiré&#xa0;: Tribes dessine son propre réticule.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
         <translation>Aucun réticule personnel n&apos;est installé dans %1&#xa0;: Tribes dessine déjà le sien.</translation>
     </message>
@@ -209,7 +315,7 @@
         <translation>Le réticule conservé le %1 est remis en place sous %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+109"/>
+        <location filename="../cli/statusreport.cpp" line="+110"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit par pixel</numerusform>
@@ -217,7 +323,7 @@
         </translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+119"/>
         <source>Crosshair: %1</source>
         <translation>Réticule&#xa0;: %1</translation>
     </message>
@@ -230,42 +336,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-157"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.
-Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
-        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
-auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
-
-Commandes&#xa0;:
-  install FICHIER   installe le bitmap FICHIER comme réticule du jeu
-  default           retire le réticule installé&#xa0;: le jeu dessine le sien
-  restore           remet le dernier réticule remplacé ou retiré
-  status            affiche le dossier base et le réticule installé
-  find              liste les installations de Tribes trouvées, la plus
-                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
-                    l&apos;endroit où il a été trouvé
-  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
-                    les Options de Vantori
-
-Le dossier base est celui enregistré par Vantori, sauf si --base en
-indique un autre.
-Code de sortie&#xa0;: 0 en cas de succès, 1 quand la commande échoue, 2 pour une
-erreur d&apos;utilisation.</translation>
-    </message>
-    <message>
-        <location line="+60"/>
+        <location filename="../cli/commandline.cpp" line="-127"/>
         <source>--base was given an empty folder</source>
         <translation>--base a reçu un dossier vide</translation>
     </message>
@@ -295,7 +366,25 @@ erreur d&apos;utilisation.</translation>
         <translation>le dossier base de Tribes enregistré %1 n&apos;est pas un dossier&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+46"/>
+        <source>%1 is kept as %2.</source>
+        <translation>%1 est conservé sous %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is not a bitmap the game can read: %2; give --force to install it anyway</source>
+        <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2&#xa0;; indiquez --force pour l&apos;installer quand même</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
+        <translation>
+            <numerusform>%n fichier de réticule retiré de %1&#xa0;: Tribes dessine son propre réticule.</numerusform>
+            <numerusform>%n fichiers de réticule retirés de %1&#xa0;: Tribes dessine son propre réticule.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes n&apos;a pas été trouvé aux endroits habituels&#xa0;: enregistrez son dossier base avec «&#xa0;vantori-cli set-base DOSSIER&#xa0;»</translation>
     </message>
@@ -325,7 +414,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Afficher la version.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>install: install FILE even when the game cannot read it.</source>
+        <translation>install&#xa0;: installe FICHIER même si le jeu ne peut pas le lire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>status: print a JSON object in place of the text.</source>
         <translation>status&#xa0;: afficher un objet JSON à la place du texte.</translation>
     </message>
@@ -360,7 +454,7 @@ erreur d&apos;utilisation.</translation>
         <translation>--json et --quiet ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
-        <location filename="../cli/statusreport.cpp" line="-141"/>
+        <location filename="../cli/statusreport.cpp" line="-157"/>
         <source>%1 is a folder, not a crosshair file</source>
         <translation>%1 est un dossier, pas un fichier de réticule</translation>
     </message>
@@ -385,7 +479,7 @@ erreur d&apos;utilisation.</translation>
         <translation>, compression %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+109"/>
         <source>Base folder: %1</source>
         <translation>Dossier base&#xa0;: %1</translation>
     </message>
@@ -405,7 +499,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Image&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Note: %1</source>
+        <translation>Remarque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Kept crosshairs: none</source>
         <translation>Réticules conservés&#xa0;: aucun</translation>
     </message>
@@ -415,7 +514,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Réticules conservés&#xa0;: %1, le plus récent du %2</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-21"/>
+        <location filename="../cli/commandline.cpp" line="-23"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>Utiliser DOSSIER comme dossier base de Tribes au lieu de celui enregistré.</translation>
     </message>
@@ -428,7 +527,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair.cpp" line="+39"/>
+        <location filename="../core/crosshair.cpp" line="+83"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
@@ -438,23 +537,33 @@ erreur d&apos;utilisation.</translation>
         <translation>%1 est %2, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to replace it</source>
         <translation>%1 est en lecture seule, rien n&apos;a donc été modifié&#xa0;: retirez-lui l&apos;attribut lecture seule pour le remplacer</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+55"/>
+        <location line="+117"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-24"/>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 n&apos;a pas pu être retiré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The crosshair is installed as %1, but %2. Tribes may still draw it: remove it by hand.</source>
+        <translation>Le réticule est installé sous %1, mais %2. Tribes peut encore le dessiner&#xa0;: retirez-le à la main.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Could not replace %1: %2</source>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
     </message>
@@ -469,7 +578,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Le dossier base de Tribes %1 n&apos;est pas un dossier&#xa0;: choisissez-le dans les Options</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+24"/>
         <source>No bitmap is selected</source>
         <translation>Aucun bitmap n&apos;est sélectionné</translation>
     </message>
@@ -484,14 +593,43 @@ erreur d&apos;utilisation.</translation>
         <translation>Impossible de retirer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+12"/>
+        <source>. The other crosshair files were removed, each with a copy kept</source>
+        <translation>. Les autres fichiers de réticule ont été retirés, une copie de chacun étant conservée</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>Aucun réticule précédent n&apos;a été conservé dans %1, il n&apos;y a donc rien à remettre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Chaque réticule conservé dans %1 est celui installé maintenant, il n&apos;y a donc rien à remettre</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
+        <translation>
+            <numerusform>Le dossier base contient %n fichier de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Tribes peut dessiner n&apos;importe lequel&#xa0;; installer un réticule, ou celui par défaut, les remplace ou les retire tous.</numerusform>
+            <numerusform>Le dossier base contient %n fichiers de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Tribes peut dessiner n&apos;importe lequel&#xa0;; installer un réticule, ou celui par défaut, les remplace ou les retire tous.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and all were removed.</source>
+        <translation>
+            <numerusform>Le dossier base contenait %n fichier de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Une copie de chacun a été conservée, et tous ont été retirés.</numerusform>
+            <numerusform>Le dossier base contenait %n fichiers de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Une copie de chacun a été conservée, et tous ont été retirés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>The base folder held %n crosshair files whose names differ only in letter case: %1. A copy of each was kept, and %2 is now the only one.</source>
+        <translation>
+            <numerusform>Le dossier base contenait %n fichier de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Une copie de chacun a été conservée, et %2 est maintenant le seul.</numerusform>
+            <numerusform>Le dossier base contenait %n fichiers de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Une copie de chacun a été conservée, et %2 est maintenant le seul.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,7 +1073,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Aperçu - installé</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+48"/>
+        <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
+        <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2. L&apos;installer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes a été trouvé dans %1&#xa0;: l&apos;utiliser&#xa0;?</translation>
     </message>
@@ -953,7 +1096,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>Impossible d&apos;ouvrir %1 dans le gestionnaire de fichiers.</translation>
     </message>

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
@@ -139,6 +140,12 @@ void whenFirstShown(const char *className, std::function<void(qint64)> done)
 {
     const QByteArray name(className);
     new ShownWatcher([name](QWidget *shown) { return name == shown->metaObject()->className(); }, std::move(done));
+}
+
+void endNow()
+{
+    std::fflush(stdout);
+    _exit(0);
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)

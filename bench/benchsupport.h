@@ -35,6 +35,10 @@ void whenFirstShown(QWidget *window, std::function<void(qint64)> done);
 // watching does not create the window early.
 void whenFirstShown(const char *className, std::function<void(qint64)> done);
 
+// Ends the process at once, stdout flushed: what callgrind counts then is
+// the way to this point and nothing of the program's ending.
+[[noreturn]] void endNow();
+
 // Runs the event loop until `condition` holds or the timeout passes; false
 // on timeout.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);

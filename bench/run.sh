@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Vantori's benchmarks and runs them under a virtual X server: every
 # figure is printed as a ratio to a baseline measured in the same run
-# (medians over repeated runs), then a summary table. Nothing is asserted;
-# the exit status only says whether the run itself worked.
+# (medians over repeated runs; start-up also as instructions counted by
+# callgrind), then a summary table. Nothing is asserted; the exit status
+# only says whether the run itself worked.
 #
 #   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery]
 #
@@ -16,7 +17,8 @@
 # run without X.
 source "$(dirname "$0")/../scripts/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-dejavu-core xvfb xauth coreutils
+# valgrind's callgrind counts the instructions to the first frames.
+ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-dejavu-core xvfb xauth coreutils valgrind
 
 # The bench preset: the programs and the benchmarks, no tests, in build-bench/
 # (or $VANTORI_BENCH_BUILD_DIR).

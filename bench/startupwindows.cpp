@@ -1,7 +1,8 @@
 // Vantori started exactly as its main() does, on a program folder given as
 // the first argument. Prints when the splash window was first shown, then
 // presses its Proceed button and prints when the main window was first
-// shown, and the peak resident size once it is.
+// shown, and the peak resident size once it is. With --stop-at=splash or
+// --stop-at=main it ends right at that window's first frame, for callgrind.
 #include "artwork.h"
 #include "benchsupport.h"
 #include "form1.h"
@@ -38,9 +39,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", qPrintable(args.value(0)));
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [--stop-at=splash|main]\n", qPrintable(args.value(0)));
         return 2;
     }
+    const QString stopAt = args.value(2).startsWith(QLatin1String("--stop-at=")) ? args.at(2).mid(10) : QString();
     QApplication::setApplicationName(QStringLiteral("Vantori"));
     QApplication::setWindowIcon(vantori::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
@@ -48,10 +50,14 @@ int main(int argc, char *argv[])
     PrintingSink messages;
     vantori::WindowFlow flow(vantori::ProgramFolders{args.at(1), QString()}, &messages);
 
-    bench::whenFirstShown("vantori::frmSplash", [&flow](qint64 at) {
+    bench::whenFirstShown("vantori::frmSplash", [&flow, stopAt](qint64 at) {
         std::printf("splash_ns=%lld\nsplash_ms=%.1f\n", static_cast<long long>(at), bench::msSinceProcessStart());
-        bench::whenFirstShown("vantori::Form1", [](qint64 mainAt) {
+        if (stopAt == QLatin1String("splash"))
+            bench::endNow();
+        bench::whenFirstShown("vantori::Form1", [stopAt](qint64 mainAt) {
             std::printf("main_ns=%lld\nmain_ms=%.1f\n", static_cast<long long>(mainAt), bench::msSinceProcessStart());
+            if (stopAt == QLatin1String("main"))
+                bench::endNow();
             QTimer::singleShot(100, [] {
                 std::printf("peak_kb=%lld\n", static_cast<long long>(bench::peakResidentKb()));
                 std::fflush(stdout);

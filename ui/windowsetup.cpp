@@ -8,12 +8,14 @@
 #include "twipslayout.h"
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace vantori {
 
@@ -21,11 +23,19 @@ QFont NamedFont(const QString &family, qreal points, bool bold)
 {
     // QFont would keep an unknown family name and let the font matcher pick
     // anything; naming the default family keeps every window alike. The
-    // matcher is asked rather than the list of every installed family,
-    // which costs some 8 ms at start-up to build.
-    QFont font(family);
-    const QString matched = QFontInfo(font).family();
-    font.setFamily(matched.compare(family, Qt::CaseInsensitive) == 0 ? matched : QApplication::font().family());
+    // font database is asked whether the family is installed: matching the
+    // name instead would load a font engine for each family named, some
+    // 3 M instructions apiece before the splash shows.
+    QString use = QApplication::font().family();
+    if (!QFontDatabase::styles(family).isEmpty()) {
+        // Installed: under the database's own spelling of the name.
+        const QStringList families = QFontDatabase::families();
+        const auto found = std::find_if(families.begin(), families.end(), [&](const QString &name) {
+            return name.compare(family, Qt::CaseInsensitive) == 0;
+        });
+        use = found != families.end() ? *found : family;
+    }
+    QFont font(use);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -35,6 +35,8 @@ private slots:
     void failedSave();
     void startWithoutSavedBaseFolder_data();
     void startWithoutSavedBaseFolder();
+    void mainWindowIsBareUntilShown_data();
+    void mainWindowIsBareUntilShown();
     void enterAndEscapeOnlyReachAFocusedButton();
     void windowAloneOnlyAsks_data();
     void windowAloneOnlyAsks();
@@ -297,6 +299,39 @@ void TestWindowFlow::startWithoutSavedBaseFolder()
     WindowFixture::click(m_fixture->form1(), "Command2");
     QCOMPARE(m_fixture->sink.warnings,
              QStringList{QStringLiteral("No Tribes base folder is set: choose it in Options")});
+}
+
+void TestWindowFlow::mainWindowIsBareUntilShown_data()
+{
+    QTest::addColumn<QString>("setEarly"); // given to the hidden main window; empty: nothing
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("read at start") << QString() << QStringLiteral("/saved/base");
+    QTest::newRow("set while hidden") << QStringLiteral("/set/while/hidden") << QStringLiteral("/set/while/hidden");
+}
+
+// Behind the splash the main window holds the base folder as text and has
+// no control at all, not even Text1; from its first show Text1 holds it.
+void TestWindowFlow::mainWindowIsBareUntilShown()
+{
+    QFETCH(QString, setEarly);
+    QFETCH(QString, expected);
+    m_fixture->start();
+    auto *main = qobject_cast<vantori::Form1 *>(m_fixture->form1());
+    QVERIFY(main->findChildren<QWidget *>().isEmpty());
+    if (!setEarly.isEmpty())
+        main->setBaseFolder(setEarly);
+    QCOMPARE(main->BaseFolder(), expected);
+    QVERIFY(main->findChildren<QWidget *>().isEmpty());
+
+    act(QStringLiteral("proceed"));
+    auto *text = WindowFixture::control<QLineEdit>(main, "Text1");
+    QVERIFY(text);
+    QVERIFY(text->isHidden());
+    QCOMPARE(text->text(), expected);
+    QCOMPARE(main->BaseFolder(), expected);
+    main->setBaseFolder(QStringLiteral("/later"));
+    QCOMPARE(text->text(), QStringLiteral("/later"));
+    QCOMPARE(main->BaseFolder(), QStringLiteral("/later"));
 }
 
 void TestWindowFlow::enterAndEscapeOnlyReachAFocusedButton()

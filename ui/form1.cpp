@@ -57,19 +57,11 @@ Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantori"));
-    setWindowIcon(ProgramIcon());
     UseTitleOnlyFrame(this);
     SetClientSizeInTwips(this, 10425, 5040);
-    setFont(NamedFont(kGeodetDisplayFont, 9));
-
-    // The base folder is held from start-up on; the other controls wait for
-    // the first show (see ensureControls).
-    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(tr("Tribes base folder"));
-    PlaceInTwips(Text1, 2760, 4320, 3255, 495);
-    Text1->hide();
     setAcceptDrops(true);
+    // Nothing else is built before the first show (see ensureControls); the
+    // base folder is held as text until then.
 
     OnFirstShow(this, [this] { Dir1->setFocus(Qt::OtherFocusReason); });
     OnCloseRequest(this, [this] { Command1_Click(); });
@@ -85,16 +77,29 @@ void Form1::setVisible(bool visible)
 void Form1::ensureControls()
 {
     // Built on first use rather than at start-up, where the window stays
-    // hidden behind the splash: the lists, their icons and fonts would
-    // otherwise delay the splash by some 10 ms.
+    // hidden behind the splash: its controls and their fonts, even the
+    // hidden Text1 alone, would otherwise delay the splash.
     if (File1)
         return;
+    setFont(NamedFont(kGeodetDisplayFont, 9));
+    buildBaseFolderField();
     buildControls();
     buildFileSelection();
     connectEvents();
     setFocusOrder();
     nameForScreenReaders();
     buildPreviewMenu();
+}
+
+void Form1::buildBaseFolderField()
+{
+    // From here on Text1 holds the base folder.
+    Text1 = new QLineEdit(m_baseFolder, this);
+    m_baseFolder.clear();
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(tr("Tribes base folder"));
+    PlaceInTwips(Text1, 2760, 4320, 3255, 495);
+    Text1->hide();
 }
 
 void Form1::buildPreviewMenu()
@@ -239,12 +244,15 @@ void Form1::setFocusOrder()
 
 QString Form1::BaseFolder() const
 {
-    return Text1->text();
+    return Text1 ? Text1->text() : m_baseFolder;
 }
 
 void Form1::setBaseFolder(const QString &baseFolder)
 {
-    Text1->setText(baseFolder);
+    if (Text1)
+        Text1->setText(baseFolder);
+    else
+        m_baseFolder = baseFolder;
 }
 
 void Form1::setFoundInstalls(const FoundInstalls &installs)

@@ -22,8 +22,8 @@ class PreviewStage;
 
 // The main window: browse to a bitmap, preview it, install it as the game's
 // crosshair or go back to the game's own. It owns the base folder in effect,
-// kept in the hidden Text1, which alone exists before the window is first
-// shown.
+// kept in the hidden Text1 once the window has been shown, and as plain text
+// before: no control exists until the first show.
 //
 // Controls carry the names of the window's layout (Command1, Frame2, ...)
 // as member and object names; handlers are named control_event. It knows
@@ -55,7 +55,7 @@ public:
     // default. Every way of installing a chosen bitmap asks through it.
     bool confirmInstallable(const QString &path);
 
-    // The first show builds every control but Text1.
+    // The first show builds every control.
     void setVisible(bool visible) override;
 
 public slots:
@@ -97,6 +97,7 @@ protected:
 
 private:
     void ensureControls();
+    void buildBaseFolderField();
     void buildControls();
     void buildFileSelection();
     void connectEvents();
@@ -121,6 +122,7 @@ private:
 
     ProgramFolders m_folders;
     MessageSink *m_messages;
+    QString m_baseFolder; // until Text1 exists
     FoundInstalls m_found;
     QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
 

@@ -158,6 +158,7 @@ BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, 
                       BmpHeaderText::tr("it is cut short: its pixels need %1 bytes but the file holds %2")
                           .arg(needed)
                           .arg(fileSize));
+    header.pixelOffset = pixelOffset;
     header.ok = true;
     return header;
 }

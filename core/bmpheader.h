@@ -27,6 +27,7 @@ struct BmpHeader
     int bitDepth = 0;     // bits per pixel
     quint32 compression = Rgb;
     quint32 coloursUsed = 0; // the colour table's stated length; 0: as the depth implies
+    quint32 pixelOffset = 0; // where the pixels start, counted from the file's first byte
 };
 
 // Sides longer than this are taken for a damaged header.

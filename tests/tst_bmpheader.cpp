@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <limits>
 
@@ -117,10 +118,13 @@ void TestBmpHeader::read_data()
     QTest::addColumn<bool>("topDown");
     QTest::addColumn<int>("bits");
     QTest::addColumn<uint>("compression");
+    QTest::addColumn<uint>("pixelOffset");
 
+    // Where the file header says the pixels start.
     const auto good = [](const char *name, const QByteArray &bytes, int width, int height, int bits,
                          uint compression = 0, bool topDown = false) {
-        QTest::newRow(name) << bytes << QString() << width << height << topDown << bits << compression;
+        const uint pixelOffset = qFromLittleEndian<quint32>(bytes.mid(10, 4).constData());
+        QTest::newRow(name) << bytes << QString() << width << height << topDown << bits << compression << pixelOffset;
     };
     good("1-bit", bmp(fields(32, 32, 1)), 32, 32, 1);
     good("4-bit", bmp(fields(16, 8, 4)), 16, 8, 4);
@@ -138,9 +142,10 @@ void TestBmpHeader::read_data()
          8, 8, 24);
     good("32-bit, colour table of 256 entries", bmp(withHeader(withColours(fields(8, 8, 32), 256), 40, 14 + 40 + 1024)),
          8, 8, 32);
+    good("pixels after a gap", bmp(withHeader(fields(8, 8, 24), 40, 200)), 8, 8, 24);
 
     const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
-        QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u;
+        QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u << 0u;
     };
     bad("zero bytes", QByteArray(), "is empty, not a bitmap");
     bad("not a bitmap", QByteArray("\x89PNG\r\n\x1a\n rest of a picture"), "is not a bitmap");
@@ -184,6 +189,7 @@ void TestBmpHeader::read()
     QFETCH(bool, topDown);
     QFETCH(int, bits);
     QFETCH(uint, compression);
+    QFETCH(uint, pixelOffset);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -204,6 +210,7 @@ void TestBmpHeader::read()
     QCOMPARE(header.topDown, topDown);
     QCOMPARE(header.bitDepth, bits);
     QCOMPARE(header.compression, compression);
+    QCOMPARE(header.pixelOffset, pixelOffset);
 }
 
 void TestBmpHeader::missingFileNamesTheReason()

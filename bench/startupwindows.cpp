@@ -3,7 +3,6 @@
 // presses its Proceed button and prints when the main window was first
 // shown, and the peak resident size once it is. With --stop-at=splash or
 // --stop-at=main it ends right at that window's first frame, for callgrind.
-#include "artwork.h"
 #include "benchsupport.h"
 #include "form1.h"
 #include "frmsplash.h"
@@ -44,7 +43,6 @@ int main(int argc, char *argv[])
     }
     const QString stopAt = args.value(2).startsWith(QLatin1String("--stop-at=")) ? args.at(2).mid(10) : QString();
     QApplication::setApplicationName(QStringLiteral("Vantori"));
-    QApplication::setWindowIcon(vantori::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 
     PrintingSink messages;

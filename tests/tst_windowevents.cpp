@@ -15,6 +15,7 @@ class TestWindowEvents : public QObject
 
 private slots:
     void firstShowRunsOnce();
+    void firstFrameRunsOnceAfterItsPaint();
     void closeRequestIsRefused_data();
     void closeRequestIsRefused();
 };
@@ -43,6 +44,44 @@ void TestWindowEvents::firstShowRunsOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(first, 1);
     QCOMPARE(second, 1);
+}
+
+namespace {
+
+class CountingPaints : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+} // namespace
+
+void TestWindowEvents::firstFrameRunsOnceAfterItsPaint()
+{
+    CountingPaints window;
+    int runs = 0;
+    int paintsBefore = -1;
+    OnFirstFrame(&window, [&] {
+        ++runs;
+        paintsBefore = window.paints;
+    });
+
+    window.show();
+    // Shown is not yet painted.
+    QCOMPARE(runs, 0);
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(paintsBefore >= 1);
+
+    window.repaint();
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.paints >= 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1);
 }
 
 void TestWindowEvents::closeRequestIsRefused_data()

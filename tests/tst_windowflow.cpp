@@ -1,3 +1,4 @@
+#include "artwork.h"
 #include "fixture.h"
 #include "form1.h"
 #include "form2.h"
@@ -37,6 +38,8 @@ private slots:
     void startWithoutSavedBaseFolder();
     void mainWindowIsBareUntilShown_data();
     void mainWindowIsBareUntilShown();
+    void programIconAfterTheSplash_data();
+    void programIconAfterTheSplash();
     void enterAndEscapeOnlyReachAFocusedButton();
     void windowAloneOnlyAsks_data();
     void windowAloneOnlyAsks();
@@ -332,6 +335,34 @@ void TestWindowFlow::mainWindowIsBareUntilShown()
     main->setBaseFolder(QStringLiteral("/later"));
     QCOMPARE(text->text(), QStringLiteral("/later"));
     QCOMPARE(main->BaseFolder(), QStringLiteral("/later"));
+}
+
+void TestWindowFlow::programIconAfterTheSplash_data()
+{
+    QTest::addColumn<bool>("proceedAtOnce");
+    QTest::newRow("splash on screen first") << false;
+    QTest::newRow("Proceed before the splash's first frame") << true;
+}
+
+// The splash has no title bar and no task-bar entry: the icon is set once
+// it is on screen, and never later than a window that shows one.
+void TestWindowFlow::programIconAfterTheSplash()
+{
+    QFETCH(bool, proceedAtOnce);
+    QApplication::setWindowIcon(QIcon());
+    m_fixture->start();
+    QVERIFY(QApplication::windowIcon().isNull());
+    if (proceedAtOnce) {
+        act(QStringLiteral("proceed"));
+        QVERIFY(!m_fixture->form1()->windowIcon().isNull());
+    } else {
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture->splash()));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!m_fixture->form1()->isVisible());
+    }
+    const QImage expected = vantori::ProgramIcon().pixmap(32).toImage();
+    QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), expected);
+    QCOMPARE(m_fixture->form1()->windowIcon().pixmap(32).toImage(), expected);
 }
 
 void TestWindowFlow::enterAndEscapeOnlyReachAFocusedButton()

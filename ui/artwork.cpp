@@ -3,6 +3,7 @@
 #include "bmpheader.h"
 #include "vantoriversion.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QResource>
 #include <QtEndian>
@@ -99,6 +100,11 @@ QPixmap SplashLogoPicture()
 QPixmap GameScenePicture()
 {
     return QPixmap(QStringLiteral(":/assets/game-scene.png"));
+}
+
+void UseProgramIcon()
+{
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace vantori

@@ -18,6 +18,11 @@ QPixmap LogoPicture();       // 250 x 250, the sight on the options window
 QPixmap SplashLogoPicture(); // the same stretched to 289 x 247, for the splash window
 QPixmap GameScenePicture();  // 480 x 300, a dark outdoor scene behind the preview
 
+// Makes ProgramIcon() the icon of every window without one of its own. The
+// icon is decoded here, not before: the flow calls this once the splash,
+// which shows no icon, is on screen.
+void UseProgramIcon();
+
 // The picture of a bitmap file's bytes. An uncompressed 24-bit one, as the
 // built-in pictures are, is copied straight from its pixels into an RGB32
 // image; any other goes through Qt's bitmap reader. A null image when the

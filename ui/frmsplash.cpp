@@ -17,8 +17,9 @@ frmSplash::frmSplash()
     : QFrame(nullptr)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    // No title bar and no task-bar entry: nothing shows an icon, and the
+    // program's own is set only after this window's first frame.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setWindowIcon(ProgramIcon());
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setLineWidth(2);
 

@@ -4,7 +4,6 @@
 // file, crosshair installation); ui/ holds the three windows and the flow
 // between them, which call the core and show what it reports through one
 // message sink.
-#include "artwork.h"
 #include "messagesink.h"
 #include "programfolders.h"
 #include "startarguments.h"
@@ -62,7 +61,6 @@ int main(int argc, char *argv[])
     vantori::InstallTranslations(QLocale::system());
     // Lets a Wayland desktop match the windows to the installed desktop entry.
     QApplication::setDesktopFileName(QStringLiteral(VANTORI_APP_ID));
-    QApplication::setWindowIcon(vantori::ProgramIcon());
     // Hiding the last window does not end the program; only "Exit" does.
     QApplication::setQuitOnLastWindowClosed(false);
     // Read once Qt has taken its own options (-platform, -style, ...) out.

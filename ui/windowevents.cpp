@@ -15,7 +15,7 @@ namespace {
 class WindowEventHook : public QObject
 {
 public:
-    enum class Kind { FirstShow, CloseRequest };
+    enum class Kind { FirstShow, FirstFrame, CloseRequest };
 
     WindowEventHook(QWidget *window, Kind kind, std::function<void()> action)
         : QObject(window)
@@ -31,6 +31,12 @@ protected:
         if (m_kind == Kind::FirstShow && event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
             m_action();
+        } else if (m_kind == Kind::FirstFrame && event->type() == QEvent::Paint) {
+            // The frame is flushed to the window system once the paint
+            // returns, before the next queued call runs.
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { m_action(); }, Qt::QueuedConnection);
         } else if (m_kind == Kind::CloseRequest && event->type() == QEvent::Close) {
             event->ignore();
             m_action();
@@ -49,6 +55,11 @@ private:
 void OnFirstShow(QWidget *window, std::function<void()> action)
 {
     new WindowEventHook(window, WindowEventHook::Kind::FirstShow, std::move(action));
+}
+
+void OnFirstFrame(QWidget *window, std::function<void()> action)
+{
+    new WindowEventHook(window, WindowEventHook::Kind::FirstFrame, std::move(action));
 }
 
 void OnCloseRequest(QWidget *window, std::function<void()> action)

@@ -14,6 +14,10 @@ namespace vantori {
 // nothing. Each call adds an action of its own.
 void OnFirstShow(QWidget *window, std::function<void()> action);
 
+// Runs `action` once, right after the window's first frame has been painted
+// and handed to the window system.
+void OnFirstFrame(QWidget *window, std::function<void()> action);
+
 // Turns every request to close the window (Alt+F4, a title-bar button,
 // close()) into `action`: the request itself is refused, so the window
 // stays as it is unless the action hides it.

@@ -1,11 +1,13 @@
 #include "windowflow.h"
 
+#include "artwork.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmsplash.h"
 #include "gallerywindow.h"
 #include "messagesink.h"
 #include "startarguments.h"
+#include "windowevents.h"
 #include "windowsetup.h"
 
 #include <QFileInfo>
@@ -39,16 +41,27 @@ void WindowFlow::lookForGame()
 // Start-up: Form_Load reads the saved base folder while the main window is
 // still hidden; then the splash window comes up. The game is looked for
 // meanwhile, even with a base folder saved: the options window offers every
-// installation found, to move to another one.
+// installation found, to move to another one. The splash has no title bar
+// and no task-bar entry, so the program's icon waits for its first frame.
 void WindowFlow::start(const QString &bitmapPath)
 {
     Form1 *main = mainWindow();
     main->Form_Load();
     lookForGame();
     hide(main);
-    show(splashWindow());
+    frmSplash *splash = splashWindow();
+    OnFirstFrame(splash, [this] { useProgramIcon(); });
+    show(splash);
     if (!bitmapPath.isEmpty())
         takeStartBitmap(bitmapPath);
+}
+
+void WindowFlow::useProgramIcon()
+{
+    if (m_iconSet)
+        return;
+    m_iconSet = true;
+    UseProgramIcon();
 }
 
 // The bitmap waits for the main window; the controls it needs are built on
@@ -180,6 +193,10 @@ void WindowFlow::show(QWidget *window)
         window->ensurePolished();
         placeBesideMainWindow(window);
     }
+    // A window with a title bar never shows without the icon, however
+    // soon after the splash it comes.
+    if (window != m_splash.get())
+        useProgramIcon();
     window->show();
     window->activateWindow();
     if (window == m_form1.get() && m_galleryWasOpen) {

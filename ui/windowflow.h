@@ -76,6 +76,7 @@ private:
     void placeBesideMainWindow(QWidget *window);
     void lookForGame();
     void takeStartBitmap(const QString &bitmapPath);
+    void useProgramIcon();
     void show(QWidget *window);
     void hide(QWidget *window);
 
@@ -88,6 +89,7 @@ private:
     bool m_galleryPlaced = false;
     bool m_galleryWasOpen = false; // when the main window was hidden
     bool m_ended = false;
+    bool m_iconSet = false;
     GameSearchPlaces m_places = DefaultGameSearchPlaces();
     GameSearch m_gameSearch;
     FoundInstalls m_found;

@@ -82,6 +82,19 @@ void TestWindowEvents::firstFrameRunsOnceAfterItsPaint()
     QTRY_VERIFY(window.paints >= 3);
     QCoreApplication::processEvents();
     QCOMPARE(runs, 1);
+
+    // Hooked on a window already on screen, it waits for the next frame.
+    const int painted = window.paints;
+    int later = 0;
+    OnFirstFrame(&window, [&] {
+        ++later;
+        paintsBefore = window.paints;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(later, 0);
+    window.update();
+    QTRY_COMPARE(later, 1);
+    QVERIFY(paintsBefore > painted);
 }
 
 void TestWindowEvents::closeRequestIsRefused_data()

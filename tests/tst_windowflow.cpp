@@ -344,8 +344,9 @@ void TestWindowFlow::programIconAfterTheSplash_data()
     QTest::newRow("Proceed before the splash's first frame") << true;
 }
 
-// The splash has no title bar and no task-bar entry: the icon is set once
-// it is on screen, and never later than a window that shows one.
+// Looking the icon up costs more than the splash itself: it is set once the
+// first window the player sees is on screen, the splash (which has no title
+// bar and no task-bar entry) or, if Proceed comes first, the main window.
 void TestWindowFlow::programIconAfterTheSplash()
 {
     QFETCH(bool, proceedAtOnce);
@@ -354,14 +355,17 @@ void TestWindowFlow::programIconAfterTheSplash()
     QVERIFY(QApplication::windowIcon().isNull());
     if (proceedAtOnce) {
         act(QStringLiteral("proceed"));
-        QVERIFY(!m_fixture->form1()->windowIcon().isNull());
+        QVERIFY(QApplication::windowIcon().isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture->form1()));
     } else {
         QVERIFY(QTest::qWaitForWindowExposed(m_fixture->splash()));
-        QTRY_VERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(!m_fixture->form1()->isVisible());
     }
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QImage expected = vantori::ProgramIcon().pixmap(32).toImage();
     QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), expected);
+    if (!proceedAtOnce)
+        act(QStringLiteral("proceed"));
     QCOMPARE(m_fixture->form1()->windowIcon().pixmap(32).toImage(), expected);
 }
 

@@ -19,8 +19,8 @@ QPixmap SplashLogoPicture(); // the same stretched to 289 x 247, for the splash 
 QPixmap GameScenePicture();  // 480 x 300, a dark outdoor scene behind the preview
 
 // Makes ProgramIcon() the icon of every window without one of its own. The
-// icon is decoded here, not before: the flow calls this once the splash,
-// which shows no icon, is on screen.
+// icon is looked up and decoded here, not before: the flow calls this once
+// the first window shown is on screen.
 void UseProgramIcon();
 
 // The picture of a bitmap file's bytes. An uncompressed 24-bit one, as the

@@ -14,8 +14,8 @@ namespace vantori {
 // nothing. Each call adds an action of its own.
 void OnFirstShow(QWidget *window, std::function<void()> action);
 
-// Runs `action` once, right after the window's first frame has been painted
-// and handed to the window system.
+// Runs `action` once, right after the window's next frame (its first, for a
+// window not yet shown) has been painted and handed to the window system.
 void OnFirstFrame(QWidget *window, std::function<void()> action);
 
 // Turns every request to close the window (Alt+F4, a title-bar button,

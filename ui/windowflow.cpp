@@ -41,27 +41,32 @@ void WindowFlow::lookForGame()
 // Start-up: Form_Load reads the saved base folder while the main window is
 // still hidden; then the splash window comes up. The game is looked for
 // meanwhile, even with a base folder saved: the options window offers every
-// installation found, to move to another one. The splash has no title bar
-// and no task-bar entry, so the program's icon waits for its first frame.
+// installation found, to move to another one.
 void WindowFlow::start(const QString &bitmapPath)
 {
     Form1 *main = mainWindow();
     main->Form_Load();
     lookForGame();
     hide(main);
-    frmSplash *splash = splashWindow();
-    OnFirstFrame(splash, [this] { useProgramIcon(); });
-    show(splash);
+    show(splashWindow());
     if (!bitmapPath.isEmpty())
         takeStartBitmap(bitmapPath);
 }
 
-void WindowFlow::useProgramIcon()
+// The icon is looked up in the icon theme and decoded (some 30 M
+// instructions, most of them reading the theme's index) once the first
+// window the player sees is on screen: the splash, which shows no icon, or
+// the main window when Proceed comes before the splash's first frame.
+void WindowFlow::useProgramIconAfter(QWidget *window)
 {
     if (m_iconSet)
         return;
-    m_iconSet = true;
-    UseProgramIcon();
+    OnFirstFrame(window, [this, window] {
+        if (m_iconSet || !window->isVisible())
+            return;
+        m_iconSet = true;
+        UseProgramIcon();
+    });
 }
 
 // The bitmap waits for the main window; the controls it needs are built on
@@ -193,10 +198,7 @@ void WindowFlow::show(QWidget *window)
         window->ensurePolished();
         placeBesideMainWindow(window);
     }
-    // A window with a title bar never shows without the icon, however
-    // soon after the splash it comes.
-    if (window != m_splash.get())
-        useProgramIcon();
+    useProgramIconAfter(window);
     window->show();
     window->activateWindow();
     if (window == m_form1.get() && m_galleryWasOpen) {

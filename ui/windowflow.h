@@ -76,7 +76,7 @@ private:
     void placeBesideMainWindow(QWidget *window);
     void lookForGame();
     void takeStartBitmap(const QString &bitmapPath);
-    void useProgramIcon();
+    void useProgramIconAfter(QWidget *window);
     void show(QWidget *window);
     void hide(QWidget *window);
 

@@ -7,9 +7,11 @@
 #include "form1.h"
 #include "frmsplash.h"
 #include "messagesink.h"
+#include "translations.h"
 #include "windowflow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -43,6 +45,7 @@ int main(int argc, char *argv[])
     }
     const QString stopAt = args.value(2).startsWith(QLatin1String("--stop-at=")) ? args.at(2).mid(10) : QString();
     QApplication::setApplicationName(QStringLiteral("Vantori"));
+    vantori::InstallTranslations(QLocale::system());
     QApplication::setQuitOnLastWindowClosed(false);
 
     PrintingSink messages;

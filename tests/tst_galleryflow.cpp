@@ -1,6 +1,7 @@
 #include "dirlistbox.h"
 #include "filelistbox.h"
 #include "fixture.h"
+#include "framebox.h"
 #include "gallerymodel.h"
 #include "gallerywindow.h"
 #include "hostilefiles.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QTemporaryDir>
@@ -186,7 +186,7 @@ void TestGalleryFlow::clickSelectsInFile1()
     // The tile already selected shows its picture again after the preview
     // showed another.
     QAction *installed = nullptr;
-    for (QAction *action : WindowFixture::control<QGroupBox>(main(), "Frame2")->actions()) {
+    for (QAction *action : WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->actions()) {
         if (action->objectName() == QLatin1String("showInstalledAction"))
             installed = action;
     }

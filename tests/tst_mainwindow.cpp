@@ -3,6 +3,7 @@
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
+#include "framebox.h"
 #include "hostilefiles.h"
 #include "textfit.h"
 #include "twips.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -132,8 +132,8 @@ void TestMainWindow::captionsAndToolTips()
         QString why;
         QVERIFY2(TextFits(button, &why), qPrintable(QString::fromLatin1(b.name) + QLatin1Char(' ') + why));
     }
-    QCOMPARE(WindowFixture::control<QGroupBox>(main(), "Frame1")->title(), QStringLiteral("File Selection"));
-    QCOMPARE(WindowFixture::control<QGroupBox>(main(), "Frame2")->title(), QStringLiteral("Preview"));
+    QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame1")->title(), QStringLiteral("File Selection"));
+    QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->title(), QStringLiteral("Preview"));
     QVERIFY(WindowFixture::control<QWidget>(main(), "Text1")->isHidden());
     QVERIFY(!WindowFixture::control<QLabel>(main(), "Picture2")->pixmap().isNull());
 }
@@ -166,7 +166,7 @@ void TestMainWindow::everyControlHasAnAccessibleName()
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             // Frames and labels speak through their own text.
             if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))
-                || qobject_cast<QGroupBox *>(widget)
+                || qobject_cast<vantori::FrameBox *>(widget)
                 || (qobject_cast<QLabel *>(widget) && !qobject_cast<QLabel *>(widget)->text().isEmpty())
                 || widget->objectName() == QLatin1String("client"))
                 continue;
@@ -213,7 +213,7 @@ void TestMainWindow::previewIsCentred()
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), picture.width(), picture.height());
     m_fixture->startAtMainWindow();
     if (zoom != 1) {
-        auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+        auto *frame = WindowFixture::control<vantori::FrameBox>(main(), "Frame2");
         auto *choice = frame->findChild<QAction *>(QStringLiteral("zoom%1Action").arg(zoom));
         QVERIFY(choice);
         choice->trigger();

@@ -4,6 +4,7 @@
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
+#include "framebox.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,7 +82,7 @@ void TestMainWindowExtras::cleanup()
 
 void TestMainWindowExtras::trigger(const char *action)
 {
-    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    auto *frame = WindowFixture::control<vantori::FrameBox>(main(), "Frame2");
     QCOMPARE(frame->contextMenuPolicy(), Qt::ActionsContextMenu);
     auto *item = frame->findChild<QAction *>(QString::fromLatin1(action));
     // In the menu itself or in one of its submenus.
@@ -183,7 +183,7 @@ void TestMainWindowExtras::previewMenu()
 
     // The caption says what the preview shows, until another file is
     // selected.
-    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    auto *frame = WindowFixture::control<vantori::FrameBox>(main(), "Frame2");
     QCOMPARE(frame->title(), caption);
     const QString other = file1()->fileName() == QLatin1String("first.bmp") ? QStringLiteral("second.bmp")
                                                                             : QStringLiteral("first.bmp");
@@ -208,7 +208,7 @@ void TestMainWindowExtras::previewBackground()
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
     m_fixture->saveBitmap(QStringLiteral("next.bmp"), 10, 10, Qt::blue);
     m_fixture->startAtMainWindow();
-    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    auto *frame = WindowFixture::control<vantori::FrameBox>(main(), "Frame2");
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
     const QImage before = frame->grab().toImage();
     // At first the window's own colour and no zoom, checked in the menu.

@@ -1,10 +1,10 @@
 #include "dirlistbox.h"
+#include "framebox.h"
 #include "twips.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +26,8 @@ private slots:
 
     void layout_data();
     void layout();
+    void framesDrawTheirBorderAroundTheirControls_data();
+    void framesDrawTheirBorderAroundTheirControls();
     void splashWindow();
     void splashFocusStaysOnItsButtons();
     void optionsWindow();
@@ -64,7 +66,9 @@ QWidget *TestSplashAndOptions::showOptions()
 
 QWidget *TestSplashAndOptions::window(const QString &name)
 {
-    return name == QLatin1String("frmSplash") ? m_fixture->splash() : m_fixture->form2();
+    if (name == QLatin1String("frmSplash"))
+        return m_fixture->splash();
+    return name == QLatin1String("Form1") ? m_fixture->form1() : m_fixture->form2();
 }
 
 void TestSplashAndOptions::layout_data()
@@ -99,6 +103,78 @@ void TestSplashAndOptions::layout()
     QCOMPARE(widget->geometry(), vantori::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
+void TestSplashAndOptions::framesDrawTheirBorderAroundTheirControls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("splash Frame1") << QStringLiteral("frmSplash") << QStringLiteral("Frame1") << QString();
+    QTest::newRow("main Frame1") << QStringLiteral("Form1") << QStringLiteral("Frame1")
+                                 << QStringLiteral("File Selection");
+    QTest::newRow("main Frame2") << QStringLiteral("Form1") << QStringLiteral("Frame2") << QStringLiteral("Preview");
+    QTest::newRow("options Frame1") << QStringLiteral("Form2") << QStringLiteral("Frame1")
+                                    << QStringLiteral("Tribes Base Folder Location");
+}
+
+// The border runs along the frame's own rectangle, the caption sits on its
+// top line a little in from the left, and every control placed in the
+// frame lies within the border, below its top line.
+void TestSplashAndOptions::framesDrawTheirBorderAroundTheirControls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    // The main and options windows build their controls when first shown.
+    if (window == QLatin1String("Form1"))
+        WindowFixture::click(m_fixture->splash(), "Command1");
+    else if (window == QLatin1String("Form2"))
+        showOptions();
+    auto *frame = this->window(window)->findChild<vantori::FrameBox *>(name);
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), caption);
+
+    const QRect border = frame->borderRect();
+    const QRect band = frame->captionRect();
+    QCOMPARE(border.left(), 0);
+    QCOMPARE(border.right(), frame->width() - 1);
+    QCOMPARE(border.bottom(), frame->height() - 1);
+    if (caption.isEmpty()) {
+        QVERIFY(band.isEmpty());
+        QCOMPARE(border.top(), 0);
+    } else {
+        QCOMPARE(band.top(), 0);
+        QVERIFY(band.left() > border.left() + 2);
+        QVERIFY(band.right() < frame->width() - 1);
+        QCOMPARE(border.top(), band.center().y());
+        QVERIFY(frame->fontMetrics().horizontalAdvance(caption) <= band.width());
+    }
+
+    const QList<QWidget *> controls = frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!controls.isEmpty());
+    for (const QWidget *control : controls) {
+        // Its context menus are windows of their own.
+        if (control->isWindow())
+            continue;
+        const QRect place = control->geometry();
+        QVERIFY2(place.left() >= border.left() + 2 && place.right() <= border.right() - 2
+                     && place.top() >= border.top() + 2 && place.bottom() <= border.bottom() - 2,
+                 qPrintable(control->objectName()));
+    }
+
+    // Drawn without its children: the border's dark line at the edges and
+    // along the top, erased behind the caption.
+    QImage drawn(frame->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    frame->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRgb dark = frame->palette().color(QPalette::Dark).rgb();
+    QCOMPARE(drawn.pixel(0, frame->height() / 2), dark);
+    QCOMPARE(drawn.pixel(frame->width() - 2, frame->height() / 2), dark);
+    QCOMPARE(drawn.pixel(frame->width() / 2, frame->height() - 2), dark);
+    QCOMPARE(drawn.pixel(border.left() + 4, border.top()), dark);
+    if (!caption.isEmpty())
+        QCOMPARE(drawn.pixel(band.left() + 1, border.top()), frame->palette().color(frame->backgroundRole()).rgb());
+}
+
 void TestSplashAndOptions::splashWindow()
 {
     QWidget *splash = m_fixture->splash();
@@ -113,7 +189,7 @@ void TestSplashAndOptions::splashWindow()
     QCOMPARE(WindowFixture::control<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Beta Test Version"));
     QCOMPARE(WindowFixture::control<QLabel>(splash, "lblPlatform")->text(), QStringLiteral("Windows 9x"));
     QVERIFY(WindowFixture::control<QLabel>(splash, "Label1")->text().startsWith(QStringLiteral("Contact: ")));
-    QVERIFY(WindowFixture::control<QGroupBox>(splash, "Frame1")->title().isEmpty());
+    QVERIFY(WindowFixture::control<vantori::FrameBox>(splash, "Frame1")->title().isEmpty());
     auto *logo = WindowFixture::control<QLabel>(splash, "imgLogo");
     QVERIFY(logo->hasScaledContents());
     QCOMPARE(logo->pixmap().size(), logo->size());
@@ -150,7 +226,7 @@ void TestSplashAndOptions::optionsWindow()
     QVERIFY(!(options->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
     QCOMPARE(WindowFixture::control<QPushButton>(options, "Command1")->text(), QStringLiteral("Use this Location"));
     QCOMPARE(WindowFixture::control<QPushButton>(options, "Command2")->text(), QStringLiteral("Close"));
-    QCOMPARE(WindowFixture::control<QGroupBox>(options, "Frame1")->title(),
+    QCOMPARE(WindowFixture::control<vantori::FrameBox>(options, "Frame1")->title(),
              QStringLiteral("Tribes Base Folder Location"));
     auto *logo = WindowFixture::control<QLabel>(options, "Picture1");
     QCOMPARE(logo->pixmap().size(), QSize(250, 250));

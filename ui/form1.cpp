@@ -7,6 +7,7 @@
 #include "drivelistbox.h"
 #include "drives.h"
 #include "filelistbox.h"
+#include "framebox.h"
 #include "messagesink.h"
 #include "previewbox.h"
 #include "previewloader.h"
@@ -23,7 +24,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -180,7 +180,7 @@ void Form1::buildControls()
     for (QPushButton *button : {Command1, Command2, Command3, Command4})
         button->setFont(buttonFont);
 
-    Frame2 = new QGroupBox(tr("Preview"), this);
+    Frame2 = new FrameBox(tr("Preview"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFont(buttonFont);
     PlaceInTwips(Frame2, 120, 120, 4455, 3015);
@@ -195,7 +195,7 @@ void Form1::buildFileSelection()
 {
     const QFont listFont = NamedFont(kMsSansSerifFont, 8.25);
 
-    Frame1 = new QGroupBox(tr("File Selection"), this);
+    Frame1 = new FrameBox(tr("File Selection"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(NamedFont(kGeodetDisplayFont, 11.25));
     PlaceInTwips(Frame1, 4680, 120, 5655, 3975);

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +15,7 @@ namespace vantori {
 class DirListBox;
 class DriveListBox;
 class FileListBox;
+class FrameBox;
 class MessageSink;
 class PreviewBox;
 class PreviewStage;
@@ -132,10 +132,10 @@ private:
     QPushButton *Command3 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
+    FrameBox *Frame2 = nullptr;
     PreviewBox *Picture1 = nullptr;
     PreviewStage *m_previewStage = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    FrameBox *Frame1 = nullptr;
     DriveListBox *Drive1 = nullptr;
     DirListBox *Dir1 = nullptr;
     FileListBox *File1 = nullptr;

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
+#include "framebox.h"
 #include "messagesink.h"
 #include "programfolders.h"
 #include "startupfile.h"
@@ -11,7 +12,6 @@
 #include "windowsetup.h"
 
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,7 +72,7 @@ void Form2::buildControls()
     Text1->setContextMenuPolicy(Qt::CustomContextMenu);
     PlaceInTwips(Text1, 3600, 120, 4215, 375);
 
-    Frame1 = new QGroupBox(tr("Tribes Base Folder Location"), this);
+    Frame1 = new FrameBox(tr("Tribes Base Folder Location"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(NamedFont(kGeodetDisplayFont, 8.25));
     PlaceInTwips(Frame1, 0, 0, 3495, 5055);

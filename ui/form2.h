@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -15,6 +14,7 @@ namespace vantori {
 
 class DirListBox;
 class DriveListBox;
+class FrameBox;
 class MessageSink;
 
 // The options window: browse to or type the game's base folder and save it.
@@ -66,7 +66,7 @@ private:
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;
     QLineEdit *Text1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    FrameBox *Frame1 = nullptr;
     DirListBox *Dir1 = nullptr;
     DriveListBox *Drive1 = nullptr;
 };

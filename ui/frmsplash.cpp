@@ -2,12 +2,12 @@
 
 #include "appinfo.h"
 #include "artwork.h"
+#include "framebox.h"
 #include "twips.h"
 #include "twipslayout.h"
 #include "windowevents.h"
 #include "windowsetup.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -52,7 +52,7 @@ frmSplash::frmSplash()
 
 void frmSplash::buildFrame(QWidget *client)
 {
-    Frame1 = new QGroupBox(client);
+    Frame1 = new FrameBox(client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceInTwips(Frame1, 150, 60, 7080, 4050);
 

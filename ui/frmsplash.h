@@ -2,11 +2,12 @@
 
 #include <QFrame>
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace vantori {
+
+class FrameBox;
 
 // The first window: logo, platform, release stage and how to reach the
 // makers, with "Proceed" to the main window and "Exit". It has no title bar
@@ -34,7 +35,7 @@ private:
 
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    FrameBox *Frame1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *imgLogo = nullptr;

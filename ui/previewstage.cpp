@@ -1,16 +1,14 @@
 #include "previewstage.h"
 
+#include "framebox.h"
 #include "previewbackdrop.h"
 #include "previewbox.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 
 namespace vantori {
 
@@ -35,7 +33,7 @@ constexpr int kZooms[] = {1, 2, 4};
 
 } // namespace
 
-PreviewStage::PreviewStage(QGroupBox *frame, PreviewBox *box)
+PreviewStage::PreviewStage(FrameBox *frame, PreviewBox *box)
     : QObject(frame)
     , m_frame(frame)
     , m_box(box)
@@ -152,19 +150,7 @@ void PreviewStage::placed()
 // The inside of the frame: within its border and under its caption.
 void PreviewStage::fitBackdrop()
 {
-    QStyleOptionGroupBox option;
-    option.initFrom(m_frame);
-    option.text = m_frame->title();
-    option.textAlignment = m_frame->alignment();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect frame = m_frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame,
-                                                         m_frame);
-    const QRect label = m_frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                                         m_frame);
-    QRect inside = frame.adjusted(1, 1, -1, -1);
-    inside.setTop(qMax(inside.top(), label.bottom() + 1));
-    m_backdrop->setGeometry(inside);
+    m_backdrop->setGeometry(m_frame->insideRect());
 }
 
 bool PreviewStage::eventFilter(QObject *watched, QEvent *event)

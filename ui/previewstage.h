@@ -6,12 +6,12 @@
 
 class QAction;
 class QActionGroup;
-class QGroupBox;
 class QLabel;
 class QMenu;
 
 namespace vantori {
 
+class FrameBox;
 class PreviewBackdrop;
 class PreviewBox;
 
@@ -25,7 +25,7 @@ class PreviewStage : public QObject
 
 public:
     // Adds "Background" and "Zoom" to the frame's context menu.
-    PreviewStage(QGroupBox *frame, PreviewBox *box);
+    PreviewStage(FrameBox *frame, PreviewBox *box);
 
     void setBackground(PreviewBackground background);
     PreviewBackground background() const;
@@ -49,7 +49,7 @@ private:
     void fitBackdrop();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QGroupBox *m_frame;
+    FrameBox *m_frame;
     PreviewBox *m_box;
     PreviewBackdrop *m_backdrop;
     QLabel *m_cutMark;

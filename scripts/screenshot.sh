@@ -37,6 +37,8 @@ set -e
 cd "$WORK/crosshairs"
 # A window manager, so that windows are placed and framed as on a desktop.
 openbox & wm=\$!
+# A window mapped before openbox manages the screen can stay unmapped.
+for _ in \$(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 "$BUILD_DIR/vantori" & pid=\$!
 trap 'kill \$pid \$wm 2>/dev/null' EXIT
 window() { for _ in \$(seq 150); do id=\$(xdotool search --onlyvisible --name "\$1" 2>/dev/null | head -1); [ -n "\$id" ] && { echo \$id; return; }; sleep 0.1; done; return 1; }

@@ -461,4 +461,14 @@ void GameSearch::deliver(const FoundInstalls &installs)
     emit finished(installs);
 }
 
+BaseFolderKind KindOfBaseFolder(const QString &baseFolder)
+{
+    // Cleaned first, so that a trailing separator does not make the base
+    // folder its own parent.
+    const QFileInfo base(QDir::cleanPath(QDir::fromNativeSeparators(baseFolder)));
+    if (baseFolder.trimmed().isEmpty() || !base.isDir())
+        return BaseFolderKind::Missing;
+    return holdsTribesExe(base.absolutePath()) ? BaseFolderKind::WithGame : BaseFolderKind::WithoutGame;
+}
+
 } // namespace vantori

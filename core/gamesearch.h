@@ -59,6 +59,11 @@ GameSearchPlaces DefaultGameSearchPlaces();
 // appear in several places.
 FoundInstalls FindTribesInstalls(const GameSearchPlaces &places);
 
+// What a base folder is, as the window says it: missing, or a folder with
+// or without Tribes.exe (any case) in the folder holding it.
+enum class BaseFolderKind { Missing, WithGame, WithoutGame };
+BaseFolderKind KindOfBaseFolder(const QString &baseFolder);
+
 // Runs FindTribesInstalls on a thread of its own, so that a slow drive
 // never holds up the thread that asked, and reports back on that thread.
 class GameSearch : public QObject

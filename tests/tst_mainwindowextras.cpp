@@ -12,12 +12,16 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 
 #include <memory>
@@ -44,6 +48,8 @@ private slots:
     void toolTipsDescribeBitmaps();
     void crosshairNamedInOtherLetterCases_data();
     void crosshairNamedInOtherLetterCases();
+    void optionsToolTipSaysTheBaseFolder_data();
+    void optionsToolTipSaysTheBaseFolder();
     void drop_data();
     void drop();
     void dropIsACopy_data();
@@ -266,6 +272,48 @@ void TestMainWindowExtras::toolTipsDescribeBitmaps()
     QVERIFY(picture1()->toolTip().isEmpty());
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
     QCOMPARE(picture1()->toolTip(), expected);
+    // The preview frame says that its context menu is there.
+    QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->toolTip(),
+             QStringLiteral("Right-click for more choices."));
+}
+
+void TestMainWindowExtras::optionsToolTipSaysTheBaseFolder_data()
+{
+    QTest::addColumn<QString>("base"); // under the fixture's root; empty: none saved
+    QTest::addColumn<QString>("exe");  // laid beside it (or inside, with a slash) once the window is up
+    QTest::addColumn<QString>("said");
+    const QString none = QStringLiteral("There is no Tribes.exe beside it.");
+    const QString game = QStringLiteral("The game is here (Tribes.exe beside it).");
+    QTest::newRow("none saved") << QString() << QString() << QStringLiteral("No base folder is set.");
+    QTest::newRow("missing") << QStringLiteral("gone/base") << QString()
+                             << QStringLiteral("This folder does not exist.");
+    QTest::newRow("no game") << QStringLiteral("plain/base") << QString() << none;
+    QTest::newRow("the game") << QStringLiteral("game/base") << QStringLiteral("Tribes.exe") << game;
+    QTest::newRow("upper case, trailing slash") << QStringLiteral("game/base/") << QStringLiteral("TRIBES.EXE") << game;
+    QTest::newRow("inside, not beside") << QStringLiteral("inner/base") << QStringLiteral("base/Tribes.exe") << none;
+}
+
+// Worked out when asked: the game is laid out after the window came up.
+void TestMainWindowExtras::optionsToolTipSaysTheBaseFolder()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, exe);
+    QFETCH(QString, said);
+    const QString folder = base.isEmpty() ? QString() : m_fixture->root + QLatin1Char('/') + base;
+    m_fixture->writeStartupFile('"' + folder.toUtf8() + "\"\r\n");
+    m_fixture->startAtMainWindow();
+    if (!base.startsWith(QLatin1String("gone")) && !folder.isEmpty())
+        QVERIFY(QDir().mkpath(folder));
+    if (!exe.isEmpty())
+        fixture::writeFile(QFileInfo(QDir::cleanPath(folder)).path() + QLatin1Char('/') + exe, "MZ");
+
+    auto *options = WindowFixture::control<QPushButton>(main(), "Command4");
+    QHelpEvent ask(QEvent::ToolTip, QPoint(4, 4), options->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(options, &ask);
+    const QString expected = folder.isEmpty()
+                                 ? said
+                                 : QStringLiteral("Base folder: %1\n%2").arg(QDir::toNativeSeparators(folder), said);
+    QTRY_COMPARE(QToolTip::text(), expected);
 }
 
 void TestMainWindowExtras::crosshairNamedInOtherLetterCases_data()

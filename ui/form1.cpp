@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "basefoldertip.h"
 #include "bmpheader.h"
 #include "crosshair.h"
 #include "dirlistbox.h"
@@ -177,12 +178,14 @@ void Form1::buildControls()
     Command2->setToolTip(tr("Sets the selected image as the crosshair for use in Tribes"));
     Command1 = MakeButton(this, QStringLiteral("Command1"), tr("Exit"), 8400, 4200, 1935, 735);
     Command1->setToolTip(tr("Quits the program."));
+    new BaseFolderTip(Command4, [this] { return BaseFolder(); });
     for (QPushButton *button : {Command1, Command2, Command3, Command4})
         button->setFont(buttonFont);
 
     Frame2 = new FrameBox(tr("Preview"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFont(buttonFont);
+    Frame2->setToolTip(tr("Right-click for more choices."));
     PlaceInTwips(Frame2, 120, 120, 4455, 3015);
 
     // It sizes itself to the picture, times the zoom, plus its border (see

@@ -23,9 +23,10 @@ STATIC_BUILD_DIR="$(realpath -m "$STATIC_BUILD_DIR")"
 # Packages the program itself needs to build and run: with Qt's CMake
 # package for lupdate and lrelease (qt6-tools-dev), the tools themselves
 # (qt6-l10n-tools) and Qt's own translations (qt6-translations-l10n), which
-# the programs carry built in.
+# the programs carry built in; xcb's headers (libxcb1-dev, found through
+# pkgconf) for the splash's task bar state on X11.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev pkgconf)
 # What the tests run besides the programs: the shells whose completions
 # they ask (bash is always there), groff to render the man pages.
 TEST_PACKAGES=(fish zsh groff-base)

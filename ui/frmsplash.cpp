@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "artwork.h"
 #include "framebox.h"
+#include "taskbarhint.h"
 #include "twips.h"
 #include "twipslayout.h"
 #include "windowevents.h"
@@ -20,6 +21,7 @@ frmSplash::frmSplash()
     // No title bar and no task-bar entry: nothing shows an icon, and the
     // program's own is set only after this window's first frame.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    KeepOutOfTaskBar(this);
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setLineWidth(2);
 

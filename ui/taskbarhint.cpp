@@ -1,0 +1,79 @@
+#include "taskbarhint.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
+
+// Qt's own xcb support as well as xcb's headers.
+#if VANTORI_HAVE_XCB && QT_CONFIG(xcb)
+#define VANTORI_MARK_X11_STATE 1
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#else
+#define VANTORI_MARK_X11_STATE 0
+#endif
+
+namespace vantori {
+
+namespace {
+
+#if VANTORI_MARK_X11_STATE
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, qstrlen(name), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc'd
+    return atom;
+}
+
+// Before the window is mapped: Qt merges its own states into what the
+// property already holds, so the hint stays.
+void MarkSkipTaskBar(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
+                        XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(connection);
+}
+#else
+void MarkSkipTaskBar(QWidget * /*window*/)
+{}
+#endif
+
+class SkipTaskBarOnShow : public QObject
+{
+public:
+    explicit SkipTaskBarOnShow(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Show comes before the window is mapped.
+        if (event->type() == QEvent::Show && watched == parent())
+            MarkSkipTaskBar(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void KeepOutOfTaskBar(QWidget *window)
+{
+    new SkipTaskBarOnShow(window);
+}
+
+} // namespace vantori

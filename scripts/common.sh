@@ -30,6 +30,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
 # What the tests run besides the programs: the shells whose completions
 # they ask (bash is always there), groff to render the man pages.
 TEST_PACKAGES=(fish zsh groff-base)
+# The desktop check (scripts/check-desktop.sh): a virtual X server, a window
+# manager, and the tools that read and find its windows.
+DESKTOP_PACKAGES=(xvfb xauth openbox x11-utils xdotool)
 # The fuzz build: clang, and its runtime libraries with libFuzzer and the
 # sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

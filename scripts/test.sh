@@ -5,7 +5,8 @@
 # (the asan preset, build-asan/, where any report fails its test), and each
 # libFuzzer target for VANTORI_FUZZ_SECONDS (20 unless set) through
 # scripts/fuzz.sh (the fuzz preset, build-fuzz/); then the packages are built
-# and checked (scripts/check-package.sh) and the sources checked by
+# and checked (scripts/check-package.sh), the windows checked on a virtual
+# desktop (scripts/check-desktop.sh), and the sources checked by
 # clang-tidy and cppcheck (scripts/check-static.sh, the static-analysis
 # preset, build-static/) and against .clang-format (scripts/check-format.sh),
 # and every text the programs show is checked for a finished translation in
@@ -15,7 +16,7 @@
 # Every part runs even when an earlier one fails; the exit status says
 # whether all passed.
 source "$(dirname "$0")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" libxml2-utils
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" libxml2-utils
 export QT_QPA_PLATFORM=offscreen
 
 passed=0
@@ -64,6 +65,7 @@ run_part() {
 
 run_ctest "normal build" default "$BUILD_DIR"
 run_part "packages" "$ROOT/scripts/check-package.sh" "$BUILD_DIR"
+run_part "desktop (Xvfb, openbox)" "$ROOT/scripts/check-desktop.sh" "$BUILD_DIR"
 run_part "static analysis (clang-tidy, cppcheck)" "$ROOT/scripts/check-static.sh" "$STATIC_BUILD_DIR"
 run_part "format" "$ROOT/scripts/check-format.sh"
 run_part "translations" "$ROOT/scripts/check-translations.sh"

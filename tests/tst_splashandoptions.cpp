@@ -1,4 +1,5 @@
 #include "dirlistbox.h"
+#include "filelistbox.h"
 #include "framebox.h"
 #include "twips.h"
 #include "windowfixture.h"
@@ -28,6 +29,8 @@ private slots:
     void layout();
     void framesDrawTheirBorderAroundTheirControls_data();
     void framesDrawTheirBorderAroundTheirControls();
+    void pictureBoxesShowTheirFocus_data();
+    void pictureBoxesShowTheirFocus();
     void splashWindow();
     void splashFocusStaysOnItsButtons();
     void optionsWindow();
@@ -173,6 +176,43 @@ void TestSplashAndOptions::framesDrawTheirBorderAroundTheirControls()
     QCOMPARE(drawn.pixel(border.left() + 4, border.top()), dark);
     if (!caption.isEmpty())
         QCOMPARE(drawn.pixel(band.left() + 1, border.top()), frame->palette().color(frame->backgroundRole()).rgb());
+}
+
+void TestSplashAndOptions::pictureBoxesShowTheirFocus_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("main Picture1, the preview") << QStringLiteral("Form1") << QStringLiteral("Picture1");
+    QTest::newRow("main Picture2, the banner") << QStringLiteral("Form1") << QStringLiteral("Picture2");
+    QTest::newRow("options Picture1, the logo") << QStringLiteral("Form2") << QStringLiteral("Picture1");
+}
+
+// A label draws no focus of its own: the box looks different with the
+// focus than without it.
+void TestSplashAndOptions::pictureBoxesShowTheirFocus()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QWidget *shown = nullptr;
+    if (window == QLatin1String("Form1")) {
+        m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 40, 30);
+        WindowFixture::click(m_fixture->splash(), "Command1");
+        shown = m_fixture->form1();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto *files = WindowFixture::control<vantori::FileListBox>(shown, "File1");
+        QTRY_VERIFY(files->selectFileName(QStringLiteral("pick.bmp")));
+    } else {
+        shown = showOptions();
+    }
+    auto *box = WindowFixture::control<QWidget>(shown, qPrintable(name));
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(box->focusPolicy() & Qt::TabFocus);
+    box->clearFocus();
+    QTRY_VERIFY(!box->hasFocus());
+    const QImage without = box->grab().toImage();
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QTRY_VERIFY(box->grab().toImage() != without);
 }
 
 void TestSplashAndOptions::splashWindow()

@@ -8,6 +8,7 @@
 #include "drivelistbox.h"
 #include "drives.h"
 #include "filelistbox.h"
+#include "focusmark.h"
 #include "framebox.h"
 #include "messagesink.h"
 #include "previewbox.h"
@@ -171,6 +172,7 @@ void Form1::buildControls()
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setPixmap(BannerPicture());
     Picture2->setFocusPolicy(Qt::StrongFocus);
+    new FocusMark(Picture2);
 
     Command3 = MakeButton(this, QStringLiteral("Command3"), tr("Install Default Crosshair"), 2400, 3240, 2175, 855);
     Command3->setToolTip(tr("Installs the default Tribes crosshair."));

@@ -4,6 +4,7 @@
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "drives.h"
+#include "focusmark.h"
 #include "messagesink.h"
 #include "twipslayout.h"
 
@@ -68,6 +69,7 @@ void SetUpPictureBox(QLabel *box, const QString &name, int left, int top, int wi
     box->setLineWidth(2);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setFocusPolicy(Qt::StrongFocus);
+    new FocusMark(box);
     PlaceInTwips(box, left, top, width, height);
 }
 

@@ -1,5 +1,6 @@
 #include "artwork.h"
 #include "backup.h"
+#include "bmpheader.h"
 #include "dirlistbox.h"
 #include "filelistbox.h"
 #include "fixture.h"
@@ -48,6 +49,8 @@ private slots:
     void toolTipsDescribeBitmaps();
     void crosshairNamedInOtherLetterCases_data();
     void crosshairNamedInOtherLetterCases();
+    void toolTipsSayLongNamesWhole_data();
+    void toolTipsSayLongNamesWhole();
     void optionsToolTipSaysTheBaseFolder_data();
     void optionsToolTipSaysTheBaseFolder();
     void drop_data();
@@ -275,6 +278,36 @@ void TestMainWindowExtras::toolTipsDescribeBitmaps()
     // The preview frame says that its context menu is there.
     QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->toolTip(),
              QStringLiteral("Right-click for more choices."));
+}
+
+void TestMainWindowExtras::toolTipsSayLongNamesWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bitmap");
+    QTest::addColumn<bool>("namedAbove"); // the name on a line of its own, above the description
+    const QString longName = QStringLiteral("a crosshair whose name runs well past the edge of the list.bmp");
+    QTest::newRow("fits") << QStringLiteral("dot.bmp") << true << false;
+    QTest::newRow("too long") << longName << true << true;
+    // Its description names it already: said once.
+    QTest::newRow("too long, not a bitmap") << longName << false << false;
+}
+
+void TestMainWindowExtras::toolTipsSayLongNamesWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bitmap);
+    QFETCH(bool, namedAbove);
+    if (bitmap)
+        m_fixture->saveBitmap(name, 8, 8);
+    else
+        fixture::writeFile(m_fixture->bitmaps + QLatin1Char('/') + name, "words, not a picture");
+    m_fixture->startAtMainWindow();
+    QTRY_COMPARE(file1()->fileNames(), QStringList{name});
+
+    const QString tip = file1()->toolTipFor(name);
+    const QString description = vantori::DescribeBitmap(m_fixture->bitmaps + QLatin1Char('/') + name);
+    QCOMPARE(tip, namedAbove ? name + QLatin1Char('\n') + description : description);
+    QVERIFY(tip.count(name) <= 1);
 }
 
 void TestMainWindowExtras::optionsToolTipSaysTheBaseFolder_data()

@@ -36,6 +36,7 @@ private slots:
     void optionsWindow();
     void optionsFocusOrder();
     void folderListOverwritesTypedText();
+    void longLocationShowsItsStart();
 
 private:
     QWidget *showOptions();
@@ -308,6 +309,21 @@ void TestSplashAndOptions::folderListOverwritesTypedText()
     text->setText(folder + QStringLiteral("/base"));
     WindowFixture::click(options, "Command1");
     QCOMPARE(m_fixture->startupFile(), '"' + (folder + QStringLiteral("/base")).toUtf8() + "\"\r\n");
+}
+
+// The drive and the first folders are what tell one location from another.
+void TestSplashAndOptions::longLocationShowsItsStart()
+{
+    const QString folder = m_fixture->root
+                           + QStringLiteral(
+                               "/a folder with a rather long name/and another one below it/Dynamix/Tribes");
+    QVERIFY(QDir().mkpath(folder));
+    QWidget *options = showOptions();
+    auto *text = WindowFixture::control<QLineEdit>(options, "Text1");
+    QVERIFY(text->fontMetrics().horizontalAdvance(QDir::toNativeSeparators(folder)) > text->width());
+    QVERIFY(WindowFixture::control<DirListBox>(options, "Dir1")->setPath(folder));
+    QCOMPARE(text->text(), QDir::toNativeSeparators(folder));
+    QCOMPARE(text->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestSplashAndOptions)

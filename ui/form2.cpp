@@ -70,6 +70,7 @@ void Form2::buildControls()
     Text1 = new QLineEdit(SuggestedBaseFolder(QDir::homePath()), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setContextMenuPolicy(Qt::CustomContextMenu);
+    Text1->home(false);
     PlaceInTwips(Text1, 3600, 120, 4215, 375);
 
     Frame1 = new FrameBox(tr("Tribes Base Folder Location"), this);
@@ -109,9 +110,17 @@ void Form2::Drive1_Change()
     FollowDrive(Drive1, Dir1, m_messages, this);
 }
 
+// A path too long for Text1 shows its start (the drive and the first
+// folders) rather than its end.
+void Form2::showLocation(const QString &path)
+{
+    Text1->setText(path);
+    Text1->home(false);
+}
+
 void Form2::Dir1_Change()
 {
-    Text1->setText(Dir1->path());
+    showLocation(Dir1->path());
 }
 
 void Form2::Command1_Click()
@@ -150,7 +159,7 @@ void Form2::addFoundInstallations(QMenu *menu)
         auto *offer = new QAction(FoundInstallOffer(install), menu);
         const QString baseFolder = QDir::toNativeSeparators(install.baseFolder);
         offer->setToolTip(baseFolder);
-        connect(offer, &QAction::triggered, this, [this, baseFolder] { Text1->setText(baseFolder); });
+        connect(offer, &QAction::triggered, this, [this, baseFolder] { showLocation(baseFolder); });
         menu->insertAction(before, offer);
     }
     if (m_found.isEmpty()) {
@@ -167,7 +176,7 @@ void Form2::firstShown()
     // A game found on the disks is a better suggestion than the usual
     // folder.
     if (!m_found.isEmpty())
-        Text1->setText(QDir::toNativeSeparators(m_found.first().baseFolder));
+        showLocation(QDir::toNativeSeparators(m_found.first().baseFolder));
     Drive1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -53,6 +53,7 @@ private:
     void connectEvents();
     void setFocusOrder();
     void nameForScreenReaders();
+    void showLocation(const QString &path);
     void firstShown();
     void warn(const QString &message);
     void addFoundInstallations(QMenu *menu);

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QRegularExpression>
 #include <QStringListModel>
+#include <QStyle>
 #include <QToolTip>
 
 namespace vantori {
@@ -139,14 +140,25 @@ void FileListBox::setToolTipProvider(ToolTipProvider provider)
 
 QString FileListBox::toolTipFor(const QString &name) const
 {
-    if (!m_toolTips || name.isEmpty())
+    if (name.isEmpty())
         return {};
-    return m_toolTips(QDir(m_path).filePath(name));
+    const QString tip = m_toolTips ? m_toolTips(QDir(m_path).filePath(name)) : QString();
+    if (!isCutOff(name) || tip.contains(name))
+        return tip;
+    return tip.isEmpty() ? name : name + QLatin1Char('\n') + tip;
+}
+
+// Wider than the list, less the margins the view keeps either side of an
+// entry's text: the entry shows only its start.
+bool FileListBox::isCutOff(const QString &name) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(name) > viewport()->width() - 2 * margin;
 }
 
 bool FileListBox::viewportEvent(QEvent *event)
 {
-    if (event->type() != QEvent::ToolTip || !m_toolTips)
+    if (event->type() != QEvent::ToolTip)
         return QListView::viewportEvent(event);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a ToolTip event is a QHelpEvent
     const auto *help = static_cast<QHelpEvent *>(event);

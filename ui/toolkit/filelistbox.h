@@ -47,7 +47,8 @@ public:
     static QStringList splitPattern(const QString &pattern);
 
     // Gives each entry a tool tip, asked for the entry's full path only when
-    // the pointer rests on it.
+    // the pointer rests on it. A name too long for the list is said whole
+    // in its tip, above what the provider says.
     using ToolTipProvider = std::function<QString(const QString &path)>;
     void setToolTipProvider(ToolTipProvider provider);
     QString toolTipFor(const QString &name) const;
@@ -64,6 +65,7 @@ private:
     void onRead(quint64 ticket, const FolderListing &listing);
     void onSelectionChanged();
     void replaceNames(const QStringList &names);
+    bool isCutOff(const QString &name) const;
 
     QStringListModel *m_model;
     QString m_pattern = QStringLiteral("*");

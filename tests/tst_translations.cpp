@@ -1,6 +1,7 @@
 #include "bmpheader.h"
 #include "filelistbox.h"
 #include "fixture.h"
+#include "framebox.h"
 #include "gallerywindow.h"
 #include "textfit.h"
 #include "translations.h"
@@ -9,7 +10,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -101,7 +101,7 @@ bool hasText(const QWidget *widget)
         return true;
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return !button->text().isEmpty();
-    if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+    if (const auto *box = qobject_cast<const vantori::FrameBox *>(widget))
         return !box->title().isEmpty();
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return !label->text().isEmpty();

@@ -1,12 +1,12 @@
 #include "textfit.h"
 
+#include "framebox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -31,16 +31,12 @@ bool buttonFits(const QAbstractButton *button, QString *why)
     return room.contains(needed) || fails(why, button->text(), needed, room);
 }
 
-bool groupBoxFits(const QGroupBox *box, QString *why)
+// The caption is cut at the frame's right edge, less its inset.
+bool frameFits(const vantori::FrameBox *box, QString *why)
 {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.textAlignment = box->alignment();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect needed = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    return box->rect().contains(needed) || fails(why, box->title(), needed, box->rect());
+    const QRect caption = box->captionRect();
+    const QRect needed(caption.topLeft(), QSize(box->fontMetrics().horizontalAdvance(box->title()), caption.height()));
+    return caption.contains(needed) || fails(why, box->title(), needed, caption);
 }
 
 bool labelFits(const QLabel *label, QString *why)
@@ -78,8 +74,8 @@ bool TextFits(const QWidget *control, QString *why)
         return false;
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
         return buttonFits(button, why);
-    if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return groupBoxFits(box, why);
+    if (const auto *box = qobject_cast<const vantori::FrameBox *>(control))
+        return frameFits(box, why);
     if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->text().isEmpty())
         return labelFits(label, why);
     return true;

@@ -51,7 +51,9 @@ QRect FrameBox::captionRect() const
         return {};
     const QFontMetrics metrics(font());
     const int width = metrics.horizontalAdvance(m_title) + 2 * kCaptionPadding;
-    return {kCaptionInset, 0, qMin(width, qMax(0, this->width() - 2 * kCaptionInset)), metrics.height()};
+    // At most up to the right border: a long caption is cut there.
+    const int room = qMax(0, this->width() - kCaptionInset - kBorderWidth);
+    return {kCaptionInset, 0, qMin(width, room), metrics.height()};
 }
 
 QRect FrameBox::borderRect() const

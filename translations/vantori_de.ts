@@ -25,6 +25,35 @@
     </message>
 </context>
 <context>
+    <name>BaseFolderTip</name>
+    <message>
+        <location filename="../ui/basefoldertip.cpp" line="+25"/>
+        <source>No base folder is set.</source>
+        <translation>Es ist kein Basisordner festgelegt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Base folder: %1
+The game is here (Tribes.exe beside it).</source>
+        <translation>Basisordner: %1
+Das Spiel ist hier (Tribes.exe daneben).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base folder: %1
+There is no Tribes.exe beside it.</source>
+        <translation>Basisordner: %1
+Daneben liegt keine Tribes.exe.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Base folder: %1
+This folder does not exist.</source>
+        <translation>Basisordner: %1
+Dieser Ordner existiert nicht.</translation>
+    </message>
+</context>
+<context>
     <name>BmpHeader</name>
     <message>
         <location filename="../core/bmpheader.cpp" line="+103"/>
@@ -971,7 +1000,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+69"/>
+        <location filename="../ui/form1.cpp" line="+71"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
@@ -1026,7 +1055,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Install Default Crosshair</source>
         <translation>Standard-Fadenkreuz</translation>
     </message>
@@ -1056,14 +1085,19 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Beendet das Programm.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+120"/>
+        <location line="+5"/>
+        <location line="+121"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-136"/>
+        <source>Right-click for more choices.</source>
+        <translation>Rechtsklick für weitere Möglichkeiten.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>File Selection</source>
         <translation>Dateiauswahl</translation>
     </message>
@@ -1156,12 +1190,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Tribes Base Folder Location</source>
         <translation>Speicherort des Tribes-Basisordners</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+81"/>
         <source>Found Installations</source>
         <translation>Gefundene Installationen</translation>
     </message>
@@ -1236,7 +1270,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::PreviewStage</name>
     <message>
-        <location filename="../ui/previewstage.cpp" line="+27"/>
+        <location filename="../ui/previewstage.cpp" line="+25"/>
         <source>Window</source>
         <translation>Fenster</translation>
     </message>
@@ -1284,7 +1318,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::frmSplash</name>
     <message>
-        <location filename="../ui/frmsplash.cpp" line="+33"/>
+        <location filename="../ui/frmsplash.cpp" line="+35"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>

@@ -25,6 +25,35 @@
     </message>
 </context>
 <context>
+    <name>BaseFolderTip</name>
+    <message>
+        <location filename="../ui/basefoldertip.cpp" line="+25"/>
+        <source>No base folder is set.</source>
+        <translation>Aucun dossier base n’est choisi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Base folder: %1
+The game is here (Tribes.exe beside it).</source>
+        <translation>Dossier base : %1
+Le jeu est là (Tribes.exe à côté).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base folder: %1
+There is no Tribes.exe beside it.</source>
+        <translation>Dossier base : %1
+Aucun Tribes.exe à côté.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Base folder: %1
+This folder does not exist.</source>
+        <translation>Dossier base : %1
+Ce dossier n’existe pas.</translation>
+    </message>
+</context>
+<context>
     <name>BmpHeader</name>
     <message>
         <location filename="../core/bmpheader.cpp" line="+103"/>
@@ -971,7 +1000,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+69"/>
+        <location filename="../ui/form1.cpp" line="+71"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
@@ -1026,7 +1055,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Install Default Crosshair</source>
         <translation>Réticule par défaut</translation>
     </message>
@@ -1056,14 +1085,19 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Quitte le programme.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+120"/>
+        <location line="+5"/>
+        <location line="+121"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-136"/>
+        <source>Right-click for more choices.</source>
+        <translation>Clic droit pour plus de choix.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>File Selection</source>
         <translation>Choix du fichier</translation>
     </message>
@@ -1156,12 +1190,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Utiliser ce dossier</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Tribes Base Folder Location</source>
         <translation>Emplacement du dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+81"/>
         <source>Found Installations</source>
         <translation>Installations trouvées</translation>
     </message>
@@ -1236,7 +1270,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::PreviewStage</name>
     <message>
-        <location filename="../ui/previewstage.cpp" line="+27"/>
+        <location filename="../ui/previewstage.cpp" line="+25"/>
         <source>Window</source>
         <translation>Fenêtre</translation>
     </message>
@@ -1284,7 +1318,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::frmSplash</name>
     <message>
-        <location filename="../ui/frmsplash.cpp" line="+33"/>
+        <location filename="../ui/frmsplash.cpp" line="+35"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>

@@ -40,6 +40,7 @@ QString BaseFolderTip::describe(const QString &baseFolder)
 bool BaseFolderTip::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_widget && event->type() == QEvent::ToolTip) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a ToolTip event is a QHelpEvent
         const auto *help = static_cast<QHelpEvent *>(event);
         QToolTip::showText(help->globalPos(), describe(m_baseFolder()), m_widget);
         return true;

@@ -7,19 +7,16 @@
 
 // Qt's own xcb support as well as xcb's headers.
 #if VANTORI_HAVE_XCB && QT_CONFIG(xcb)
-#define VANTORI_MARK_X11_STATE 1
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#else
-#define VANTORI_MARK_X11_STATE 0
 #endif
 
 namespace vantori {
 
 namespace {
 
-#if VANTORI_MARK_X11_STATE
+#if VANTORI_HAVE_XCB && QT_CONFIG(xcb)
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, qstrlen(name), name);
@@ -55,6 +52,7 @@ class SkipTaskBarOnShow : public QObject
 public:
     explicit SkipTaskBarOnShow(QWidget *window)
         : QObject(window)
+        , m_window(window)
     {
         window->installEventFilter(this);
     }
@@ -63,10 +61,12 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Show comes before the window is mapped.
-        if (event->type() == QEvent::Show && watched == parent())
-            MarkSkipTaskBar(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Show && watched == m_window)
+            MarkSkipTaskBar(m_window);
         return QObject::eventFilter(watched, event);
     }
+
+    QWidget *m_window;
 };
 
 } // namespace

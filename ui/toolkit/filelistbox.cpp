@@ -142,7 +142,7 @@ QString FileListBox::toolTipFor(const QString &name) const
 {
     if (name.isEmpty())
         return {};
-    const QString tip = m_toolTips ? m_toolTips(QDir(m_path).filePath(name)) : QString();
+    QString tip = m_toolTips ? m_toolTips(QDir(m_path).filePath(name)) : QString();
     if (!isCutOff(name) || tip.contains(name))
         return tip;
     return tip.isEmpty() ? name : name + QLatin1Char('\n') + tip;

@@ -47,6 +47,9 @@ public:
 
     // Clicks a button the way a player does.
     static void click(QWidget *window, const char *button);
+    // Waits until the change of the crosshair the main window started, if
+    // any, has ended and said what it had to say.
+    void waitForCrosshairChange();
 
     void writeStartupFile(const QByteArray &content) const;
     QByteArray startupFile() const;

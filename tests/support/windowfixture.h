@@ -32,6 +32,8 @@ public:
     void startAtMainWindow();
 
     vantori::WindowFlow &flow() { return *m_flow; }
+    // Destroys the windows as the end of main() does; the folders stay.
+    void destroyWindows() { m_flow.reset(); }
     QWidget *form1();
     QWidget *form2();
     QWidget *splash();

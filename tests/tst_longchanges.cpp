@@ -4,6 +4,7 @@
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
+#include "gallerywindow.h"
 #include "operationlock.h"
 #include "windowfixture.h"
 
@@ -161,6 +162,7 @@ void TestLongChanges::heldChange()
     m_held.emplace(0);
     QVERIFY(m_held->lock(m_fixture->base));
     QSignalSpy finished(main(), &Form1::crosshairChangeFinished);
+    QWidget *gallery = m_fixture->flow().galleryWindow();
 
     start(change);
     QVERIFY(main()->isChangingCrosshair());
@@ -183,9 +185,14 @@ void TestLongChanges::heldChange()
     QVERIFY(!restoreAction()->isEnabled());
     QVERIFY(button("Command1")->isEnabled());
     QCOMPARE(main()->cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(gallery->cursor().shape(), Qt::BusyCursor);
     QVERIFY(main()->isChangingCrosshair());
 
-    // Nothing else starts meanwhile, whichever way it is asked for.
+    // Nothing else starts meanwhile, whichever way it is asked for; a
+    // double click in the gallery does not even select.
+    const QString selected = file1()->fileName();
+    main()->installFromGallery(QStringLiteral("second.bmp"));
+    QCOMPARE(file1()->fileName(), selected);
     QVERIFY(file1()->selectFileName(QStringLiteral("first.bmp")));
     main()->Command2_Click();
     main()->Command3_Click();
@@ -204,6 +211,7 @@ void TestLongChanges::heldChange()
     QVERIFY(restoreAction()->isEnabled());
     QVERIFY(!busy->isVisible());
     QCOMPARE(main()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(gallery->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(QApplication::focusWidget(), focused);
     if (released) {
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));

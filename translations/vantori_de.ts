@@ -971,12 +971,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+69"/>
+        <location filename="../ui/form1.cpp" line="+78"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Show Installed Crosshair</source>
         <translation>Installiertes Fadenkreuz anzeigen</translation>
     </message>
@@ -991,7 +991,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Basisordner öffnen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Show Gallery</source>
         <translation>Galerie anzeigen</translation>
     </message>
@@ -1073,12 +1073,22 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Vorschau - installiert</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Installing %1…</source>
+        <translation>%1 wird installiert…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
         <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2. Trotzdem installieren?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+9"/>
+        <source>Removing the installed crosshair…</source>
+        <translation>Das installierte Fadenkreuz wird entfernt…</translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes wurde in %1 gefunden. Diesen Ordner verwenden?</translation>
     </message>
@@ -1096,7 +1106,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+14"/>
+        <source>Restoring the previous crosshair…</source>
+        <translation>Das vorherige Fadenkreuz wird wiederhergestellt…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>%1 konnte nicht im Dateimanager geöffnet werden.</translation>
     </message>
@@ -1107,7 +1122,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ist nicht unter den Bitmaps des Ordners.</translation>

@@ -971,12 +971,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+69"/>
+        <location filename="../ui/form1.cpp" line="+78"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Show Installed Crosshair</source>
         <translation>Afficher le réticule installé</translation>
     </message>
@@ -991,7 +991,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Ouvrir le dossier base</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Show Gallery</source>
         <translation>Afficher la galerie</translation>
     </message>
@@ -1073,12 +1073,22 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Aperçu - installé</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Installing %1…</source>
+        <translation>Installation de %1…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
         <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2. L&apos;installer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+9"/>
+        <source>Removing the installed crosshair…</source>
+        <translation>Retrait du réticule installé…</translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes a été trouvé dans %1&#xa0;: l&apos;utiliser&#xa0;?</translation>
     </message>
@@ -1096,7 +1106,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+14"/>
+        <source>Restoring the previous crosshair…</source>
+        <translation>Remise du réticule précédent…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>Impossible d&apos;ouvrir %1 dans le gestionnaire de fichiers.</translation>
     </message>
@@ -1107,7 +1122,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
     <message>
         <location line="+46"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ne figure pas parmi les bitmaps du dossier.</translation>

@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vantori {
 
 BusyIndicator::BusyIndicator(QWidget *parent)
@@ -18,6 +20,8 @@ BusyIndicator::BusyIndicator(QWidget *parent)
     m_bar->setTextVisible(false);
     m_bar->setMaximumHeight(10);
     m_label->setAlignment(Qt::AlignCenter);
+    // A long text (a long file name, another language) takes more lines.
+    m_label->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 3, 6, 5);
     layout->setSpacing(3);
@@ -34,6 +38,12 @@ void BusyIndicator::setText(const QString &text)
 QString BusyIndicator::text() const
 {
     return m_label->text();
+}
+
+void BusyIndicator::placeAtFoot(const QRect &area)
+{
+    const int height = std::min(heightForWidth(area.width()), area.height());
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
 }
 
 } // namespace vantori

@@ -21,6 +21,10 @@ public:
     void setText(const QString &text);
     QString text() const;
 
+    // Places it at the foot of `area` (in its parent), as wide, and as tall
+    // as its text needs there.
+    void placeAtFoot(const QRect &area);
+
 private:
     QLabel *m_label;
     QProgressBar *m_bar;

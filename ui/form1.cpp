@@ -430,9 +430,11 @@ void Form1::showBusy(bool busy)
         if (!m_busy) {
             m_busy = new BusyIndicator(Frame2);
             m_busy->setObjectName(QStringLiteral("busyIndicator"));
-            PlaceInTwips(m_busy, 120, 2340, 4215, 555);
         }
         m_busy->setText(m_busyText);
+        // Over the foot of the picture's place, Picture1's 120, 240, 4215 x
+        // 2655 twips.
+        m_busy->placeAtFoot(QRect(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(4215), TwipsToPixels(2655)));
         m_busy->raise();
         m_busy->show();
         m_focusBeforeBusy = focusWidget();

@@ -178,7 +178,7 @@ void streamBitmap(const QString &path, int side, int seed)
     QByteArray row((side * 3 + 3) & ~3, '\0');
     for (int y = 0; y < side; ++y) {
         for (qsizetype x = 0; x < row.size(); ++x)
-            row[x] = char((x * 7 + y * 13 + seed * 101) ^ (x >> 5));
+            row[x] = char((x * 7 + qsizetype(y) * 13 + qsizetype(seed) * 101) ^ (x >> 5));
         if (file.write(row) != row.size())
             fail(QStringLiteral("cannot write ") + path);
     }

@@ -46,8 +46,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType())
-            m_painted.append(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Paint) {
+            if (const auto *widget = qobject_cast<const QWidget *>(watched))
+                m_painted.append(widget);
+        }
         return false;
     }
 

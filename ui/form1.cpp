@@ -74,10 +74,6 @@ Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
 
     OnFirstShow(this, [this] { Dir1->setFocus(Qt::OtherFocusReason); });
     OnCloseRequest(this, [this] { Command1_Click(); });
-
-    m_busyDelay.setSingleShot(true);
-    m_busyDelay.setInterval(kBusyDelayMs);
-    connect(&m_busyDelay, &QTimer::timeout, this, [this] { showBusy(true); });
 }
 
 void Form1::setVisible(bool visible)
@@ -394,6 +390,9 @@ bool Form1::runCrosshairOperation(const QString &busyText, CrosshairWork work, C
     if (!m_operation) {
         m_operation = new CrosshairOperation(this);
         connect(m_operation, &CrosshairOperation::finished, this, &Form1::endCrosshairOperation);
+        m_busyDelay.setSingleShot(true);
+        m_busyDelay.setInterval(kBusyDelayMs);
+        connect(&m_busyDelay, &QTimer::timeout, this, [this] { showBusy(true); });
     }
     if (!m_operation->start(std::move(work)))
         return false;

@@ -144,6 +144,46 @@ void saveBitmap(const QString &path, int width, int height)
         fail(QStringLiteral("cannot save ") + path);
 }
 
+// The 54-byte header of a 24-bit bitmap of width x height.
+QByteArray bitmapHeader(int width, int height)
+{
+    const quint32 row = (quint32(width) * 3 + 3) & ~3U;
+    const quint32 pixels = row * quint32(height);
+    QByteArray header(54, '\0');
+    const auto put = [&header](int at, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put(2, 54 + pixels, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, quint32(width), 4);
+    put(22, quint32(height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixels, 4);
+    return header;
+}
+
+// A square 24-bit bitmap written row by row, its pattern set by `seed`, so
+// that two of one size differ throughout; no picture of that size is held
+// in memory.
+void streamBitmap(const QString &path, int side, int seed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bitmapHeader(side, side)) != 54)
+        fail(QStringLiteral("cannot write ") + path);
+    QByteArray row((side * 3 + 3) & ~3, '\0');
+    for (int y = 0; y < side; ++y) {
+        for (qsizetype x = 0; x < row.size(); ++x)
+            row[x] = char((x * 7 + qsizetype(y) * 13 + qsizetype(seed) * 101) ^ (x >> 5));
+        if (file.write(row) != row.size())
+            fail(QStringLiteral("cannot write ") + path);
+    }
+}
+
 // `count` empty files, half of them bitmaps under extensions in mixed case.
 void makeFolder(const QString &folder, int count)
 {
@@ -553,31 +593,100 @@ void benchDrives(const Bench &b)
     }
 }
 
+// Runs a program and waits for it; how long that took, in milliseconds.
+double timedRun(QList<QByteArray> args)
+{
+    std::vector<char *> argv;
+    for (QByteArray &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const qint64 start = nowNs();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid
+        || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(QStringLiteral("%1 failed").arg(QString::fromLocal8Bit(args.join(' '))));
+    return double(nowNs() - start) / 1e6;
+}
+
+struct InstallPair
+{
+    QString label; // "10 MB"
+    QString name;  // the files are NAME-a.bmp and NAME-b.bmp
+    int side;      // of the square 24-bit bitmaps
+    int reps;      // rounds of two installs
+    QString file(int which) const { return name + (which == 0 ? QStringLiteral("-a.bmp") : QStringLiteral("-b.bmp")); }
+};
+
+// vantori-cli installs A and B in turn, against `cp` of the same file and
+// `sync` of the copy, two processes as a shell runs them. The program is a
+// copy of vantori-cli in the benchmark's program folder, so that its
+// setting and its kept copies are the benchmark's own.
+void benchInstallCommandLine(const Bench &b, const QString &folder, const QList<InstallPair> &pairs)
+{
+    const QString cli = b.program + QStringLiteral("/vantori-cli");
+    QFile::remove(cli);
+    if (!QFile::copy(b.here + QStringLiteral("/../vantori-cli"), cli))
+        fail(QStringLiteral("cannot copy vantori-cli to ") + cli);
+    const QByteArray program = QFile::encodeName(cli);
+    const QByteArray copy = QFile::encodeName(b.base + QStringLiteral("/copy.bmp"));
+    progress(QStringLiteral("Install: vantori-cli install, in turn"));
+    for (const InstallPair &pair : pairs) {
+        QVector<double> vantori;
+        QVector<double> baseline;
+        const auto source = [&](int which) { return QFile::encodeName(folder + QLatin1Char('/') + pair.file(which)); };
+        timedRun({program, "--quiet", "install", source(0)});
+        timedRun({program, "--quiet", "install", source(1)});
+        for (int rep = 0; rep < b.reps(pair.reps); ++rep) {
+            for (int which : {0, 1}) {
+                ::sync();
+                baseline.append(timedRun({"cp", source(which), copy}) + timedRun({"sync", copy}));
+                ::sync();
+                vantori.append(timedRun({program, "--quiet", "install", source(which)}));
+            }
+        }
+        ::unlink(copy.constData());
+        b.summary->ratio(QStringLiteral("vantori-cli install, switching between two %1 bitmaps").arg(pair.label),
+                         vantori, baseline, 1.2);
+    }
+}
+
+// Switching between two bitmaps, as a player trying crosshairs does: each
+// install replaces the other one, which is kept. Through the window, from
+// the click until it has taken the result, against reading the file and
+// writing it to a new one flushed to disk, in process; the longest pause of
+// the window's thread meanwhile; and through vantori-cli.
 void benchInstall(const Bench &b)
 {
-    progress(QStringLiteral("Install: making 100 KB, 10 MB and 200 MB bitmaps"));
-    const QString installs = b.work + QStringLiteral("/install");
-    QDir().mkpath(installs);
-    // Label, file, side of the square 24-bit bitmap, runs. The small one
-    // rests on two flushes to disk and strays most, so it runs most often.
-    const QList<std::tuple<QString, QString, int, int>> files{
-        {QStringLiteral("100 KB"), QStringLiteral("i100KB"), 184, 31},
-        {QStringLiteral("10 MB"), QStringLiteral("i10MB"), 1824, 11},
-        {QStringLiteral("200 MB"), QStringLiteral("i200MB"), 8192, 5}};
+    const QString folder = b.work + QStringLiteral("/install");
+    QDir().mkpath(folder);
+    const QList<InstallPair> pairs{{QStringLiteral("100 KB"), QStringLiteral("i100KB"), 184, 21},
+                                   {QStringLiteral("10 MB"), QStringLiteral("i10MB"), 1824, 9},
+                                   {b.quick ? QStringLiteral("100 MB") : QStringLiteral("1 GB"), QStringLiteral("i1GB"),
+                                    b.quick ? 5840 : 18480, 3}};
+    progress(QStringLiteral("Install: making two bitmaps each of %1, %2 and %3")
+                 .arg(pairs.at(0).label, pairs.at(1).label, pairs.at(2).label));
     QStringList args{b.program, b.base};
-    for (const auto &[label, name, side, reps] : files) {
-        saveBitmap(installs + QLatin1Char('/') + name + QStringLiteral(".bmp"), side, side);
-        args << name + QStringLiteral(".bmp") << QString::number(b.reps(reps));
+    for (const InstallPair &pair : pairs) {
+        for (int which : {0, 1})
+            streamBitmap(folder + QLatin1Char('/') + pair.file(which), pair.side, which + 1);
+        args << pair.file(0) << pair.file(1) << QString::number(b.reps(pair.reps));
     }
     ::sync();
-    progress(QStringLiteral("Install: installing"));
-    const ChildRun install = b.measure(QStringLiteral("install"), args, installs);
-    for (const auto &[label, name, side, reps] : files) {
-        const QString key = QStringLiteral("install") + name;
-        b.summary->ratio(QStringLiteral("Install of a %1 bitmap").arg(label),
-                         install.samples.value(key + QStringLiteral(".vantori")),
-                         install.samples.value(key + QStringLiteral(".base")), 1.2);
+    progress(QStringLiteral("Install: through the window, in turn"));
+    const ChildRun run = b.measure(QStringLiteral("install"), args, folder);
+    for (const InstallPair &pair : pairs) {
+        const QString key = QStringLiteral("install") + pair.name;
+        b.summary->ratio(QStringLiteral("Switching between two %1 bitmaps").arg(pair.label),
+                         run.samples.value(key + QStringLiteral(".vantori")),
+                         run.samples.value(key + QStringLiteral(".base")), 1.2);
+        const QVector<double> gaps = run.samples.value(key + QStringLiteral(".gap"));
+        const double worst = *std::max_element(gaps.begin(), gaps.end());
+        b.summary->add({QStringLiteral("Longest event-loop pause, switching between two %1 bitmaps").arg(pair.label),
+                        ms(worst), QStringLiteral("-"), ms(worst), QStringLiteral("<= 50 ms, worst run"), worst <= 50});
     }
+    benchInstallCommandLine(b, folder, pairs);
+    QDir(folder).removeRecursively();
 }
 
 void benchPreview(const Bench &b)

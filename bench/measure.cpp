@@ -1,9 +1,10 @@
 // The measurements that run inside one Vantori process: the file list
 // filling, a folder opened through the folder list, the drive list among
-// many mounts, an install, a preview. Each runs the real windows (started as
-// main() does, Proceed pressed) and times them against their baseline in
-// the same process, alternating the two. Results go to stdout as lines of
-// "sample NAME MILLISECONDS" or "value NAME NUMBER" for the driver.
+// many mounts, installs switching between two bitmaps, a preview. Each runs
+// the real windows (started as main() does, Proceed pressed) and times them
+// against their baseline in the same process, alternating the two. Results
+// go to stdout as lines of "sample NAME MILLISECONDS" or "value NAME
+// NUMBER" for the driver.
 #include "measure.h"
 
 #include "benchsupport.h"
@@ -36,12 +37,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): POSIX declares it so
 extern char **environ;
@@ -447,48 +451,92 @@ int measureDrives(const QStringList &args)
     return 0;
 }
 
-// install PROGRAM BASE_FOLDER (FILE REPS)...; the files lie in the
-// process's current folder, where the lists start.
+// The baseline of an install: what copying one file costs at the least,
+// read whole and written to a new file that is flushed to disk, in process.
+double copyAndFlush(const QByteArray &source, const QByteArray &target)
+{
+    const qint64 start = nowNs();
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (in < 0 || out < 0)
+        fail(QStringLiteral("cannot open the baseline's files"));
+    std::vector<char> buffer(std::size_t(1) << 20);
+    for (ssize_t got = 0; (got = ::read(in, buffer.data(), buffer.size())) > 0;) {
+        if (::write(out, buffer.data(), std::size_t(got)) != got)
+            fail(QStringLiteral("the baseline's write stopped short"));
+    }
+    if (::fsync(out) != 0)
+        fail(QStringLiteral("the baseline's fsync failed"));
+    ::close(in);
+    ::close(out);
+    return msBetween(start, nowNs());
+}
+
+// install PROGRAM BASE_FOLDER (FILE_A FILE_B REPS)...: installs A and B in
+// turn through the window, as a player trying crosshairs does (each picked
+// in File1, then "Install This Crosshair" clicked), REPS times each. Each is
+// timed from the click until the window has taken the result, with the
+// longest pause of the window's thread meanwhile, against copyAndFlush of
+// the same file. The files lie in the process's current folder.
 int measureInstall(const QStringList &args)
 {
     MainWindow window(args.at(0));
     const QString &base = args.at(1);
-    window.form1()->setBaseFolder(base);
+    vantori::Form1 *form1 = window.form1();
+    form1->setBaseFolder(base);
     const QString installed = base + QStringLiteral("/h_reticle.bmp");
     const QByteArray copy = QFile::encodeName(base + QStringLiteral("/copy.bmp"));
+    qint64 finishedAt = 0;
+    QPointer<QEventLoop> running;
+    QObject::connect(form1, &vantori::Form1::crosshairChangeFinished, [&] {
+        finishedAt = nowNs();
+        if (running)
+            running->quit();
+    });
 
-    for (const auto &[file, reps] : pairs(args, 2)) {
-        const QString name = QStringLiteral("install") + QFileInfo(file).baseName();
-        const QByteArray source = QFile::encodeName(QDir::current().absoluteFilePath(file));
-        if (!window.file1()->selectFileName(file))
-            fail(QStringLiteral("File1 does not show ") + file);
-        settle(20);
-        auto install = [&, file = file] {
+    for (qsizetype i = 2; i + 2 < args.size(); i += 3) {
+        const QStringList pair{args.at(i), args.at(i + 1)};
+        const int reps = args.at(i + 2).toInt();
+        const QString name = QStringLiteral("install") + QFileInfo(pair.first()).baseName().section(u'-', 0, 0);
+        // Returns the time and the longest pause.
+        auto install = [&](const QString &file) {
+            // The preview of a large one is refused with a message.
+            if (!window.file1()->selectFileName(file))
+                fail(QStringLiteral("File1 does not show ") + file);
+            settle(20);
             const int before = window.sink.messages;
+            QEventLoop loop;
+            running = &loop;
+            finishedAt = 0;
+            PauseMeter pauses;
             const qint64 start = nowNs();
             window.command2()->click();
-            const double ms = msBetween(start, nowNs());
+            if (finishedAt == 0)
+                loop.exec();
+            running = nullptr;
+            const double pause = pauses.largestMs();
             if (window.sink.messages != before)
                 fail(window.sink.last);
             if (QFileInfo(installed).size() != QFileInfo(file).size())
                 fail(QStringLiteral("the installed file differs"));
-            return ms;
+            return std::make_pair(msBetween(start, finishedAt), pause);
         };
-        auto baseline = [&] {
-            const qint64 start = nowNs();
-            if (!runCommand({"cp", source, copy}) || !runCommand({"sync", copy}))
-                fail(QStringLiteral("cp or sync failed"));
-            return msBetween(start, nowNs());
-        };
-        install();
-        baseline();
+        // The first round fills the caches and the kept copies.
+        install(pair.at(0));
+        install(pair.at(1));
         for (int rep = 0; rep < reps; ++rep) {
-            // Nothing else waits to be written while each one runs.
-            ::sync();
-            sample(name + QStringLiteral(".base"), baseline());
-            ::sync();
-            sample(name + QStringLiteral(".vantori"), install());
+            for (const QString &file : pair) {
+                const QByteArray source = QFile::encodeName(QDir::current().absoluteFilePath(file));
+                // Nothing else waits to be written while each one runs.
+                ::sync();
+                sample(name + QStringLiteral(".base"), copyAndFlush(source, copy));
+                ::sync();
+                const auto [ms, pause] = install(file);
+                sample(name + QStringLiteral(".vantori"), ms);
+                sample(name + QStringLiteral(".gap"), pause);
+            }
         }
+        ::unlink(copy.constData());
     }
     return 0;
 }

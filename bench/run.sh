@@ -7,14 +7,15 @@
 #
 #   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery]
 #
-# --quick runs each measurement at most three times, to try the script out.
-# The data (up to 1,000,000 empty files, 100,000 empty folders, 260 MB of
-# bitmaps, and for the gallery 10,000 small bitmaps and one of 48 MB linked
-# 200 times) lives in a temporary folder on disk that is removed afterwards;
-# set VANTORI_BENCH_TMP to choose where. The drive list is timed among up to
-# a thousand mounts made in mount namespaces of their own (unshare), which
-# end with the processes that made them. Set QT_QPA_PLATFORM=offscreen to
-# run without X.
+# --quick runs each measurement at most three times, with 100 MB bitmaps in
+# place of the 1 GB ones, to try the script out. The data (up to 1,000,000
+# empty files, 100,000 empty folders, 2.1 GB of bitmaps to install, about
+# 15 GB at most with the copies their installs keep, and for the gallery
+# 10,000 small bitmaps and one of 48 MB linked 200 times) lives in a
+# temporary folder on disk that is removed afterwards; set VANTORI_BENCH_TMP
+# to choose where. The drive list is timed among up to a thousand mounts
+# made in mount namespaces of their own (unshare), which end with the
+# processes that made them. Set QT_QPA_PLATFORM=offscreen to run without X.
 source "$(dirname "$0")/../scripts/common.sh"
 
 # valgrind's callgrind counts the instructions to the first frames.

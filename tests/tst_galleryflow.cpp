@@ -235,6 +235,7 @@ void TestGalleryFlow::doubleClickInstallsAsTheButtonDoes()
             QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
             WindowFixture::click(main(), "Command2");
         }
+        m_fixture->waitForCrosshairChange();
         // Messages name files in each program's own folder.
         const auto inRoot = [&](QStringList texts) {
             return texts.replaceInStrings(m_fixture->root, QStringLiteral("ROOT"));

@@ -158,6 +158,7 @@ void TestHostileWindows::eachFile()
     fixture::writeFile(crosshair, old);
     m_fixture->sink.warnings.clear();
     WindowFixture::click(main(), "Command2");
+    m_fixture->waitForCrosshairChange();
     QFile source;
     QString unreadable;
     if (!special && vantori::OpenRegularFile(source, path, &unreadable)) {

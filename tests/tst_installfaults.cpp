@@ -195,6 +195,7 @@ void TestInstallFaults::faults()
         action->trigger();
     else
         WindowFixture::click(main, button.toLatin1().constData());
+    m_fixture->waitForCrosshairChange();
     QVERIFY(main->isVisible());
     if (message.isEmpty()) {
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));

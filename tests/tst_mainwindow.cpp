@@ -309,6 +309,7 @@ void TestMainWindow::installButtons()
         QVERIFY(selectFile(QStringLiteral("pick.bmp")));
 
     WindowFixture::click(main(), button.toLatin1().constData());
+    m_fixture->waitForCrosshairChange();
     if (warning.isEmpty()) {
         QVERIFY(m_fixture->sink.warnings.isEmpty());
     } else {
@@ -385,6 +386,7 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead()
         QVERIFY(QFile::remove(source));
 
     WindowFixture::click(main(), "Command2");
+    m_fixture->waitForCrosshairChange();
     const RecordingSink &sink = m_fixture->sink;
     QVERIFY(sink.questions.isEmpty());
     if (reason.isEmpty())

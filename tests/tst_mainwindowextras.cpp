@@ -166,11 +166,13 @@ void TestMainWindowExtras::previewMenu()
             QTRY_VERIFY(file1()->fileNames().contains(QString::fromLatin1(name)));
             QVERIFY(file1()->selectFileName(QString::fromLatin1(name)));
             WindowFixture::click(main(), "Command2");
+            m_fixture->waitForCrosshairChange();
         }
         QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(second));
     }
 
     trigger(action.toLatin1().constData());
+    m_fixture->waitForCrosshairChange();
 
     const RecordingSink &sink = m_fixture->sink;
     QCOMPARE(sink.warnings.size(), warning.isEmpty() ? 0 : 1);
@@ -394,6 +396,7 @@ void TestMainWindowExtras::crosshairNamedInOtherLetterCases()
     QTRY_VERIFY(file1()->fileNames().contains(QStringLiteral("pick.bmp")));
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
     WindowFixture::click(main(), "Command2");
+    m_fixture->waitForCrosshairChange();
     QCOMPARE(fixture::entries(m_fixture->base), QStringList{QStringLiteral("h_reticle.bmp")});
     QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(pick));
     checkNote(QStringLiteral("h_reticle.bmp is now the only one"));
@@ -402,6 +405,7 @@ void TestMainWindowExtras::crosshairNamedInOtherLetterCases()
     QVERIFY(QFile::remove(crosshair()));
     lay();
     WindowFixture::click(main(), "Command3");
+    m_fixture->waitForCrosshairChange();
     QCOMPARE(fixture::entries(m_fixture->base), QStringList());
     checkNote(QStringLiteral("all were removed"));
     // Every file the game might have drawn is among the kept copies (the
@@ -573,6 +577,7 @@ void TestMainWindowExtras::foundGameIsOffered()
     QCOMPARE(m_fixture->flow().foundInstalls().value(0).baseFolder, bases.first());
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
     WindowFixture::click(main(), "Command2");
+    m_fixture->waitForCrosshairChange();
 
     // One installation is a yes/no question; several, a choice that says
     // where each was found.

@@ -300,6 +300,7 @@ void TestWindowFlow::startWithoutSavedBaseFolder()
     m_fixture->sink.warnings.clear();
     act(QStringLiteral("proceed"));
     WindowFixture::click(m_fixture->form1(), "Command2");
+    m_fixture->waitForCrosshairChange();
     QCOMPARE(m_fixture->sink.warnings,
              QStringList{QStringLiteral("No Tribes base folder is set: choose it in Options")});
 }

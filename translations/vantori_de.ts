@@ -142,7 +142,7 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Die Datei ist unvollständig: Die Pixeldaten brauchen %1 Byte, die Datei enthält aber nur %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+9"/>
         <location line="+71"/>
         <source>Could not read %1: %2</source>
@@ -1000,12 +1000,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+71"/>
+        <location filename="../ui/form1.cpp" line="+111"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+13"/>
         <source>Show Installed Crosshair</source>
         <translation>Installiertes Fadenkreuz anzeigen</translation>
     </message>
@@ -1020,7 +1020,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Basisordner öffnen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Show Gallery</source>
         <translation>Galerie anzeigen</translation>
     </message>
@@ -1086,13 +1086,13 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+121"/>
+        <location line="+124"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-139"/>
         <source>Right-click for more choices.</source>
         <translation>Rechtsklick für weitere Möglichkeiten.</translation>
     </message>
@@ -1102,17 +1102,27 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>Preview - installed</source>
         <translation>Vorschau - installiert</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Installing %1…</source>
+        <translation>%1 wird installiert…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
         <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2. Trotzdem installieren?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+9"/>
+        <source>Removing the installed crosshair…</source>
+        <translation>Das installierte Fadenkreuz wird entfernt…</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes wurde in %1 gefunden. Diesen Ordner verwenden?</translation>
     </message>
@@ -1130,7 +1140,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+14"/>
+        <source>Restoring the previous crosshair…</source>
+        <translation>Das vorherige Fadenkreuz wird wiederhergestellt…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>%1 konnte nicht im Dateimanager geöffnet werden.</translation>
     </message>
@@ -1141,7 +1156,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ist nicht unter den Bitmaps des Ordners.</translation>
@@ -1318,7 +1333,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::frmSplash</name>
     <message>
-        <location filename="../ui/frmsplash.cpp" line="+35"/>
+        <location filename="../ui/frmsplash.cpp" line="+36"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>

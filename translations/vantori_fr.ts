@@ -142,7 +142,7 @@ Ce dossier n’existe pas.</translation>
         <translation>le fichier est tronqué&#xa0;: ses pixels demandent %1 octets, mais il n&apos;en contient que %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+9"/>
         <location line="+71"/>
         <source>Could not read %1: %2</source>
@@ -1000,12 +1000,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+71"/>
+        <location filename="../ui/form1.cpp" line="+111"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+13"/>
         <source>Show Installed Crosshair</source>
         <translation>Afficher le réticule installé</translation>
     </message>
@@ -1020,7 +1020,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Ouvrir le dossier base</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Show Gallery</source>
         <translation>Afficher la galerie</translation>
     </message>
@@ -1086,13 +1086,13 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
     <message>
         <location line="+5"/>
-        <location line="+121"/>
+        <location line="+124"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-139"/>
         <source>Right-click for more choices.</source>
         <translation>Clic droit pour plus de choix.</translation>
     </message>
@@ -1102,17 +1102,27 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Choix du fichier</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>Preview - installed</source>
         <translation>Aperçu - installé</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Installing %1…</source>
+        <translation>Installation de %1…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
         <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2. L&apos;installer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+9"/>
+        <source>Removing the installed crosshair…</source>
+        <translation>Retrait du réticule installé…</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes a été trouvé dans %1&#xa0;: l&apos;utiliser&#xa0;?</translation>
     </message>
@@ -1130,7 +1140,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+14"/>
+        <source>Restoring the previous crosshair…</source>
+        <translation>Remise du réticule précédent…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>Impossible d&apos;ouvrir %1 dans le gestionnaire de fichiers.</translation>
     </message>
@@ -1141,7 +1156,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
     <message>
         <location line="+46"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ne figure pas parmi les bitmaps du dossier.</translation>
@@ -1318,7 +1333,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::frmSplash</name>
     <message>
-        <location filename="../ui/frmsplash.cpp" line="+35"/>
+        <location filename="../ui/frmsplash.cpp" line="+36"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>

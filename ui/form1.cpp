@@ -3,7 +3,9 @@
 #include "artwork.h"
 #include "basefoldertip.h"
 #include "bmpheader.h"
+#include "busyindicator.h"
 #include "crosshair.h"
+#include "crosshairoperation.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "drives.h"
@@ -32,9 +34,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace vantori {
 
 namespace {
+
+// How long a change of the crosshair runs before the window shows that it
+// is busy: most take a few milliseconds, and a window that flickered grey
+// at each of them would say less, not more.
+constexpr int kBusyDelayMs = 150;
 
 // A drop only reads the file: the source is told it was copied, never moved,
 // whatever it proposed, so that it does not delete its own. A source that
@@ -121,6 +130,8 @@ void Form1::buildPreviewMenu()
         action->setObjectName(QString::fromLatin1(item.name));
         connect(action, &QAction::triggered, this, item.handler);
         Frame2->addAction(action);
+        if (item.handler == &Form1::restorePreviousCrosshair)
+            m_changeActions.append(action);
     }
     Frame2->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -337,17 +348,20 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
+    if (isChangingCrosshair())
+        return;
     offerFoundBaseFolder();
+    // Taken now: the lists may move on while the install runs.
+    const QString folder = Dir1->path();
     const QString name = File1->fileName();
     // Asked only when the install could go ahead: with no bitmap selected or
     // no usable base folder, the install says so at once.
-    if (!name.isEmpty() && CheckBaseFolder(BaseFolder()).ok && !confirmInstallable(JoinPath(Dir1->path(), name)))
+    if (!name.isEmpty() && CheckBaseFolder(BaseFolder()).ok && !confirmInstallable(JoinPath(folder, name)))
         return;
-    const auto result = InstallThisCrosshair(Dir1->path(), name, BaseFolder(), m_folders);
-    if (!result.ok)
-        warn(result.message);
-    else
-        tellIfAny(CrosshairChangeNote(result.value));
+    runCrosshairOperation(tr("Installing %1\xe2\x80\xa6").arg(name),
+                          [folder, name, base = BaseFolder(), folders = m_folders] {
+                              return InstallThisCrosshair(folder, name, base, folders);
+                          });
 }
 
 bool Form1::confirmInstallable(const QString &path)
@@ -362,12 +376,94 @@ bool Form1::confirmInstallable(const QString &path)
 
 void Form1::Command3_Click()
 {
+    if (isChangingCrosshair())
+        return;
     offerFoundBaseFolder();
-    const auto result = InstallDefaultCrosshair(BaseFolder(), m_folders);
-    if (!result.ok)
-        warn(result.message);
-    else
-        tellIfAny(CrosshairChangeNote(result.value));
+    runCrosshairOperation(tr("Removing the installed crosshair\xe2\x80\xa6"),
+                          [base = BaseFolder(), folders = m_folders] {
+                              return InstallDefaultCrosshair(base, folders);
+                          });
+}
+
+bool Form1::isChangingCrosshair() const
+{
+    return m_operation && m_operation->isRunning();
+}
+
+bool Form1::runCrosshairOperation(const QString &busyText, CrosshairWork work, CrosshairDone done)
+{
+    if (!m_operation) {
+        m_operation = new CrosshairOperation(this);
+        connect(m_operation, &CrosshairOperation::finished, this, &Form1::endCrosshairOperation);
+        m_busyDelay.setSingleShot(true);
+        m_busyDelay.setInterval(kBusyDelayMs);
+        connect(&m_busyDelay, &QTimer::timeout, this, [this] { showBusy(true); });
+    }
+    if (!m_operation->start(std::move(work)))
+        return false;
+    m_busyText = busyText;
+    m_whenDone = done ? std::move(done) : [this](const ResultOf<CrosshairChange> &result) {
+        if (!result.ok)
+            warn(result.message);
+        else
+            tellIfAny(CrosshairChangeNote(result.value));
+    };
+    m_busyDelay.start();
+    return true;
+}
+
+void Form1::endCrosshairOperation()
+{
+    m_busyDelay.stop();
+    showBusy(false);
+    const CrosshairDone done = std::exchange(m_whenDone, {});
+    done(m_operation->result());
+    emit crosshairChangeFinished();
+}
+
+// A busy window keeps its layout: the buttons that would start another
+// change are disabled, the pointer says it is busy, and a line of text with
+// a moving bar appears at the foot of the "Preview" frame.
+void Form1::showBusy(bool busy)
+{
+    if (busy == m_busyShown)
+        return;
+    m_busyShown = busy;
+    if (busy) {
+        ensureControls();
+        if (!m_busy) {
+            m_busy = new BusyIndicator(Frame2);
+            m_busy->setObjectName(QStringLiteral("busyIndicator"));
+        }
+        m_busy->setText(m_busyText);
+        // Over the foot of the picture's place, Picture1's 120, 240, 4215 x
+        // 2655 twips.
+        m_busy->placeAtFoot(QRect(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(4215), TwipsToPixels(2655)));
+        m_busy->raise();
+        m_busy->show();
+        m_focusBeforeBusy = focusWidget();
+        setChangesEnabled(false);
+        m_focusWhileBusy = focusWidget();
+        setCursor(Qt::BusyCursor);
+        emit busyChanged(true);
+        return;
+    }
+    m_busy->hide();
+    unsetCursor();
+    setChangesEnabled(true);
+    // Back to the button that had it, unless the player has moved on.
+    if (m_focusBeforeBusy && focusWidget() == m_focusWhileBusy)
+        m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
+    emit busyChanged(false);
+}
+
+// Options too: the base folder the change works on stays the one shown.
+void Form1::setChangesEnabled(bool enabled)
+{
+    for (QPushButton *button : {Command2, Command3, Command4})
+        button->setEnabled(enabled);
+    for (QAction *action : std::as_const(m_changeActions))
+        action->setEnabled(enabled);
 }
 
 // With no base folder saved, the games found on the disks are offered before
@@ -431,16 +527,21 @@ void Form1::showInstalledCrosshair()
 
 void Form1::restorePreviousCrosshair()
 {
-    if (!checkBaseFolder())
+    if (isChangingCrosshair() || !checkBaseFolder())
         return;
-    const auto result = RestorePreviousCrosshair(BaseFolder(), m_folders);
-    if (!result.ok) {
-        warn(result.message);
-        return;
-    }
-    // The preview shows what is now installed.
-    showPreview(CrosshairFile(BaseFolder()), true);
-    tellIfAny(CrosshairChangeNote(result.value));
+    const QString base = BaseFolder();
+    runCrosshairOperation(
+        tr("Restoring the previous crosshair\xe2\x80\xa6"),
+        [base, folders = m_folders] { return RestorePreviousCrosshair(base, folders); },
+        [this, base](const ResultOf<CrosshairChange> &result) {
+            if (!result.ok) {
+                warn(result.message);
+                return;
+            }
+            // The preview shows what is now installed.
+            showPreview(CrosshairFile(base), true);
+            tellIfAny(CrosshairChangeNote(result.value));
+        });
 }
 
 void Form1::openBaseFolder()
@@ -515,6 +616,9 @@ void Form1::selectFromGallery(const QString &name)
 
 void Form1::installFromGallery(const QString &name)
 {
+    // Neither selected nor installed while another change runs.
+    if (isChangingCrosshair())
+        return;
     // Selected already by the double click's first press; not previewed twice.
     if (File1->fileName() != name && !File1->selectFileName(name)) {
         warn(tr("%1 is not among the folder's bitmaps.").arg(name));

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "crosshair.h"
 #include "foundinstall.h"
 #include "programfolders.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -12,6 +17,8 @@ class QPushButton;
 
 namespace vantori {
 
+class BusyIndicator;
+class CrosshairOperation;
 class DirListBox;
 class DriveListBox;
 class FileListBox;
@@ -58,6 +65,12 @@ public:
     // The first show builds every control.
     void setVisible(bool visible) override;
 
+    // Whether a change of the installed crosshair (an install, its removal,
+    // a restore) is under way. It runs off the window's thread; meanwhile
+    // no other one starts, and after a moment the window shows that it is
+    // busy and disables what would start one.
+    bool isChangingCrosshair() const;
+
 public slots:
     void Drive1_Change();
     void Dir1_Change();
@@ -90,6 +103,11 @@ signals:
     void folderListed(const QString &folder, const QStringList &names);
     // File1's selected name, each time the selection changes.
     void fileSelected(const QString &name);
+    // A change of the crosshair has ended and what it had to say was said.
+    void crosshairChangeFinished();
+    // The window has begun (true) or stopped showing that a change of the
+    // crosshair takes long.
+    void busyChanged(bool busy);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -120,11 +138,35 @@ private:
     void tell(const QString &message);
     void tellIfAny(const QString &message);
 
+    using CrosshairWork = std::function<ResultOf<CrosshairChange>()>;
+    using CrosshairDone = std::function<void(const ResultOf<CrosshairChange> &)>;
+    // Every change of the installed crosshair starts here: `work` runs off
+    // the window's thread, then `done` gets its result on the window's
+    // (by default a failure is told). `busyText` is what the window shows
+    // when it takes long. False, and nothing started, while one runs.
+    bool runCrosshairOperation(const QString &busyText, CrosshairWork work, CrosshairDone done = {});
+    void endCrosshairOperation();
+    void showBusy(bool busy);
+    void setChangesEnabled(bool enabled);
+
     ProgramFolders m_folders;
     MessageSink *m_messages;
     QString m_baseFolder; // until Text1 exists
     FoundInstalls m_found;
     QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
+
+    CrosshairOperation *m_operation = nullptr;
+    CrosshairDone m_whenDone;
+    QString m_busyText;
+    QTimer m_busyDelay;
+    bool m_busyShown = false;
+    BusyIndicator *m_busy = nullptr;
+    // The Preview menu's entries that change the crosshair.
+    QList<QAction *> m_changeActions;
+    // Where the focus was before the busy window disabled its buttons, and
+    // where that moved it.
+    QPointer<QWidget> m_focusBeforeBusy;
+    QPointer<QWidget> m_focusWhileBusy;
 
     QLineEdit *Text1 = nullptr;
     QPushButton *Command4 = nullptr;

@@ -125,6 +125,14 @@ void WindowFlow::connectGallery(Form1 *main, GalleryWindow *gallery)
     connect(main, &Form1::fileSelected, gallery, &GalleryWindow::setCurrentName);
     connect(gallery, &GalleryWindow::tileClicked, main, &Form1::selectFromGallery);
     connect(gallery, &GalleryWindow::tileActivated, main, &Form1::installFromGallery);
+    // A double click there starts nothing while a change runs; the pointer
+    // says so there too.
+    connect(main, &Form1::busyChanged, gallery, [gallery](bool busy) {
+        if (busy)
+            gallery->setCursor(Qt::BusyCursor);
+        else
+            gallery->unsetCursor();
+    });
 }
 
 void WindowFlow::connectTransitions(Form2 *options)

@@ -87,6 +87,12 @@ void WindowFixture::click(QWidget *window, const char *button)
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
+void WindowFixture::waitForCrosshairChange()
+{
+    // Longer than the wait for another process's lock.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_flow->mainWindow()->isChangingCrosshair(), 15000);
+}
+
 void WindowFixture::writeStartupFile(const QByteArray &content) const
 {
     fixture::writeFile(programFolder + QStringLiteral("/ini/startup.vtr"), content);

@@ -32,6 +32,8 @@ public:
     void startAtMainWindow();
 
     vantori::WindowFlow &flow() { return *m_flow; }
+    // Destroys the windows as the end of main() does; the folders stay.
+    void destroyWindows() { m_flow.reset(); }
     QWidget *form1();
     QWidget *form2();
     QWidget *splash();
@@ -47,6 +49,9 @@ public:
 
     // Clicks a button the way a player does.
     static void click(QWidget *window, const char *button);
+    // Waits until the change of the crosshair the main window started, if
+    // any, has ended and said what it had to say.
+    void waitForCrosshairChange();
 
     void writeStartupFile(const QByteArray &content) const;
     QByteArray startupFile() const;

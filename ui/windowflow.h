@@ -62,6 +62,9 @@ public:
     // What the search found; false before it has reported.
     bool hasLookedForGame() const { return m_lookedForGame; }
     const FoundInstalls &foundInstalls() const { return m_found; }
+    // The Wine prefixes the search came upon, offered in both windows'
+    // drive lists with the home folder.
+    const WinePrefixes &winePrefixes() const { return m_prefixes; }
 
 signals:
     void ended();
@@ -93,6 +96,7 @@ private:
     GameSearchPlaces m_places = DefaultGameSearchPlaces();
     GameSearch m_gameSearch;
     FoundInstalls m_found;
+    WinePrefixes m_prefixes;
     bool m_lookedForGame = false;
     QString m_startBitmap; // the command line's, until the main window shows it
 };

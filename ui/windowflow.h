@@ -57,14 +57,13 @@ public:
 
     // Looks for the game off the user-interface thread at start-up, in the
     // given places (the usual ones unless set). The installations found are
-    // handed to both windows, which offer them where a base folder is chosen.
+    // handed to both windows, which offer them where a base folder is chosen,
+    // and so are the Wine prefixes the search came upon, which both windows'
+    // drive lists offer with the places' home folder.
     void setSearchPlaces(const GameSearchPlaces &places) { m_places = places; }
     // What the search found; false before it has reported.
     bool hasLookedForGame() const { return m_lookedForGame; }
     const FoundInstalls &foundInstalls() const { return m_found; }
-    // The Wine prefixes the search came upon, offered in both windows'
-    // drive lists with the home folder.
-    const WinePrefixes &winePrefixes() const { return m_prefixes; }
 
 signals:
     void ended();

@@ -122,21 +122,29 @@ void DriveListBox::fill(QStringList drives)
         }
     }
     const QSignalBlocker blocker(this);
-    // Refilled only when it changed, so an open list keeps its highlight.
-    if (drives != m_shownDrives || extras != m_shownExtras) {
+    // Refilled only where it changed, so an open list keeps its highlight
+    // and extra drives arriving cost nothing for the drives.
+    if (drives != m_shownDrives) {
         clear();
         m_rowOf.clear();
         for (const QString &drive : std::as_const(drives)) {
             m_rowOf.insert(drive, count());
             addItem(drive, drive);
         }
+        m_shownDrives = drives;
+        m_shownExtras.clear();
+    }
+    if (extras != m_shownExtras) {
+        for (const ExtraDrive &extra : std::as_const(m_shownExtras))
+            m_rowOf.remove(extra.folder);
+        while (count() > m_shownDrives.size())
+            removeItem(count() - 1);
         for (const ExtraDrive &extra : std::as_const(extras)) {
             const int row = count();
             m_rowOf.insert(extra.folder, row);
             addItem(extra.label, extra.folder);
             setItemData(row, extra.toolTip, Qt::ToolTipRole);
         }
-        m_shownDrives = drives;
         m_shownExtras = extras;
     }
     selectCurrent();

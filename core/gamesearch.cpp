@@ -351,7 +351,7 @@ void readSteamShortcuts(Search &search, const QString &root)
 QString steamGameName(const Search &search, const QString &apps, const QString &appId)
 {
     const QString manifest = JoinPath(apps, QStringLiteral("appmanifest_%1.acf").arg(appId));
-    const QString name = ReadSteamAppManifestName(readLauncherFile(manifest));
+    QString name = ReadSteamAppManifestName(readLauncherFile(manifest));
     if (!name.isEmpty())
         return name;
     return search.steamShortcuts.value(appId, appId);

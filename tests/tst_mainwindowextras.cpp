@@ -625,6 +625,9 @@ void TestMainWindowExtras::driveListOffersPrefixes_data()
 
 void TestMainWindowExtras::driveListOffersPrefixes()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("the home folder and Wine prefixes are offered on Linux");
+#endif
     // A home folder with the default prefix, holding the game, and a Proton
     // prefix; the drive list offers both and the home folder after the
     // drives, and each moves the folder list there.

@@ -1002,6 +1002,9 @@ void TestToolkit::folderHidden_data()
 
 void TestToolkit::folderHidden()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows hides a file by an attribute, not by a leading dot");
+#endif
     QFETCH(QString, folder);
     QFETCH(bool, showHidden);
     QFETCH(QStringList, expected);
@@ -1029,6 +1032,9 @@ void TestToolkit::folderHidden()
 
 void TestToolkit::folderHiddenToggle()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows hides a file by an attribute, not by a leading dot");
+#endif
     makeEntries(tempPath(), {QStringLiteral(".hidden/"), QStringLiteral("shown/")});
     QWidget window;
     auto *box = new DirListBox(&window);
@@ -1076,6 +1082,9 @@ void TestToolkit::folderHiddenToggle()
 
 void TestToolkit::folderReaderGivesEachListItsHidden()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows hides a file by an attribute, not by a leading dot");
+#endif
     // Two lists asking for one folder in the same turn share one pass.
     makeEntries(tempPath(), {QStringLiteral(".a/"), QStringLiteral(".b/"), QStringLiteral("c/"),
                              QStringLiteral(".d.bmp"), QStringLiteral("e.bmp")});

@@ -633,6 +633,14 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <location filename="../ui/windowsetup.cpp" line="+105"/>
+        <source>Home (~)</source>
+        <translation>Persönlicher Ordner (~)</translation>
+    </message>
+</context>
+<context>
     <name>FileReplace</name>
     <message>
         <location filename="../core/filereplace.cpp" line="+338"/>
@@ -746,6 +754,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../core/wineprefix.cpp" line="+19"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -756,6 +765,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../core/wineprefix.cpp" line="+24"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -763,6 +773,16 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <location line="+12"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../core/wineprefix.cpp" line="-22"/>
+        <source>winetricks</source>
+        <translation>winetricks</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>C: (%1)</source>
+        <translation>C: (%1)</translation>
     </message>
 </context>
 <context>
@@ -969,14 +989,22 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
 </context>
 <context>
+    <name>vantori::DirListBox</name>
+    <message>
+        <location filename="../ui/toolkit/dirlistbox.cpp" line="+44"/>
+        <source>Show Hidden Folders</source>
+        <translation>Versteckte Ordner anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+69"/>
+        <location filename="../ui/form1.cpp" line="+68"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Show Installed Crosshair</source>
         <translation>Installiertes Fadenkreuz anzeigen</translation>
     </message>
@@ -1057,18 +1085,18 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+120"/>
+        <location line="+130"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-133"/>
         <source>File Selection</source>
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+115"/>
         <source>Preview - installed</source>
         <translation>Vorschau - installiert</translation>
     </message>
@@ -1106,7 +1134,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Hier kann nur eine einzelne .bmp-Datei abgelegt werden.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <location line="+7"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
@@ -1126,7 +1154,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Rechtsklick zeigt die gefundenen Tribes-Installationen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Vantori logo</source>
         <translation>Vantori-Logo</translation>
     </message>
@@ -1161,7 +1189,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Speicherort des Tribes-Basisordners</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Found Installations</source>
         <translation>Gefundene Installationen</translation>
     </message>

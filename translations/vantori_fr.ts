@@ -633,6 +633,14 @@ erreur d&apos;utilisation.</translation>
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <location filename="../ui/windowsetup.cpp" line="+105"/>
+        <source>Home (~)</source>
+        <translation>Dossier personnel (~)</translation>
+    </message>
+</context>
+<context>
     <name>FileReplace</name>
     <message>
         <location filename="../core/filereplace.cpp" line="+338"/>
@@ -746,6 +754,7 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../core/wineprefix.cpp" line="+19"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -756,6 +765,7 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../core/wineprefix.cpp" line="+24"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -763,6 +773,16 @@ erreur d&apos;utilisation.</translation>
         <location line="+12"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../core/wineprefix.cpp" line="-22"/>
+        <source>winetricks</source>
+        <translation>winetricks</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>C: (%1)</source>
+        <translation>C: (%1)</translation>
     </message>
 </context>
 <context>
@@ -969,14 +989,22 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
 </context>
 <context>
+    <name>vantori::DirListBox</name>
+    <message>
+        <location filename="../ui/toolkit/dirlistbox.cpp" line="+44"/>
+        <source>Show Hidden Folders</source>
+        <translation>Afficher les dossiers cachés</translation>
+    </message>
+</context>
+<context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+69"/>
+        <location filename="../ui/form1.cpp" line="+68"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Show Installed Crosshair</source>
         <translation>Afficher le réticule installé</translation>
     </message>
@@ -1057,18 +1085,18 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
     <message>
         <location line="+4"/>
-        <location line="+120"/>
+        <location line="+130"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-133"/>
         <source>File Selection</source>
         <translation>Choix du fichier</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+115"/>
         <source>Preview - installed</source>
         <translation>Aperçu - installé</translation>
     </message>
@@ -1106,7 +1134,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Vous ne pouvez déposer ici qu&apos;un seul fichier .bmp.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <location line="+7"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
@@ -1126,7 +1154,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Clic droit&#xa0;: installations de Tribes trouvées</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Vantori logo</source>
         <translation>Logo Vantori</translation>
     </message>
@@ -1161,7 +1189,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Emplacement du dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Found Installations</source>
         <translation>Installations trouvées</translation>
     </message>

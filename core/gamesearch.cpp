@@ -4,6 +4,7 @@
 #include "lutrisgameconfig.h"
 #include "programfolders.h"
 #include "safefile.h"
+#include "steamappnames.h"
 #include "steamlibraryfolders.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <functional>
 #include <utility>
 
 namespace vantori {
@@ -64,19 +66,24 @@ QByteArray readLauncherFile(const QString &path)
     return file.read(kLargestLauncherFile);
 }
 
-// One search: the places, the installations found so far in the order
-// found, and what was already looked at.
+// One search: the places, the installations and prefixes found so far in
+// the order found, and what was already looked at. Without `lookForGame`
+// only the prefixes are listed.
 struct Search
 {
     const GameSearchPlaces &places;
+    bool lookForGame;
     QString configHome;
     QString dataHome;
     FoundInstalls installs;
+    WinePrefixes winePrefixes;
     QSet<QString> bases;    // canonical paths of the base folders found
     QSet<QString> prefixes; // canonical paths of the prefixes searched
     // The subfolders of each folder listed so far: a prefix's drive_c and
     // Program Files folders are each asked for several names.
     QHash<QString, QStringList> listings;
+    // The names of the games added to Steam by the player, by app id.
+    QHash<QString, QString> steamShortcuts;
 };
 
 // The subfolder of `folder` called `name` in any case: the exact name
@@ -162,7 +169,7 @@ QString launcherPath(const Search &search, const QString &path)
 // install folder itself when empty).
 void addInstall(Search &search, const QString &install, Origin origin, const QString &source = QString())
 {
-    if (install.isEmpty() || !holdsTribesExe(install))
+    if (!search.lookForGame || install.isEmpty() || !holdsTribesExe(install))
         return;
     const QString base = childFolder(search, install, QStringLiteral("base"));
     if (base.isEmpty())
@@ -178,6 +185,8 @@ void addInstall(Search &search, const QString &install, Origin origin, const QSt
 // The install folders under `folder`.
 void searchFolder(Search &search, const QString &folder, Origin origin, const QString &source = QString())
 {
+    if (!search.lookForGame)
+        return;
     for (const QString &install : installFolders())
         addInstall(search, resolve(search, folder, install), origin, source);
 }
@@ -202,14 +211,20 @@ bool firstVisit(Search &search, const QString &prefix)
     return true;
 }
 
-void searchPrefix(Search &search, const QString &prefix, Origin origin)
+// What a launcher calls a prefix, asked only of a prefix that has a drive C:.
+using PrefixName = std::function<QString()>;
+
+void searchPrefix(Search &search, const QString &prefix, Origin origin, const PrefixName &name = {})
 {
     if (prefix.isEmpty() || !firstVisit(search, prefix))
         return;
     for (const QString &folder : driveCFolders()) {
         const QString driveC = QDir::toNativeSeparators(JoinPath(prefix, folder));
         if (QFileInfo(driveC).isDir()) {
-            searchDrive(search, driveC, origin, QFileInfo(driveC).path());
+            const QString holder = QDir::toNativeSeparators(QFileInfo(driveC).path());
+            const QString label = WinePrefixLabel(origin, holder, name ? name() : QString(), search.places.home);
+            search.winePrefixes << WinePrefix{origin, holder, driveC, label};
+            searchDrive(search, driveC, origin, holder);
             return;
         }
     }
@@ -316,6 +331,32 @@ QStringList steamRoots(const Search &search)
             underHome(search, QStringLiteral(".var/app/com.valvesoftware.Steam/data/Steam"))};
 }
 
+// The games the player added to Steam, from every account's shortcuts.vdf.
+void readSteamShortcuts(Search &search, const QString &root)
+{
+    const QString accounts = childFolder(search, root, QStringLiteral("userdata"));
+    for (const QString &account : subfolders(accounts)) {
+        const QString config = childFolder(search, account, QStringLiteral("config"));
+        if (config.isEmpty())
+            continue;
+        for (const SteamShortcut &shortcut :
+             ReadSteamShortcuts(readLauncherFile(JoinPath(config, QStringLiteral("shortcuts.vdf"))))) {
+            search.steamShortcuts.insert(QString::number(shortcut.appId), shortcut.name);
+        }
+    }
+}
+
+// The name of the game a Proton prefix compatdata/<id> is for: a bought
+// game's from its manifest, an added one's from the shortcuts; else the id.
+QString steamGameName(const Search &search, const QString &apps, const QString &appId)
+{
+    const QString manifest = JoinPath(apps, QStringLiteral("appmanifest_%1.acf").arg(appId));
+    QString name = ReadSteamAppManifestName(readLauncherFile(manifest));
+    if (!name.isEmpty())
+        return name;
+    return search.steamShortcuts.value(appId, appId);
+}
+
 // Every Steam library: each root that exists, and after it the libraries
 // its libraryfolders.vdf lists; each once, however many names lead to it.
 QStringList steamLibraries(Search &search)
@@ -333,6 +374,7 @@ QStringList steamLibraries(Search &search)
     for (const QString &root : steamRoots(search)) {
         if (!add(root))
             continue;
+        readSteamShortcuts(search, root);
         // Newer clients keep the list in config/ as well; both are read.
         for (const QString &folder : {QStringLiteral("steamapps"), QStringLiteral("config")}) {
             const QString listFolder = childFolder(search, root, folder);
@@ -352,8 +394,15 @@ void searchSteam(Search &search)
         const QString apps = childFolder(search, library, QStringLiteral("steamapps"));
         if (apps.isEmpty())
             continue;
-        if (const QString compatData = childFolder(search, apps, QStringLiteral("compatdata")); !compatData.isEmpty())
-            searchPrefixesIn(search, compatData, Origin::SteamProton);
+        if (const QString compatData = childFolder(search, apps, QStringLiteral("compatdata")); !compatData.isEmpty()) {
+            for (const QString &prefix : subfolders(compatData)) {
+                const QString appId = QFileInfo(prefix).fileName();
+                searchPrefix(search, prefix, Origin::SteamProton,
+                             [&search, &apps, appId] { return steamGameName(search, apps, appId); });
+            }
+        }
+        if (!search.lookForGame)
+            continue;
         if (const QString common = childFolder(search, apps, QStringLiteral("common")); !common.isEmpty()) {
             for (const QString &game : subfolders(common))
                 searchGameFolder(search, game, Origin::Steam);
@@ -378,9 +427,11 @@ void searchHome(Search &search)
 
 } // namespace
 
-FoundInstalls FindTribesInstalls(const GameSearchPlaces &places)
+namespace {
+
+Search runSearch(const GameSearchPlaces &places, bool lookForGame)
 {
-    Search search{places, {}, {}, {}, {}, {}, {}};
+    Search search{places, lookForGame, {}, {}, {}, {}, {}, {}, {}, {}};
     for (const QString &drive : places.drives)
         searchDrive(search, drive, Origin::Drive, drive);
     for (const QString &folder : places.programFilesFolders)
@@ -394,7 +445,43 @@ FoundInstalls FindTribesInstalls(const GameSearchPlaces &places)
                                                     : places.dataHome;
         searchHome(search);
     }
-    return search.installs;
+    DistinguishWinePrefixLabels(search.winePrefixes, places.home);
+    return search;
+}
+
+} // namespace
+
+FoundInstalls FindTribesInstalls(const GameSearchPlaces &places)
+{
+    return runSearch(places, true).installs;
+}
+
+WinePrefixes FindWinePrefixes(const GameSearchPlaces &places)
+{
+    return runSearch(places, false).winePrefixes;
+}
+
+GameSearchResult SearchForGame(const GameSearchPlaces &places)
+{
+    Search search = runSearch(places, true);
+    return {std::move(search.installs), std::move(search.winePrefixes)};
+}
+
+QStringList HiddenPrefixRoots(const QString &home, const WinePrefixes &prefixes)
+{
+    // The hidden folders of the home folder that the places above lie in.
+    QStringList roots{QStringLiteral(".wine"), QStringLiteral(".local"), QStringLiteral(".steam"),
+                      QStringLiteral(".var"), QStringLiteral(".PlayOnLinux")};
+    const QString homeFolder = QDir::fromNativeSeparators(QDir::cleanPath(home));
+    for (const WinePrefix &prefix : prefixes) {
+        const QString folder = QDir::fromNativeSeparators(QDir::cleanPath(prefix.folder));
+        if (homeFolder.isEmpty() || !folder.startsWith(homeFolder + QLatin1Char('/')))
+            continue;
+        const QString first = folder.mid(homeFolder.size() + 1).section(QLatin1Char('/'), 0, 0);
+        if (first.startsWith(QLatin1Char('.')) && !roots.contains(first))
+            roots << first;
+    }
+    return roots;
 }
 
 GameSearchPlaces DefaultGameSearchPlaces()
@@ -445,7 +532,7 @@ bool GameSearch::start(const GameSearchPlaces &places)
     if (m_thread)
         return false;
     m_thread.reset(QThread::create([this, places] {
-        const FoundInstalls found = FindTribesInstalls(places);
+        const GameSearchResult found = SearchForGame(places);
         QMetaObject::invokeMethod(
             this, [this, found] { deliver(found); }, Qt::QueuedConnection);
     }));
@@ -453,12 +540,13 @@ bool GameSearch::start(const GameSearchPlaces &places)
     return true;
 }
 
-void GameSearch::deliver(const FoundInstalls &installs)
+void GameSearch::deliver(const GameSearchResult &found)
 {
     // Posting the result is the thread's last act.
     m_thread->wait();
     m_thread.reset();
-    emit finished(installs);
+    emit prefixesFound(found.prefixes);
+    emit finished(found.installs);
 }
 
 BaseFolderKind KindOfBaseFolder(const QString &baseFolder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundinstall.h"
+#include "wineprefix.h"
 
 #include <QObject>
 #include <QString>
@@ -64,6 +65,24 @@ FoundInstalls FindTribesInstalls(const GameSearchPlaces &places);
 enum class BaseFolderKind { Missing, WithGame, WithoutGame };
 BaseFolderKind KindOfBaseFolder(const QString &baseFolder);
 
+// Every Wine prefix in the places above, in the same order, each once,
+// whether or not Tribes is in it: the drives C: a player may browse to.
+// Costs a fraction of the search: no prefix is looked into.
+WinePrefixes FindWinePrefixes(const GameSearchPlaces &places);
+
+// Both of the above from one search.
+struct GameSearchResult
+{
+    FoundInstalls installs;
+    WinePrefixes prefixes;
+};
+GameSearchResult SearchForGame(const GameSearchPlaces &places);
+
+// The hidden folders of `home` that hold prefixes: those the search looks
+// under (".wine", ".local", ".steam", ".var", ".PlayOnLinux") and the first
+// folder of each prefix found there ("$WINEPREFIX" = ~/.wine-tribes).
+QStringList HiddenPrefixRoots(const QString &home, const WinePrefixes &prefixes);
+
 // Runs FindTribesInstalls on a thread of its own, so that a slow drive
 // never holds up the thread that asked, and reports back on that thread.
 class GameSearch : public QObject
@@ -81,11 +100,13 @@ public:
     bool isSearching() const { return m_thread != nullptr; }
 
 signals:
+    // The prefixes the search came upon; just before finished().
+    void prefixesFound(const vantori::WinePrefixes &prefixes);
     // The installations found, the likeliest first; empty when none.
     void finished(const vantori::FoundInstalls &installs);
 
 private:
-    void deliver(const FoundInstalls &installs);
+    void deliver(const GameSearchResult &found);
 
     std::unique_ptr<QThread> m_thread;
 };

@@ -1,10 +1,12 @@
-// Any bytes as a launcher's file: Steam's libraryfolders.vdf, a Lutris
-// game's YAML, a Heroic game's JSON. Each reader must take them in one pass
+// Any bytes as a launcher's file: Steam's libraryfolders.vdf, an app
+// manifest and the binary shortcuts.vdf, a Lutris game's YAML, a Heroic
+// game's JSON. Each reader must take them in one pass
 // and name nothing the input does not hold; and any text, written into a
 // well-formed file the way each launcher writes it, must read back as that
 // text.
 #include "heroicgameconfig.h"
 #include "lutrisgameconfig.h"
+#include "steamappnames.h"
 #include "steamlibraryfolders.h"
 
 #include <QJsonDocument>
@@ -48,6 +50,21 @@ QByteArray yamlSingleQuoted(const QString &text)
     return '\'' + quoted + '\'';
 }
 
+// A shortcuts.vdf of one game added to Steam, named `name`.
+QByteArray shortcutsWith(const QByteArray &name)
+{
+    QByteArray vdf("\0shortcuts\0\0"
+                   "0\0\x02"
+                   "appid\0\x10\x20\x30\xc0\x01"
+                   "AppName\0",
+                   34);
+    vdf += name;
+    vdf += QByteArray("\0\x01"
+                      "Exe\0\"run.exe\"\0\0tags\0\x08\x08\x08\x08",
+                      26);
+    return vdf;
+}
+
 void checkRoundTrips(const QString &text)
 {
     if (text.isEmpty())
@@ -55,6 +72,18 @@ void checkRoundTrips(const QString &text)
     const QByteArray vdf = "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t" + vdfQuoted(text) + "\n\t}\n}\n";
     if (ReadSteamLibraryFolders(vdf) != QStringList{text})
         fail("a library path written by the vdf rules reads back as other text", text);
+    const QByteArray acf = "\"AppState\"\n{\n\t\"appid\"\t\t\"5\"\n\t\"name\"\t\t" + vdfQuoted(text) + "\n}\n";
+    if (ReadSteamAppManifestName(acf) != text.trimmed())
+        fail("an app's name written by the vdf rules reads back as other text", text);
+    if (!text.contains(QChar(0))) {
+        const QList<SteamShortcut> shortcuts = ReadSteamShortcuts(shortcutsWith(text.toUtf8()));
+        const QString name = text.trimmed();
+        const bool same = name.isEmpty() ? shortcuts.isEmpty()
+                                         : shortcuts.size() == 1 && shortcuts.first().appId == 0xc0302010u
+                                               && shortcuts.first().name == name;
+        if (!same)
+            fail("a game added to Steam reads back under another name or id", text);
+    }
 
     // YAML's single quotes hold any text on one line; a NUL is not text.
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && !text.contains(QChar(0))) {
@@ -87,6 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             checkBounded({text}, input.size(), "a Lutris value the file does not hold");
     }
     checkBounded(ReadHeroicWinePrefixes(input), input.size(), "a Heroic prefix the file does not hold");
+    const QString appName = ReadSteamAppManifestName(input);
+    if (!appName.isEmpty())
+        checkBounded({appName}, input.size(), "an app's name the manifest does not hold");
+    QStringList shortcutNames;
+    for (const SteamShortcut &shortcut : ReadSteamShortcuts(input))
+        shortcutNames << shortcut.name;
+    checkBounded(shortcutNames, input.size(), "a shortcut's name the file does not hold");
 
     // The input's text as a path, the way a launcher would write it.
     checkRoundTrips(QString::fromUtf8(input));

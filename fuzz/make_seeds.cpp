@@ -189,6 +189,16 @@ void launcherSeeds(const QString &folder)
         {"heroic.json",
          "{\n  \"Tribes\": {\n    \"winePrefix\": \"/home/player/Games/Heroic/Prefixes/default/Tribes\",\n"
          "    \"wineVersion\": {\"type\": \"proton\"}\n  },\n  \"version\": \"v0\"\n}\n"},
+        {"appmanifest_228980.acf", "\"AppState\"\n{\n\t\"appid\"\t\t\"228980\"\n\t\"name\"\t\t"
+                                   "\"Steamworks Common Redistributables\"\n\t\"UserConfig\"\n\t{\n\t}\n}\n"},
+        {"shortcuts.vdf", QByteArray("\0shortcuts\0\0"
+                                     "0\0\x02"
+                                     "appid\0\x40\x00\x96\xa9\x01"
+                                     "AppName\0Tribes\0"
+                                     "\x01"
+                                     "Exe\0\"/games/Tribes.exe\"\0\x02IsHidden\0\0\0\0\0\x07u\0abcdefgh"
+                                     "\0tags\0\x08\x08\x08\x08",
+                                     101)},
         {"empty", QByteArray()},
     };
     for (const auto &file : files)

@@ -2,6 +2,7 @@
 #include "gamesearch.h"
 #include "heroicgameconfig.h"
 #include "lutrisgameconfig.h"
+#include "steamappnames.h"
 #include "steamlibraryfolders.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,44 @@ QString found(const QString &base, const QString &label)
     return base + QStringLiteral(" <- ") + label;
 }
 
+// The bytes of a literal, NULs and all.
+template<qsizetype N>
+QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
+// Steam's shortcuts.vdf for the games the player added, as Steam writes it:
+// a binary map "shortcuts" of numbered entries, each with its app id, name
+// and a few fields more.
+QByteArray shortcutsVdf(const QList<QPair<quint32, QByteArray>> &games)
+{
+    const auto text = [](const QByteArray &key, const QByteArray &value) { return '\x01' + key + '\0' + value + '\0'; };
+    QByteArray vdf = bytes("\0shortcuts\0");
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        vdf += '\0' + QByteArray::number(i) + '\0';
+        vdf += bytes("\x02"
+                     "appid\0");
+        for (int shift = 0; shift < 32; shift += 8)
+            vdf += char((games.at(i).first >> shift) & 0xff);
+        vdf += text("AppName", games.at(i).second);
+        vdf += text("Exe", "\"/games/" + games.at(i).second + "/run.exe\"");
+        vdf += bytes("\x02IsHidden\0\0\0\0\0");
+        vdf += bytes("\0tags\0\x08");
+        vdf += '\x08';
+    }
+    return vdf + "\x08\x08";
+}
+
+// What each shortcut read is: "id=name".
+QStringList describedShortcuts(const QList<SteamShortcut> &shortcuts)
+{
+    QStringList described;
+    for (const SteamShortcut &shortcut : shortcuts)
+        described << QStringLiteral("%1=%2").arg(shortcut.appId).arg(shortcut.name);
+    return described;
+}
+
 } // namespace
 
 class TestGameDetect : public QObject
@@ -49,12 +88,18 @@ private slots:
 
     void find_data();
     void find();
+    void prefixes_data();
+    void prefixes();
     void steamLibraryFolders_data();
     void steamLibraryFolders();
     void lutrisGameConfig_data();
     void lutrisGameConfig();
     void heroicWinePrefixes_data();
     void heroicWinePrefixes();
+    void steamAppManifestName_data();
+    void steamAppManifestName();
+    void steamShortcuts_data();
+    void steamShortcuts();
     void readersTakeJunk_data();
     void readersTakeJunk();
     void offersSayWhereFrom_data();
@@ -66,13 +111,16 @@ private slots:
 private:
     // Makes each entry under the temporary folder: "x/" a folder, "x -> y"
     // a link to y, "x = text" a file holding the text (with {root} for the
-    // temporary folder), "x (fifo)" a named pipe, anything else a small file.
+    // temporary folder), "x %= bytes" a file of percent-encoded bytes, "x
+    // (fifo)" a named pipe, anything else a small file.
     void lay(const QStringList &entries);
     QString path(const QString &relative) const { return m_dir->path() + QLatin1Char('/') + relative; }
     QStringList paths(const QStringList &relative) const;
     GameSearchPlaces placesWithHome() const;
     // Each installation as found() writes it, the temporary folder as {root}.
     QStringList described(const FoundInstalls &installs) const;
+    // Each prefix as found() writes it: its drive C: and its label.
+    QStringList described(const WinePrefixes &prefixes) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -94,7 +142,12 @@ void TestGameDetect::lay(const QStringList &entries)
     for (const QString &entry : entries) {
         const qsizetype arrow = entry.indexOf(QStringLiteral(" -> "));
         const qsizetype equals = entry.indexOf(QStringLiteral(" = "));
-        if (arrow >= 0) {
+        const qsizetype encoded = entry.indexOf(QStringLiteral(" %= "));
+        if (encoded >= 0) {
+            const QString file = path(entry.left(encoded));
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            fixture::writeFile(file, QByteArray::fromPercentEncoding(entry.mid(encoded + 4).toLatin1()));
+        } else if (arrow >= 0) {
             const QString link = path(entry.left(arrow));
             QVERIFY(QDir().mkpath(QFileInfo(link).path()));
             QVERIFY(QFile::link(path(entry.mid(arrow + 4)), link));
@@ -144,6 +197,19 @@ QStringList TestGameDetect::described(const FoundInstalls &installs) const
         base = base.startsWith(root + QLatin1Char('/')) ? base.mid(root.size() + 1) : base;
         QString label = install.label;
         result << found(base, label.replace(QDir::toNativeSeparators(root), QStringLiteral("{root}")));
+    }
+    return result;
+}
+
+QStringList TestGameDetect::described(const WinePrefixes &prefixes) const
+{
+    const QString root = m_dir->path();
+    QStringList result;
+    for (const WinePrefix &prefix : prefixes) {
+        QString driveC = QDir::fromNativeSeparators(prefix.driveC);
+        driveC = driveC.startsWith(root + QLatin1Char('/')) ? driveC.mid(root.size() + 1) : driveC;
+        QString label = prefix.label;
+        result << found(driveC, label.replace(QDir::toNativeSeparators(root), QStringLiteral("{root}")));
     }
     return result;
 }
@@ -446,6 +512,131 @@ void TestGameDetect::find()
         QVERIFY2(QFileInfo(install.baseFolder).isDir(), qPrintable(install.baseFolder));
 }
 
+void TestGameDetect::prefixes_data()
+{
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QStringList>("winePrefixes"); // $WINEPREFIX
+    QTest::addColumn<QStringList>("expected");
+    // The home folder's hidden folders holding prefixes beyond those the
+    // search always looks under.
+    QTest::addColumn<QStringList>("hiddenRoots");
+
+    const QStringList none;
+    const QString steam = QStringLiteral("home/.local/share/Steam");
+    QTest::newRow("prefixes with and without the game; a game folder is none")
+        << QStringList{QStringLiteral("home/.wine/drive_c/"), QStringLiteral("home/Games/empty/"),
+                       QStringLiteral("home/Games/bare/Tribes.exe"), QStringLiteral("home/Games/bare/base/")}
+               + tribes(QStringLiteral("home/Games/tribes/drive_c/Tribes"))
+        << none
+        << QStringList{found(QStringLiteral("home/.wine/drive_c"), QStringLiteral("C: (~/.wine)")),
+                       found(QStringLiteral("home/Games/tribes/drive_c"), QStringLiteral("C: (~/Games/tribes)"))}
+        << none;
+    QTest::newRow("$WINEPREFIX first, its hidden folder a prefix root")
+        << QStringList{QStringLiteral("home/.wine/drive_c/"), QStringLiteral("home/.wine-tribes/drive_c/")}
+        << QStringList{QStringLiteral("home/.wine-tribes")}
+        << QStringList{found(QStringLiteral("home/.wine-tribes/drive_c"), QStringLiteral("C: (~/.wine-tribes)")),
+                       found(QStringLiteral("home/.wine/drive_c"), QStringLiteral("C: (~/.wine)"))}
+        << QStringList{QStringLiteral(".wine-tribes")};
+    QTest::newRow("a prefix outside the home folder adds no hidden folder")
+        << QStringList{QStringLiteral(".elsewhere/drive_c/")} << QStringList{QStringLiteral(".elsewhere")}
+        << QStringList{found(QStringLiteral(".elsewhere/drive_c"), QStringLiteral("C: ({root}/.elsewhere)"))} << none;
+    QTest::newRow("Proton prefixes by their games' names, else by their ids")
+        << QStringList{steam + QStringLiteral("/steamapps/compatdata/228980/pfx/drive_c/"),
+                       steam
+                           + QStringLiteral("/steamapps/appmanifest_228980.acf = \"AppState\"\n{\n\t\"appid\"\t\t"
+                                            "\"228980\"\n\t\"name\"\t\t\"Steamworks Common Redistributables\"\n}\n"),
+                       steam + QStringLiteral("/steamapps/compatdata/3000000000/pfx/drive_c/"),
+                       steam + QStringLiteral("/userdata/1234/config/shortcuts.vdf %= ")
+                           + QString::fromLatin1(
+                               shortcutsVdf({{2999999999u, "Other"}, {3000000000u, "Tribes"}}).toPercentEncoding()),
+                       steam + QStringLiteral("/steamapps/compatdata/77/pfx/drive_c/"),
+                       steam + QStringLiteral("/steamapps/compatdata/78/shadercache/")}
+        << none
+        << QStringList{found(steam + QStringLiteral("/steamapps/compatdata/228980/pfx/drive_c"),
+                             QStringLiteral("C: (Steam: Steamworks Common Redistributables)")),
+                       found(steam + QStringLiteral("/steamapps/compatdata/3000000000/pfx/drive_c"),
+                             QStringLiteral("C: (Steam: Tribes)")),
+                       found(steam + QStringLiteral("/steamapps/compatdata/77/pfx/drive_c"),
+                             QStringLiteral("C: (Steam: 77)"))}
+        << none;
+    QTest::newRow("Proton prefix in a further Steam library")
+        << QStringList{steam
+                           + QStringLiteral("/steamapps/libraryfolders.vdf = \"libraryfolders\" { \"1\" { "
+                                            "\"path\" \"{root}/library\" } }"),
+                       QStringLiteral("library/steamapps/compatdata/5/pfx/drive_c/"),
+                       QStringLiteral("library/steamapps/appmanifest_5.acf = \"AppState\" { \"name\" \"Five\" }")}
+        << none
+        << QStringList{found(QStringLiteral("library/steamapps/compatdata/5/pfx/drive_c"),
+                             QStringLiteral("C: (Steam: Five)"))}
+        << none;
+    QTest::newRow("launchers' prefixes by the names they give them")
+        << QStringList{QStringLiteral("home/.config/lutris/games/tribes-1.yml = game:\n  prefix: "
+                                      "{root}/home/lutris-tribes\n"),
+                       QStringLiteral("home/lutris-tribes/drive_c/"),
+                       QStringLiteral("home/Games/Heroic/Prefixes/default/drive_c/"),
+                       QStringLiteral("home/Games/Heroic/Prefixes/default/Tribes/drive_c/"),
+                       QStringLiteral("home/.local/share/wineprefixes/t/drive_c/"),
+                       QStringLiteral("home/.local/share/bottles/bottles/Games/drive_c/"),
+                       QStringLiteral("home/.PlayOnLinux/wineprefix/Tribes/drive_c/")}
+        << none
+        << QStringList{found(QStringLiteral("home/lutris-tribes/drive_c"),
+                             QStringLiteral("C: (Lutris: lutris-tribes)")),
+                       found(QStringLiteral("home/Games/Heroic/Prefixes/default/drive_c"),
+                             QStringLiteral("C: (Heroic: default)")),
+                       found(QStringLiteral("home/Games/Heroic/Prefixes/default/Tribes/drive_c"),
+                             QStringLiteral("C: (Heroic: Tribes)")),
+                       found(QStringLiteral("home/.local/share/wineprefixes/t/drive_c"),
+                             QStringLiteral("C: (winetricks: t)")),
+                       found(QStringLiteral("home/.local/share/bottles/bottles/Games/drive_c"),
+                             QStringLiteral("C: (Bottles: Games)")),
+                       found(QStringLiteral("home/.PlayOnLinux/wineprefix/Tribes/drive_c"),
+                             QStringLiteral("C: (PlayOnLinux: Tribes)"))}
+        << none;
+    const QString flatpak = QStringLiteral("home/.var/app/com.usebottles.bottles/data/bottles/bottles/Games");
+    QTest::newRow("two that would read alike are told apart by their places")
+        << QStringList{QStringLiteral("home/.local/share/bottles/bottles/Games/drive_c/"),
+                       flatpak + QStringLiteral("/drive_c/")}
+        << none
+        << QStringList{found(QStringLiteral("home/.local/share/bottles/bottles/Games/drive_c"),
+                             QStringLiteral("C: (Bottles: ~/.local/share/bottles/bottles/Games)")),
+                       found(flatpak + QStringLiteral("/drive_c"),
+                             QStringLiteral(
+                                 "C: (Bottles: ~/.var/app/com.usebottles.bottles/data/bottles/bottles/Games)"))}
+        << none;
+    QTest::newRow("a prefix reached twice is listed once")
+        << QStringList{QStringLiteral("home/.wine/drive_c/"), QStringLiteral("home/Games/again -> home/.wine")} << none
+        << QStringList{found(QStringLiteral("home/.wine/drive_c"), QStringLiteral("C: (~/.wine)"))} << none;
+}
+
+void TestGameDetect::prefixes()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QStringList, winePrefixes);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, hiddenRoots);
+    lay(layout);
+    if (QTest::currentTestFailed())
+        return;
+
+    GameSearchPlaces places = placesWithHome();
+    places.winePrefixes = paths(winePrefixes);
+    const WinePrefixes prefixes = FindWinePrefixes(places);
+    QCOMPARE(described(prefixes), expected);
+    for (const WinePrefix &prefix : prefixes) {
+        QVERIFY2(QFileInfo(prefix.driveC).isDir(), qPrintable(prefix.driveC));
+        QCOMPARE(QDir::cleanPath(prefix.folder + QStringLiteral("/drive_c")), QDir::cleanPath(prefix.driveC));
+    }
+    QCOMPARE(HiddenPrefixRoots(places.home, prefixes),
+             QStringList({QStringLiteral(".wine"), QStringLiteral(".local"), QStringLiteral(".steam"),
+                          QStringLiteral(".var"), QStringLiteral(".PlayOnLinux")})
+                 + hiddenRoots);
+
+    // One search finds both, as each alone finds it.
+    const GameSearchResult both = SearchForGame(places);
+    QCOMPARE(described(both.prefixes), expected);
+    QCOMPARE(described(both.installs), described(FindTribesInstalls(places)));
+}
+
 void TestGameDetect::steamLibraryFolders_data()
 {
     QTest::addColumn<QByteArray>("vdf");
@@ -548,6 +739,72 @@ void TestGameDetect::heroicWinePrefixes()
     QCOMPARE(ReadHeroicWinePrefixes(json), expected);
 }
 
+void TestGameDetect::steamAppManifestName_data()
+{
+    QTest::addColumn<QByteArray>("acf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("as Steam writes it") << QByteArray(
+        "\"AppState\"\n{\n\t\"appid\"\t\t\"228980\"\n\t\"Universe\"\t\t\"1\"\n\t\"name\"\t\t"
+        "\"Steamworks Common Redistributables\"\n\t\"StateFlags\"\t\t\"4\"\n\t\"UserConfig\"\n\t{\n"
+        "\t\t\"name\"\t\t\"not this one\"\n\t}\n}\n")
+                                        << QStringLiteral("Steamworks Common Redistributables");
+    QTest::newRow("the first name, escapes undone, in any case of the key")
+        << QByteArray("AppState { NAME \"Tribes \\\"Classic\\\"\" name \"second\" }")
+        << QStringLiteral("Tribes \"Classic\"");
+    QTest::newRow("none under the root") << QByteArray("\"name\" \"x\" AppState { }") << QString();
+    QTest::newRow("in UTF-8") << QByteArray("AppState { name \"Sp\xc3\xa4le\" }") << QStringLiteral("Sp\u00e4le");
+}
+
+void TestGameDetect::steamAppManifestName()
+{
+    QFETCH(QByteArray, acf);
+    QFETCH(QString, expected);
+    QCOMPARE(ReadSteamAppManifestName(acf), expected);
+}
+
+void TestGameDetect::steamShortcuts_data()
+{
+    QTest::addColumn<QByteArray>("vdf");
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray two = shortcutsVdf({{3000000000u, "Tribes"}, {2147483649u, "Sp\xc3\xa4le"}});
+    QTest::newRow("as Steam writes it, ids past 2^31")
+        << two << QStringList{QStringLiteral("3000000000=Tribes"), QStringLiteral("2147483649=Sp\u00e4le")};
+    QTest::newRow("cut short: the entries before the cut")
+        << two.left(two.indexOf("Sp")) << QStringList{QStringLiteral("3000000000=Tribes")};
+    QTest::newRow("an unknown type ends the reading")
+        << two.left(two.indexOf("\x02IsHidden")) + '\x09' + two.mid(two.indexOf("\x02IsHidden")) << QStringList();
+    QTest::newRow("older keys' case, fields of every fixed size") << bytes("\0shortcuts\0\0"
+                                                                           "0\0\x01"
+                                                                           "appname\0Tribes\0\x03"
+                                                                           "f\0abcd\x07u\0abcdefgh\x0as\0abcdefgh"
+                                                                           "\x02"
+                                                                           "AppID\0\x01\0\0\0\x0b\x08\x08")
+                                                                  << QStringList{QStringLiteral("1=Tribes")};
+    QTest::newRow("without an id or a name, an entry is none") << bytes("\0shortcuts\0\0"
+                                                                        "0\0\x01"
+                                                                        "AppName\0Tribes\0\x08\0"
+                                                                        "1\0\x02"
+                                                                        "appid\0\x05\0\0\0"
+                                                                        "\x01"
+                                                                        "AppName\0 \0\x08\x08\x08")
+                                                               << QStringList();
+    QTest::newRow("fields outside an entry count for none") << bytes("\x02"
+                                                                     "appid\0\x01\0\0\0\x01"
+                                                                     "AppName\0x\0\0shortcuts\0\x02"
+                                                                     "appid\0\x02\0\0\0\x01"
+                                                                     "AppName\0y\0\x08")
+                                                            << QStringList();
+}
+
+void TestGameDetect::steamShortcuts()
+{
+    QFETCH(QByteArray, vdf);
+    QFETCH(QStringList, expected);
+    QCOMPARE(describedShortcuts(ReadSteamShortcuts(vdf)), expected);
+}
+
 void TestGameDetect::readersTakeJunk_data()
 {
     // What each reader makes of input that is not its format, or only
@@ -619,9 +876,13 @@ void TestGameDetect::readersTakeJunk()
     const QStringList readLibraries = ReadSteamLibraryFolders(input);
     const LutrisGameConfig lutris = ReadLutrisGameConfig(input);
     const QStringList readHeroic = ReadHeroicWinePrefixes(input);
+    const QString appName = ReadSteamAppManifestName(input);
     // "?": whatever comes out, as long as it is some of the input's own text.
     const auto fromInput = [&](const QString &text) { return !text.isEmpty() && text.size() <= input.size(); };
+    // None of these holds a game the player added to Steam.
+    QCOMPARE(describedShortcuts(ReadSteamShortcuts(input)), QStringList());
     if (libraries == QStringList{QStringLiteral("?")}) {
+        QVERIFY2(appName.isEmpty() || fromInput(appName), qPrintable(appName));
         for (const QString &library : readLibraries)
             QVERIFY2(fromInput(library), qPrintable(library));
         for (const QString &text : {lutris.prefix, lutris.exe})
@@ -630,6 +891,7 @@ void TestGameDetect::readersTakeJunk()
         return;
     }
     QCOMPARE(readLibraries, libraries);
+    QCOMPARE(appName, QString());
     QCOMPARE(lutris.prefix, lutrisPrefix);
     QCOMPARE(readHeroic, heroicPrefixes);
 }
@@ -676,8 +938,14 @@ void TestGameDetect::finderDeliversOnTheAskingThread()
     lay(tribes(QStringLiteral("home/Games/tribes/drive_c/Dynamix/Tribes")));
     GameSearch finder;
     QThread *deliveredOn = nullptr;
-    connect(&finder, &GameSearch::finished, this, [&] { deliveredOn = QThread::currentThread(); });
+    QStringList order;
+    connect(&finder, &GameSearch::prefixesFound, this, [&] { order << QStringLiteral("prefixes"); });
+    connect(&finder, &GameSearch::finished, this, [&] {
+        deliveredOn = QThread::currentThread();
+        order << QStringLiteral("installs");
+    });
     QSignalSpy spy(&finder, &GameSearch::finished);
+    QSignalSpy prefixes(&finder, &GameSearch::prefixesFound);
 
     QVERIFY(finder.start(placesWithHome()));
     QVERIFY(finder.isSearching());
@@ -687,6 +955,10 @@ void TestGameDetect::finderDeliversOnTheAskingThread()
                                QStringLiteral("Wine: ~/Games/tribes"))});
     QCOMPARE(deliveredOn, QThread::currentThread());
     QVERIFY(!finder.isSearching());
+    // The prefixes come just before, from the same search.
+    QCOMPARE(order, (QStringList{QStringLiteral("prefixes"), QStringLiteral("installs")}));
+    QCOMPARE(described(prefixes.at(0).at(0).value<WinePrefixes>()),
+             QStringList{found(QStringLiteral("home/Games/tribes/drive_c"), QStringLiteral("C: (~/Games/tribes)"))});
 }
 
 void TestGameDetect::finderTakesOneSearchAtATime()

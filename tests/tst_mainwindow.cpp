@@ -48,6 +48,8 @@ private slots:
     void installAsksBeforeWhatTheGameCannotRead();
     void unreadableFolderKeepsTheLists();
     void unreadableDriveKeepsTheLists();
+    void fileListReadAgain_data();
+    void fileListReadAgain();
 
 private:
     bool selectFile(const QString &name);
@@ -449,6 +451,42 @@ void TestMainWindow::unreadableDriveKeepsTheLists()
     QCOMPARE(dir1->path(), folderBefore);
     QTRY_COMPARE(file1()->fileNames(), QStringList{QStringLiteral("here.bmp")});
     QVERIFY(main()->isVisible());
+}
+
+void TestMainWindow::fileListReadAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("F5 in File1") << "File1";
+    QTest::newRow("F5 in Dir1") << "Dir1";
+    QTest::newRow("double click on the open folder in Dir1") << "open folder";
+}
+
+void TestMainWindow::fileListReadAgain()
+{
+    QFETCH(QString, how);
+    m_fixture->saveBitmap(QStringLiteral("a.bmp"), 4, 4);
+    m_fixture->startAtMainWindow();
+    QTRY_COMPARE(file1()->fileNames(), QStringList{QStringLiteral("a.bmp")});
+    QVERIFY(selectFile(QStringLiteral("a.bmp")));
+    m_fixture->saveBitmap(QStringLiteral("b.bmp"), 6, 6);
+    auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
+    const QString folder = dir1->path();
+
+    if (how == QLatin1String("open folder")) {
+        const QRect open = dir1->visualItemRect(dir1->item(dir1->currentRow()));
+        QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, open.center());
+        QTest::mouseDClick(dir1->viewport(), Qt::LeftButton, {}, open.center());
+    } else {
+        QWidget *list = how == QLatin1String("Dir1") ? static_cast<QWidget *>(dir1) : file1();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F5);
+    }
+    QTRY_COMPARE(file1()->fileNames(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
+    // Still in the same folder, with the same bitmap selected and previewed.
+    QCOMPARE(dir1->path(), folder);
+    QCOMPARE(file1()->fileName(), QStringLiteral("a.bmp"));
+    QCOMPARE(picture1()->pixmap().size(), QSize(4, 4));
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -2,6 +2,8 @@
 #include "backup.h"
 #include "bmpheader.h"
 #include "dirlistbox.h"
+#include "drivelistbox.h"
+#include "drives.h"
 #include "filelistbox.h"
 #include "fixture.h"
 #include "form1.h"
@@ -61,6 +63,8 @@ private slots:
     void foundGameIsOffered();
     void optionsOfferFoundInstallations_data();
     void optionsOfferFoundInstallations();
+    void driveListOffersPrefixes_data();
+    void driveListOffersPrefixes();
 
 private:
     void trigger(const char *action);
@@ -696,6 +700,77 @@ void TestMainWindowExtras::optionsOfferFoundInstallations()
     WindowFixture::click(options, "Command1");
     QCOMPARE(m_fixture->startupFile(), '"' + chosen.toUtf8() + "\"\r\n");
     QCOMPARE(form1->BaseFolder(), chosen);
+}
+
+void TestMainWindowExtras::driveListOffersPrefixes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "Form1";
+    QTest::newRow("options window") << "Form2";
+}
+
+void TestMainWindowExtras::driveListOffersPrefixes()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the home folder and Wine prefixes are offered on Linux");
+#endif
+    // A home folder with the default prefix, holding the game, and a Proton
+    // prefix; the drive list offers both and the home folder after the
+    // drives, and each moves the folder list there.
+    QFETCH(QString, window);
+    layInstalls({QStringLiteral(".wine/drive_c/Dynamix/Tribes")});
+    const QString steam = m_fixture->home + QStringLiteral("/.local/share/Steam/steamapps");
+    QVERIFY(QDir().mkpath(steam + QStringLiteral("/compatdata/1234/pfx/drive_c")));
+    fixture::writeFile(steam + QStringLiteral("/appmanifest_1234.acf"), "\"AppState\" { \"name\" \"Tribes\" }");
+    QVERIFY(QDir().mkpath(m_fixture->home + QStringLiteral("/.cache")));
+    QVERIFY(QDir().mkpath(m_fixture->home + QStringLiteral("/Documents")));
+
+    m_fixture->startAtMainWindow();
+    QTRY_VERIFY(m_fixture->flow().hasLookedForGame());
+    QWidget *shown = main();
+    if (window == QLatin1String("Form2")) {
+        WindowFixture::click(main(), "Command4");
+        shown = m_fixture->form2();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    }
+    auto *drive1 = WindowFixture::control<vantori::DriveListBox>(shown, "Drive1");
+    auto *dir1 = WindowFixture::control<DirListBox>(shown, "Dir1");
+    const QStringList drives = vantori::AvailableDrives();
+    QStringList labels;
+    for (int row = 0; row < drive1->count(); ++row)
+        labels << drive1->itemText(row);
+    QCOMPARE(labels, drives
+                         + QStringList({QStringLiteral("Home (~)"), QStringLiteral("C: (~/.wine)"),
+                                        QStringLiteral("C: (Steam: Tribes)")}));
+    const QString driveC = m_fixture->home + QStringLiteral("/.wine/drive_c");
+    QCOMPARE(drive1->itemData(drive1->findText(QStringLiteral("C: (~/.wine)")), Qt::ToolTipRole).toString(),
+             QDir::toNativeSeparators(driveC));
+    // The lists start at the process's current folder, on its drive.
+    QCOMPARE(drive1->currentText(), vantori::DriveOf(m_fixture->bitmaps));
+
+    // Picked as a player picks it, a prefix moves the lists to its drive C:.
+    drive1->setCurrentIndex(drive1->findText(QStringLiteral("C: (~/.wine)")));
+    QCOMPARE(dir1->path(), QDir::toNativeSeparators(driveC));
+    if (window == QLatin1String("Form1"))
+        QCOMPARE(file1()->path(), QDir::toNativeSeparators(driveC));
+    else
+        QCOMPARE(WindowFixture::control<QLineEdit>(shown, "Text1")->text(), QDir::toNativeSeparators(driveC));
+    QCOMPARE(dir1->subfolders(), QStringList{QStringLiteral("Dynamix")});
+
+    // The home folder lists the hidden folders that hold prefixes, no other.
+    drive1->setCurrentIndex(drive1->findText(QStringLiteral("Home (~)")));
+    QCOMPARE(dir1->path(), QDir::toNativeSeparators(m_fixture->home));
+    QCOMPARE(dir1->subfolders(),
+             (QStringList{QStringLiteral(".local"), QStringLiteral(".wine"), QStringLiteral("Documents")}));
+
+    // Browsing in the folder list, the drive list names where it is.
+    dir1->openRow(dir1->row(dir1->findItems(QStringLiteral(".wine"), Qt::MatchExactly).first()));
+    QCOMPARE(drive1->currentText(), QStringLiteral("Home (~)"));
+    dir1->openRow(dir1->row(dir1->findItems(QStringLiteral("drive_c"), Qt::MatchExactly).first()));
+    QCOMPARE(drive1->currentText(), QStringLiteral("C: (~/.wine)"));
+    dir1->openRow(0);
+    QCOMPARE(drive1->currentText(), drives.first());
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
 }
 
 QTEST_MAIN(TestMainWindowExtras)

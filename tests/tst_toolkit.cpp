@@ -2,6 +2,7 @@
 #include "drivelistbox.h"
 #include "drives.h"
 #include "filelistbox.h"
+#include "folderreader.h"
 #include "mountinfo.h"
 #include "twipslayout.h"
 #include "windowsetup.h"
@@ -9,11 +10,13 @@
 #include "fixture.h"
 #include "tempmount.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -92,6 +95,14 @@ int rowOf(const DirListBox &box, const QString &label)
     return -1;
 }
 
+QStringList labelsOf(const DriveListBox &box)
+{
+    QStringList labels;
+    for (int row = 0; row < box.count(); ++row)
+        labels.append(box.itemText(row));
+    return labels;
+}
+
 } // namespace
 
 class TestToolkit : public QObject
@@ -121,6 +132,9 @@ private slots:
     void driveCandidates_data();
     void driveCandidates();
     void drivesFollowTheMountTable();
+    void driveExtraDrives();
+    void driveFollowsFolder_data();
+    void driveFollowsFolder();
 
     void folderChainAndSubfolders();
     void folderLevelsAreIndented();
@@ -134,10 +148,19 @@ private slots:
     void folderSetDrive();
     void folderLargeListedInTheBackground();
     void folderNewerPathVoidsOlderRead();
+    void folderHidden_data();
+    void folderHidden();
+    void folderHiddenToggle();
+    void folderReaderGivesEachListItsHidden();
+    void folderReopened_data();
+    void folderReopened();
 
     void fileFilter_data();
     void fileFilter();
     void fileClick();
+    void fileKeysFromNothingSelected_data();
+    void fileKeysFromNothingSelected();
+    void fileReadAgain();
     void fileSuperseded();
     void fileLoadFailed_data();
     void fileLoadFailed();
@@ -519,6 +542,99 @@ void TestToolkit::drivesFollowTheMountTable()
     QCOMPARE(box.drive(), before);
 }
 
+void TestToolkit::driveExtraDrives()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("extra drives are offered on Linux");
+#endif
+    makeEntries(tempPath(), {QStringLiteral("home/.wine/drive_c/Dynamix/")});
+    const QString home = tempPath(QStringLiteral("home"));
+    const QString driveC = tempPath(QStringLiteral("home/.wine/drive_c"));
+    DriveListBox box;
+    QSignalSpy change(&box, &DriveListBox::Change);
+    const QString before = box.drive();
+    const QStringList drives = labelsOf(box);
+    QCOMPARE(drives, AvailableDrives());
+    const QStringList extraLabels{QStringLiteral("Home (~)"), QStringLiteral("C: (~/.wine)")};
+
+    // After the drives, in the order given; one that is a drive already, or
+    // given twice, is listed once.
+    box.setExtraDrives({{QStringLiteral("Home (~)"), home, QStringLiteral("the home folder")},
+                        {QStringLiteral("C: (~/.wine)"), driveC + QLatin1Char('/'), driveC},
+                        {QStringLiteral("the root again"), QStringLiteral("/"), {}},
+                        {QStringLiteral("home again"), home, {}}});
+    QCOMPARE(labelsOf(box), drives + extraLabels);
+    QCOMPARE(box.drive(), before);
+    QCOMPARE(change.count(), 0);
+    QVERIFY(!box.isExtraDrive());
+
+    // A pick in the list, as the user makes it.
+    box.setCurrentIndex(box.findText(QStringLiteral("C: (~/.wine)")));
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(box.drive(), driveC);
+    QVERIFY(box.isExtraDrive());
+    QCOMPARE(box.toolTip(), driveC);
+    QCOMPARE(box.itemData(box.currentIndex(), Qt::ToolTipRole).toString(), driveC);
+
+    // The drives read again keep the extra drives after them, and the pick.
+    box.refresh();
+    QCOMPARE(labelsOf(box), drives + extraLabels);
+    QCOMPARE(box.drive(), driveC);
+    QCOMPARE(change.count(), 1);
+
+    box.setDrive(QStringLiteral("/"));
+    QCOMPARE(change.count(), 2);
+    QVERIFY(!box.isExtraDrive());
+    box.setDrive(home + QLatin1Char('/'));
+    QCOMPARE(change.count(), 3);
+    QCOMPARE(box.currentText(), QStringLiteral("Home (~)"));
+
+    // Taken away, the current one stays as a drive.
+    box.setExtraDrives({});
+    QCOMPARE(labelsOf(box), drives + QStringList{home});
+    QCOMPARE(box.drive(), home);
+    QCOMPARE(change.count(), 3);
+}
+
+void TestToolkit::driveFollowsFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected"); // the label, empty for the temporary folder's drive
+    QTest::newRow("deep in a prefix") << "home/.wine/drive_c/Dynamix/Tribes"
+                                      << "C: (~/.wine)";
+    QTest::newRow("the prefix's drive C: itself") << "home/.wine/drive_c"
+                                                  << "C: (~/.wine)";
+    QTest::newRow("the prefix, above its drive C:") << "home/.wine"
+                                                    << "Home (~)";
+    QTest::newRow("the home folder") << "home"
+                                     << "Home (~)";
+    QTest::newRow("beside the home folder, named alike") << "homely"
+                                                         << "";
+    QTest::newRow("above the home folder") << ""
+                                           << "";
+}
+
+void TestToolkit::driveFollowsFolder()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("extra drives are offered on Linux");
+#endif
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    makeEntries(tempPath(), {QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/"), QStringLiteral("homely/")});
+    DriveListBox box;
+    box.setExtraDrives({{QStringLiteral("Home (~)"), tempPath(QStringLiteral("home")), {}},
+                        {QStringLiteral("C: (~/.wine)"), tempPath(QStringLiteral("home/.wine/drive_c")), {}}});
+    // Start from elsewhere, so that each row is a move.
+    box.setDriveQuietly(QStringLiteral("/"));
+    QSignalSpy change(&box, &DriveListBox::Change);
+
+    box.followFolder(tempPath(folder));
+    QCOMPARE(box.currentText(), expected.isEmpty() ? DriveOf(tempPath(folder)) : expected);
+    QCOMPARE(box.drive(), expected.isEmpty() ? DriveOf(tempPath(folder)) : box.currentData().toString());
+    QCOMPARE(change.count(), 0);
+}
+
 // --- Folder list ----------------------------------------------------------
 
 void TestToolkit::folderChainAndSubfolders()
@@ -863,6 +979,185 @@ void TestToolkit::folderNewerPathVoidsOlderRead()
 
 // --- File list ------------------------------------------------------------
 
+void TestToolkit::folderHidden_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("showHidden");
+    QTest::addColumn<QStringList>("expected");
+    // The home folder names .wine and .steam, and .deep, which lies deeper.
+    QTest::newRow("the home folder's named hidden folders only")
+        << "home" << false << QStringList{QStringLiteral(".steam"), QStringLiteral(".wine"), QStringLiteral("Games")};
+    QTest::newRow("every hidden folder when shown") << "home" << true
+                                                    << QStringList{QStringLiteral(".cache"), QStringLiteral(".steam"),
+                                                                   QStringLiteral(".wine"), QStringLiteral("Games")};
+    QTest::newRow("names count in their own folder only")
+        << "home/.cache" << false << QStringList{QStringLiteral("inside")};
+    QTest::newRow("shown below too") << "home/.cache" << true
+                                     << QStringList{QStringLiteral(".deep"), QStringLiteral("inside")};
+    QTest::newRow("a folder with many entries, read in the background")
+        << "home/.cache/inside" << false << QStringList{QStringLiteral("sub")};
+    QTest::newRow("the same, shown") << "home/.cache/inside" << true
+                                     << QStringList{QStringLiteral(".wine"), QStringLiteral("sub")};
+}
+
+void TestToolkit::folderHidden()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows hides a file by an attribute, not by a leading dot");
+#endif
+    QFETCH(QString, folder);
+    QFETCH(bool, showHidden);
+    QFETCH(QStringList, expected);
+    makeEntries(tempPath(QString()),
+                {QStringLiteral("home/.wine/"), QStringLiteral("home/.steam/"), QStringLiteral("home/.cache/.deep/"),
+                 QStringLiteral("home/.cache/inside/sub/"), QStringLiteral("home/.cache/inside/.wine/"),
+                 QStringLiteral("home/Games/"), QStringLiteral("home/.profile")});
+    // More entries than a folder list reads on the window's thread.
+    for (int i = 0; i < 2100; ++i)
+        fixture::writeFile(tempPath(QStringLiteral("home/.cache/inside/f%1").arg(i)), {});
+    DirListBox box;
+    box.setHiddenShownIn(tempPath(QStringLiteral("home")),
+                         {QStringLiteral(".wine"), QStringLiteral(".steam"), QStringLiteral(".deep")});
+    box.setShowHidden(showHidden);
+    QSignalSpy loaded(&box, &DirListBox::Loaded);
+    QVERIFY(box.setPath(tempPath(folder)));
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(box.subfolders(), expected);
+    // The chain shows the current folder's own path, hidden folders and all.
+    const QStringList parts = folder.split(QLatin1Char('/'));
+    const int chain = box.currentRow();
+    for (int i = 0; i < parts.size(); ++i)
+        QCOMPARE(box.item(chain - int(parts.size()) + 1 + i)->text(), parts.at(i));
+}
+
+void TestToolkit::folderHiddenToggle()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows hides a file by an attribute, not by a leading dot");
+#endif
+    makeEntries(tempPath(), {QStringLiteral(".hidden/"), QStringLiteral("shown/")});
+    QWidget window;
+    auto *box = new DirListBox(&window);
+    auto *beside = new QLineEdit(QStringLiteral("text"), &window);
+    box->setGeometry(0, 0, 300, 300);
+    beside->setGeometry(0, 310, 300, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy change(box, &DirListBox::Change);
+
+    // Off at first, in the list's context menu with its shortcut.
+    auto *action = box->findChild<QAction *>(QStringLiteral("showHiddenFoldersAction"));
+    QVERIFY(action);
+    QVERIFY(box->actions().contains(action));
+    QCOMPARE(box->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(action->text(), QStringLiteral("Show Hidden Folders"));
+    QVERIFY(action->isCheckable());
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QVERIFY(!box->showsHidden());
+    QCOMPARE(box->subfolders(), QStringList{QStringLiteral("shown")});
+
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(box->showsHidden());
+    QVERIFY(action->isChecked());
+    QCOMPARE(box->subfolders(), (QStringList{QStringLiteral(".hidden"), QStringLiteral("shown")}));
+    action->trigger();
+    QVERIFY(!box->showsHidden());
+    QCOMPARE(box->subfolders(), QStringList{QStringLiteral("shown")});
+
+    // The text field beside keeps its own Ctrl+H.
+    beside->setFocus();
+    QTRY_VERIFY(beside->hasFocus());
+    beside->end(false);
+    QTest::keyClick(beside, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!box->showsHidden());
+
+    // Set by a call, the menu's check mark follows.
+    box->setShowHidden(true);
+    QVERIFY(action->isChecked());
+    QCOMPARE(box->subfolders(), (QStringList{QStringLiteral(".hidden"), QStringLiteral("shown")}));
+    QCOMPARE(change.count(), 0);
+}
+
+void TestToolkit::folderReaderGivesEachListItsHidden()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows hides a file by an attribute, not by a leading dot");
+#endif
+    // Two lists asking for one folder in the same turn share one pass.
+    makeEntries(tempPath(), {QStringLiteral(".a/"), QStringLiteral(".b/"), QStringLiteral("c/"),
+                             QStringLiteral(".d.bmp"), QStringLiteral("e.bmp")});
+    const std::shared_ptr<FolderReader> reader = FolderReader::shared();
+    QList<FolderListing> listings(4);
+    QList<FolderReader::Latest> latest;
+    QList<quint64> tickets;
+    connect(reader.get(), &FolderReader::finished, this, [&](quint64 ticket, const FolderListing &listing) {
+        const qsizetype index = tickets.indexOf(ticket);
+        if (index >= 0)
+            listings[index] = listing;
+    });
+    const QList<FolderRequest> requests{
+        {tempPath(), true, {}, {false, {QStringLiteral(".b")}}},
+        {tempPath(), true, {}, {true, {}}},
+        {tempPath(), true, {}, {}},
+        {tempPath(), false, {QStringLiteral("*.bmp")}, {true, {}}},
+    };
+    for (const FolderRequest &request : requests) {
+        latest.append(std::make_shared<std::atomic<quint64>>(0));
+        tickets.append(reader->read(request, latest.last()));
+    }
+    QTRY_VERIFY(std::all_of(listings.cbegin(), listings.cend(), [](const FolderListing &listing) {
+        return !listing.subfolders.isEmpty() || !listing.files.isEmpty();
+    }));
+    QCOMPARE(listings.at(0).subfolders, (QStringList{QStringLiteral(".b"), QStringLiteral("c")}));
+    QCOMPARE(listings.at(1).subfolders, (QStringList{QStringLiteral(".a"), QStringLiteral(".b"), QStringLiteral("c")}));
+    QCOMPARE(listings.at(2).subfolders, QStringList{QStringLiteral("c")});
+    // Hidden files are never listed.
+    QCOMPARE(listings.at(3).subfolders, QStringList());
+    QCOMPARE(listings.at(3).files, QStringList{QStringLiteral("e.bmp")});
+}
+
+void TestToolkit::folderReopened_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double click on the open folder") << "dclick";
+    QTest::newRow("Return on the open folder") << "return";
+    QTest::newRow("F5") << "f5";
+}
+
+void TestToolkit::folderReopened()
+{
+    QFETCH(QString, how);
+    makeEntries(tempPath(), {QStringLiteral("A/old/")});
+    DirListBox box;
+    box.resize(400, 600);
+    QVERIFY(box.setPath(tempPath(QStringLiteral("A"))));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy change(&box, &DirListBox::Change);
+    QSignalSpy reopened(&box, &DirListBox::Reopened);
+    makeEntries(tempPath(QStringLiteral("A")), {QStringLiteral("new/")});
+
+    const int open = box.currentRow();
+    QCOMPARE(box.item(open)->text(), QStringLiteral("A"));
+    if (how == QLatin1String("dclick"))
+        doubleClick(box.viewport(), box.visualItemRect(box.item(open)).center());
+    else
+        QTest::keyClick(&box, how == QLatin1String("f5") ? Qt::Key_F5 : Qt::Key_Return);
+    QCOMPARE(reopened.count(), 1);
+    QCOMPARE(change.count(), 0);
+    QCOMPARE(box.subfolders(), (QStringList{QStringLiteral("new"), QStringLiteral("old")}));
+    QCOMPARE(box.currentRow(), open);
+
+    // Gone meanwhile, it is said to fail as any folder that cannot be opened.
+    QSignalSpy failed(&box, &DirListBox::OpenFailed);
+    QVERIFY(QDir(tempPath(QStringLiteral("A"))).removeRecursively());
+    QTest::keyClick(&box, Qt::Key_F5);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(reopened.count(), 1);
+}
+
 void TestToolkit::fileFilter_data()
 {
     QTest::addColumn<QString>("pattern");
@@ -1018,6 +1313,95 @@ void TestToolkit::fileClick()
     QVERIFY(loaded.wait());
     QCOMPARE(box.fileNames(), QStringList{QStringLiteral("d.txt")});
     QCOMPARE(click.count(), 4);
+}
+
+void TestToolkit::fileKeysFromNothingSelected_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Down") << int(Qt::Key_Down) << "a.bmp";
+    QTest::newRow("Up") << int(Qt::Key_Up) << "a.bmp";
+    QTest::newRow("Home") << int(Qt::Key_Home) << "a.bmp";
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << "a.bmp";
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << "a.bmp";
+    QTest::newRow("End") << int(Qt::Key_End) << "c.bmp";
+}
+
+void TestToolkit::fileKeysFromNothingSelected()
+{
+    // The list is tabbed into after its names have come: the first key
+    // selects from before the first row.
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    makeEntries(tempPath(), {QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp")});
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *box = new FileListBox(&window);
+    box->setGeometry(0, 40, 300, 300);
+    box->setPattern(QStringLiteral("*.bmp"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    QTRY_COMPARE(box->fileNames().size(), 3);
+    QSignalSpy click(box, &FileListBox::Click);
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->fileName(), QString());
+    QTest::keyClick(box, Qt::Key(key));
+    QCOMPARE(box->fileName(), expected);
+    QCOMPARE(click.count(), 1);
+    // From there on the keys move as usual.
+    QTest::keyClick(box, key == Qt::Key_End ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(box->fileName(), QStringLiteral("b.bmp"));
+    QCOMPARE(click.count(), 2);
+}
+
+void TestToolkit::fileReadAgain()
+{
+    makeEntries(tempPath(), {QStringLiteral("a.bmp"), QStringLiteral("c.bmp")});
+    FileListBox box;
+    box.setPattern(QStringLiteral("*.bmp"));
+    box.resize(300, 400);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(!box.isLoading());
+    QVERIFY(box.selectFileName(QStringLiteral("c.bmp")));
+    QSignalSpy click(&box, &FileListBox::Click);
+    QSignalSpy loaded(&box, &FileListBox::Loaded);
+    makeEntries(tempPath(), {QStringLiteral("b.bmp")});
+
+    // The names stay while the folder is read again; the one selected stays
+    // selected after, without a Click.
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_F5);
+    QVERIFY(box.isLoading());
+    QCOMPARE(box.fileNames(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("c.bmp")}));
+    QCOMPARE(box.fileName(), QStringLiteral("c.bmp"));
+    QVERIFY(loaded.wait());
+    QCOMPARE(box.fileNames(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp")}));
+    QCOMPARE(box.fileName(), QStringLiteral("c.bmp"));
+    QCOMPARE(box.currentIndex().row(), 2);
+    QCOMPARE(click.count(), 0);
+
+    // A selected file gone meanwhile leaves nothing selected.
+    QVERIFY(QFile::remove(tempPath(QStringLiteral("c.bmp"))));
+    box.readAgain();
+    QVERIFY(loaded.wait());
+    QCOMPARE(box.fileNames(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
+    QCOMPARE(box.fileName(), QString());
+
+    // A folder gone meanwhile empties the list and says why.
+    QSignalSpy failed(&box, &FileListBox::LoadFailed);
+    box.setPath(tempPath(QStringLiteral("sub")));
+    QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("sub")));
+    box.setPath(tempPath(QStringLiteral("sub")));
+    QVERIFY(loaded.wait());
+    QVERIFY(QDir(tempPath()).rmdir(QStringLiteral("sub")));
+    box.readAgain();
+    QVERIFY(failed.wait());
+    QCOMPARE(box.fileNames(), QStringList());
 }
 
 void TestToolkit::fileSuperseded()

@@ -662,6 +662,14 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <location filename="../ui/windowsetup.cpp" line="+117"/>
+        <source>Home (~)</source>
+        <translation>Persönlicher Ordner (~)</translation>
+    </message>
+</context>
+<context>
     <name>FileReplace</name>
     <message>
         <location filename="../core/filereplace.cpp" line="+338"/>
@@ -775,6 +783,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../core/wineprefix.cpp" line="+19"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -785,6 +794,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../core/wineprefix.cpp" line="+24"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -792,6 +802,16 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <location line="+12"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../core/wineprefix.cpp" line="-22"/>
+        <source>winetricks</source>
+        <translation>winetricks</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>C: (%1)</source>
+        <translation>C: (%1)</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1018,14 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
 </context>
 <context>
+    <name>vantori::DirListBox</name>
+    <message>
+        <location filename="../ui/toolkit/dirlistbox.cpp" line="+44"/>
+        <source>Show Hidden Folders</source>
+        <translation>Versteckte Ordner anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>vantori::Form1</name>
     <message>
         <location filename="../ui/form1.cpp" line="+111"/>
@@ -1086,13 +1114,13 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+124"/>
+        <location line="+134"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-149"/>
         <source>Right-click for more choices.</source>
         <translation>Rechtsklick für weitere Möglichkeiten.</translation>
     </message>
@@ -1102,7 +1130,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+118"/>
         <source>Preview - installed</source>
         <translation>Vorschau - installiert</translation>
     </message>
@@ -1155,7 +1183,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Hier kann nur eine einzelne .bmp-Datei abgelegt werden.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <location line="+10"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
@@ -1175,7 +1203,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Rechtsklick zeigt die gefundenen Tribes-Installationen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Vantori logo</source>
         <translation>Vantori-Logo</translation>
     </message>
@@ -1210,7 +1238,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Speicherort des Tribes-Basisordners</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Found Installations</source>
         <translation>Gefundene Installationen</translation>
     </message>

@@ -85,7 +85,7 @@
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/form1.cpp" line="+500"/>
+        <location filename="../ui/form1.cpp" line="+510"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>

@@ -662,6 +662,14 @@ erreur d&apos;utilisation.</translation>
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <location filename="../ui/windowsetup.cpp" line="+117"/>
+        <source>Home (~)</source>
+        <translation>Dossier personnel (~)</translation>
+    </message>
+</context>
+<context>
     <name>FileReplace</name>
     <message>
         <location filename="../core/filereplace.cpp" line="+338"/>
@@ -775,6 +783,7 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../core/wineprefix.cpp" line="+19"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -785,6 +794,7 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../core/wineprefix.cpp" line="+24"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -792,6 +802,16 @@ erreur d&apos;utilisation.</translation>
         <location line="+12"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../core/wineprefix.cpp" line="-22"/>
+        <source>winetricks</source>
+        <translation>winetricks</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>C: (%1)</source>
+        <translation>C: (%1)</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1018,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
 </context>
 <context>
+    <name>vantori::DirListBox</name>
+    <message>
+        <location filename="../ui/toolkit/dirlistbox.cpp" line="+44"/>
+        <source>Show Hidden Folders</source>
+        <translation>Afficher les dossiers cachés</translation>
+    </message>
+</context>
+<context>
     <name>vantori::Form1</name>
     <message>
         <location filename="../ui/form1.cpp" line="+111"/>
@@ -1086,13 +1114,13 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
     </message>
     <message>
         <location line="+5"/>
-        <location line="+124"/>
+        <location line="+134"/>
         <location line="+18"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-149"/>
         <source>Right-click for more choices.</source>
         <translation>Clic droit pour plus de choix.</translation>
     </message>
@@ -1102,7 +1130,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Choix du fichier</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+118"/>
         <source>Preview - installed</source>
         <translation>Aperçu - installé</translation>
     </message>
@@ -1155,7 +1183,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Vous ne pouvez déposer ici qu&apos;un seul fichier .bmp.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <location line="+10"/>
         <location line="+13"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
@@ -1175,7 +1203,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Clic droit&#xa0;: installations de Tribes trouvées</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Vantori logo</source>
         <translation>Logo Vantori</translation>
     </message>
@@ -1210,7 +1238,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Emplacement du dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Found Installations</source>
         <translation>Installations trouvées</translation>
     </message>

@@ -8,7 +8,6 @@
 #include "crosshairoperation.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
-#include "drives.h"
 #include "filelistbox.h"
 #include "focusmark.h"
 #include "framebox.h"
@@ -100,6 +99,7 @@ void Form1::ensureControls()
     setFocusOrder();
     nameForScreenReaders();
     buildPreviewMenu();
+    OfferBrowsePlaces(Drive1, Dir1, m_home, m_prefixes);
 }
 
 void Form1::buildBaseFolderField()
@@ -241,6 +241,7 @@ void Form1::connectEvents()
     connect(Drive1, &DriveListBox::Change, this, &Form1::Drive1_Change);
     connect(Dir1, &DirListBox::Change, this, &Form1::Dir1_Change);
     connect(Dir1, &DirListBox::OpenFailed, this, &Form1::warn);
+    connect(Dir1, &DirListBox::Reopened, File1, &FileListBox::readAgain);
     connect(File1, &FileListBox::Click, this, &Form1::File1_Click);
     connect(File1, &FileListBox::LoadFailed, this, &Form1::warn);
     connect(File1, &FileListBox::LoadFailed, this, &Form1::announceFolder);
@@ -276,6 +277,14 @@ void Form1::setFoundInstalls(const FoundInstalls &installs)
     m_found = installs;
 }
 
+void Form1::setBrowsePlaces(const QString &home, const WinePrefixes &prefixes)
+{
+    m_home = home;
+    m_prefixes = prefixes;
+    if (Drive1)
+        OfferBrowsePlaces(Drive1, Dir1, m_home, m_prefixes);
+}
+
 void Form1::Form_Load()
 {
     const StartupRead read = ReadStartupFile(m_folders);
@@ -297,6 +306,7 @@ void Form1::Drive1_Change()
 void Form1::Dir1_Change()
 {
     File1->setPath(Dir1->path());
+    Drive1->followFolder(Dir1->path());
     // Empty until the folder is read, as File1 is.
     announceFolder();
 }
@@ -579,7 +589,6 @@ void Form1::browseTo(const QString &bitmapPath)
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     QString error;
     m_pendingSelection = info.fileName();
-    Drive1->setDriveQuietly(DriveOf(folder));
     if (!Dir1->setPath(folder, &error)) {
         m_pendingSelection.clear();
         warn(error);

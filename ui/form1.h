@@ -3,6 +3,7 @@
 #include "crosshair.h"
 #include "foundinstall.h"
 #include "programfolders.h"
+#include "wineprefix.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -47,6 +48,9 @@ public:
     // The installations the game search found, the likeliest first: offered
     // before an install while no base folder is set.
     void setFoundInstalls(const vantori::FoundInstalls &installs);
+    // The home folder and the Wine prefixes found, offered in Drive1 after
+    // the drives.
+    void setBrowsePlaces(const QString &home, const vantori::WinePrefixes &prefixes);
 
     // Start-up, before the window is first shown: reads the saved base
     // folder.
@@ -153,6 +157,8 @@ private:
     MessageSink *m_messages;
     QString m_baseFolder; // until Text1 exists
     FoundInstalls m_found;
+    QString m_home;
+    WinePrefixes m_prefixes;
     QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
 
     CrosshairOperation *m_operation = nullptr;

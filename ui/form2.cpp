@@ -49,6 +49,11 @@ void Form2::setFoundInstalls(const FoundInstalls &installs)
     Text1->setToolTip(installs.isEmpty() ? QString() : tr("Right-click for the Tribes installations found"));
 }
 
+void Form2::setBrowsePlaces(const QString &home, const WinePrefixes &prefixes)
+{
+    OfferBrowsePlaces(Drive1, Dir1, home, prefixes);
+}
+
 void Form2::nameForScreenReaders()
 {
     Picture1->setAccessibleName(tr("Vantori logo"));
@@ -121,6 +126,7 @@ void Form2::showLocation(const QString &path)
 void Form2::Dir1_Change()
 {
     showLocation(Dir1->path());
+    Drive1->followFolder(Dir1->path());
 }
 
 void Form2::Command1_Click()

@@ -2,6 +2,7 @@
 
 #include "foundinstall.h"
 #include "programfolders.h"
+#include "wineprefix.h"
 
 #include <QWidget>
 
@@ -33,6 +34,9 @@ public:
     // the window is first shown; all of them are offered on Text1's context
     // menu.
     void setFoundInstalls(const vantori::FoundInstalls &installs);
+    // The home folder and the Wine prefixes found, offered in Drive1 after
+    // the drives.
+    void setBrowsePlaces(const QString &home, const vantori::WinePrefixes &prefixes);
 
 public slots:
     void Drive1_Change();

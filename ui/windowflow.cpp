@@ -24,6 +24,13 @@ WindowFlow::WindowFlow(const ProgramFolders &folders, MessageSink *messages, QOb
     , m_folders(folders)
     , m_messages(messages)
 {
+    connect(&m_gameSearch, &GameSearch::prefixesFound, this, [this](const WinePrefixes &prefixes) {
+        m_prefixes = prefixes;
+        if (m_form1)
+            m_form1->setBrowsePlaces(m_places.home, m_prefixes);
+        if (m_form2)
+            m_form2->setBrowsePlaces(m_places.home, m_prefixes);
+    });
     connect(&m_gameSearch, &GameSearch::finished, this, [this](const FoundInstalls &found) {
         m_found = found;
         m_lookedForGame = true;
@@ -154,6 +161,7 @@ Form1 *WindowFlow::mainWindow()
 {
     if (!m_form1) {
         m_form1 = std::make_unique<Form1>(m_folders, m_messages);
+        m_form1->setBrowsePlaces(m_places.home, m_prefixes);
         if (m_lookedForGame)
             m_form1->setFoundInstalls(m_found);
         connect(this, &WindowFlow::gameFound, m_form1.get(), &Form1::setFoundInstalls);
@@ -167,6 +175,7 @@ Form2 *WindowFlow::optionsWindow()
 {
     if (!m_form2) {
         m_form2 = std::make_unique<Form2>(m_folders, m_messages);
+        m_form2->setBrowsePlaces(m_places.home, m_prefixes);
         if (m_lookedForGame)
             m_form2->setFoundInstalls(m_found);
         connect(this, &WindowFlow::gameFound, m_form2.get(), &Form2::setFoundInstalls);

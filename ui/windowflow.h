@@ -57,7 +57,9 @@ public:
 
     // Looks for the game off the user-interface thread at start-up, in the
     // given places (the usual ones unless set). The installations found are
-    // handed to both windows, which offer them where a base folder is chosen.
+    // handed to both windows, which offer them where a base folder is chosen,
+    // and so are the Wine prefixes the search came upon, which both windows'
+    // drive lists offer with the places' home folder.
     void setSearchPlaces(const GameSearchPlaces &places) { m_places = places; }
     // What the search found; false before it has reported.
     bool hasLookedForGame() const { return m_lookedForGame; }
@@ -93,6 +95,7 @@ private:
     GameSearchPlaces m_places = DefaultGameSearchPlaces();
     GameSearch m_gameSearch;
     FoundInstalls m_found;
+    WinePrefixes m_prefixes;
     bool m_lookedForGame = false;
     QString m_startBitmap; // the command line's, until the main window shows it
 };

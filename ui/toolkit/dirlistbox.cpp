@@ -6,8 +6,10 @@
 #include "folderscan.h"
 #include "indentdelegate.h"
 
+#include <QAction>
 #include <QDir>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <numeric>
@@ -39,6 +41,7 @@ DirListBox::DirListBox(QWidget *parent)
     , m_delegate(new IndentDelegate(LevelRole, this))
     , m_reader(FolderReader::shared())
     , m_latest(std::make_shared<std::atomic<quint64>>(0))
+    , m_showHidden(new QAction(tr("Show Hidden Folders"), this))
 {
     setItemDelegate(m_delegate);
     // The classic list's small icons keep its rows one line of text high.
@@ -52,6 +55,16 @@ DirListBox::DirListBox(QWidget *parent)
     connect(m_reader.get(), &FolderReader::finished, this, &DirListBox::onRead);
     m_batches.setInterval(0);
     connect(&m_batches, &QTimer::timeout, this, &DirListBox::addSubfolderBatch);
+
+    // As desktop file dialogs have it; only while the list has the focus, so
+    // that a text field beside it keeps its own Ctrl+H.
+    m_showHidden->setObjectName(QStringLiteral("showHiddenFoldersAction"));
+    m_showHidden->setCheckable(true);
+    m_showHidden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_showHidden->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_showHidden, &QAction::toggled, this, &DirListBox::setShowHidden);
+    addAction(m_showHidden);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     setPath(QDir::currentPath());
 }
 
@@ -84,14 +97,15 @@ bool DirListBox::setPath(const QString &path, QString *error)
 
     QList<QListWidgetItem *> items = chainItems(folder);
     m_chainLength = int(items.size());
-    FolderEntries entries = ScanFolder(folder, true, {}, {}, kEntriesReadAtOnce);
+    const HiddenFolders hidden = hiddenIn(folder);
+    FolderEntries entries = ScanFolder(folder, true, {}, {}, kEntriesReadAtOnce, hidden);
     m_loading = !entries.complete;
     if (entries.complete) {
         SortNames(entries.subfolders);
         for (const QString &name : std::as_const(entries.subfolders))
             items.append(new FolderItem(name, folder, m_chainLength, true));
     } else {
-        m_ticket = m_reader->read({folder, true, {}}, m_latest);
+        m_ticket = m_reader->read({folder, true, {}, hidden}, m_latest);
     }
     replaceItems(items);
     if (m_loading)
@@ -134,15 +148,68 @@ void DirListBox::openRow(int row)
     const QListWidgetItem *entry = item(row);
     if (!entry)
         return;
+    const QString folder = CleanFolder(entry->data(PathRole).toString());
+    if (folder == m_path) {
+        readAgain();
+        return;
+    }
     QString error;
-    if (!setPath(entry->data(PathRole).toString(), &error))
+    if (!setPath(folder, &error))
         emit OpenFailed(error);
+}
+
+void DirListBox::readAgain()
+{
+    QString error;
+    if (!setPath(m_path, &error)) {
+        emit OpenFailed(error);
+        return;
+    }
+    emit Reopened();
+}
+
+void DirListBox::setShowHidden(bool show)
+{
+    if (show == m_allHidden)
+        return;
+    m_allHidden = show;
+    // The menu's check mark follows a call.
+    const QSignalBlocker blocker(m_showHidden);
+    m_showHidden->setChecked(show);
+    QString error;
+    if (!setPath(m_path, &error))
+        emit OpenFailed(error);
+}
+
+bool DirListBox::showsHidden() const
+{
+    return m_allHidden;
+}
+
+void DirListBox::setHiddenShownIn(const QString &folder, const QStringList &names)
+{
+    const QString cleaned = CleanFolder(folder);
+    if (m_hiddenShownIn.value(cleaned) == names)
+        return;
+    m_hiddenShownIn.insert(cleaned, names);
+    if (cleaned == m_path && !showsHidden())
+        setPath(m_path);
+}
+
+HiddenFolders DirListBox::hiddenIn(const QString &folder) const
+{
+    return {showsHidden(), m_hiddenShownIn.value(folder)};
 }
 
 void DirListBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         openRow(currentRow());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        readAgain();
         event->accept();
         return;
     }

@@ -2,12 +2,15 @@
 
 #include "folderreader.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <memory>
+
+class QAction;
 
 namespace vantori {
 
@@ -16,7 +19,13 @@ class IndentDelegate;
 // A classic folder list: the chain of folders from the drive's root down
 // to the current folder, each one step further in, then the current
 // folder's sub-folders one step deeper. Double click or Enter opens an
-// entry; a click or the arrow keys only highlight one.
+// entry; a click or the arrow keys only highlight one. Opening the current
+// folder, or F5, reads it again.
+//
+// Hidden folders (names starting with a dot) are left out of the
+// sub-folders unless the context menu's "Show Hidden Folders" (Ctrl+H) is
+// on, or the folder is one named for its parent (see setHiddenShownIn). The
+// chain always shows the current folder's own path, hidden folders and all.
 //
 // A small folder is listed before setPath returns. A large one is read
 // away from the window's thread and its sub-folders follow a moment later,
@@ -49,9 +58,21 @@ public:
     bool isLoading() const;
     // Opens the entry in the row as a double click would.
     void openRow(int row);
+    // Reads the current folder again, as opening it does.
+    void readAgain();
+
+    // Lists every hidden sub-folder, or none but those named; reads the
+    // current folder again when it changes.
+    void setShowHidden(bool show);
+    bool showsHidden() const;
+    // The hidden sub-folders of `folder` listed even while hidden folders
+    // are not shown, such as the home folder's .wine.
+    void setHiddenShownIn(const QString &folder, const QStringList &names);
 
 signals:
     void Change();
+    // The current folder was opened again by the player and read again.
+    void Reopened();
     void OpenFailed(const QString &message);
     // The current folder's sub-folders are all listed.
     void Loaded();
@@ -60,6 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    HiddenFolders hiddenIn(const QString &folder) const;
     QList<QListWidgetItem *> chainItems(const QString &folder) const;
     void replaceItems(const QList<QListWidgetItem *> &items);
     void onRead(quint64 ticket, const FolderListing &listing);
@@ -77,6 +99,9 @@ private:
     QStringList m_arriving; // sub-folders read, not yet shown
     qsizetype m_shown = 0;  // how many of them are
     QTimer m_batches;
+    QAction *m_showHidden;
+    bool m_allHidden = false;
+    QHash<QString, QStringList> m_hiddenShownIn; // by folder, Qt's form
 };
 
 } // namespace vantori

@@ -1,10 +1,11 @@
 #include "drivelistbox.h"
 
 #include "drivecatalog.h"
-#include "drives.h"
+#include "folderaccess.h"
 
 #include <QDir>
 #include <QListView>
+#include <QSet>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -29,12 +30,21 @@ QString DriveListBox::drive() const
     return m_drive;
 }
 
+bool DriveListBox::isExtraDrive() const
+{
+    return currentIndex() >= m_shownDrives.size();
+}
+
 void DriveListBox::setDrive(const QString &drive)
 {
-    const QString wanted = NormalizedDrive(drive);
-    if (findText(wanted) < 0)
-        fill(AvailableDrives() << wanted);
-    setCurrentIndex(findText(wanted));
+    // An extra drive is any folder; a drive is named as the system names it.
+    QString wanted = CleanFolder(drive);
+    if (!m_rowOf.contains(wanted)) {
+        wanted = NormalizedDrive(drive);
+        if (!m_rowOf.contains(wanted))
+            fill(AvailableDrives() << wanted);
+    }
+    setCurrentIndex(m_rowOf.value(wanted, -1));
 }
 
 void DriveListBox::setDriveQuietly(const QString &drive)
@@ -42,6 +52,38 @@ void DriveListBox::setDriveQuietly(const QString &drive)
     m_quiet = true;
     setDrive(drive);
     m_quiet = false;
+}
+
+void DriveListBox::setExtraDrives(const QList<ExtraDrive> &extras)
+{
+    m_extras.clear();
+    for (ExtraDrive extra : extras) {
+        extra.folder = CleanFolder(extra.folder);
+        m_extras.append(extra);
+    }
+    fill(AvailableDrives());
+}
+
+void DriveListBox::followFolder(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    setDriveQuietly(DriveOf(folder));
+#else
+    QString step = CleanFolder(folder);
+    for (;;) {
+        const auto row = m_rowOf.constFind(step);
+        if (row != m_rowOf.cend()) {
+            m_quiet = true;
+            setCurrentIndex(*row);
+            m_quiet = false;
+            return;
+        }
+        if (step == QLatin1String("/"))
+            return;
+        const qsizetype slash = step.lastIndexOf(QLatin1Char('/'));
+        step = slash <= 0 ? QStringLiteral("/") : step.left(slash);
+    }
+#endif
 }
 
 void DriveListBox::refresh()
@@ -58,37 +100,66 @@ void DriveListBox::showPopup()
     QComboBox::showPopup();
 }
 
-// Refills the list, keeping the current drive in it and selected, without
-// signals: only a change of the current drive is news.
+// Refills the list, keeping the current entry in it and selected, without
+// signals: only a change of the current entry is news.
 void DriveListBox::fill(QStringList drives)
 {
-    if (!m_drive.isEmpty())
+    const bool currentIsExtra = std::any_of(m_extras.cbegin(), m_extras.cend(),
+                                            [this](const ExtraDrive &extra) { return extra.folder == m_drive; });
+    if (!m_drive.isEmpty() && !currentIsExtra)
         drives.append(m_drive);
     drives.removeDuplicates();
     std::sort(drives.begin(), drives.end(), [](const QString &a, const QString &b) {
         const QLatin1String root("/");
         return a == root ? b != root : (b != root && a < b);
     });
-    const QSignalBlocker blocker(this);
-    // Refilled only when it changed, so an open list keeps its highlight.
-    if (drives != shownDrives()) {
-        clear();
-        addItems(drives);
+    QSet<QString> listed(drives.cbegin(), drives.cend());
+    QList<ExtraDrive> extras;
+    for (const ExtraDrive &extra : std::as_const(m_extras)) {
+        if (!listed.contains(extra.folder)) {
+            listed.insert(extra.folder);
+            extras.append(extra);
+        }
     }
-    setCurrentIndex(findText(m_drive));
+    const QSignalBlocker blocker(this);
+    // Refilled only where it changed, so an open list keeps its highlight
+    // and extra drives arriving cost nothing for the drives.
+    if (drives != m_shownDrives) {
+        clear();
+        m_rowOf.clear();
+        for (const QString &drive : std::as_const(drives)) {
+            m_rowOf.insert(drive, count());
+            addItem(drive, drive);
+        }
+        m_shownDrives = drives;
+        m_shownExtras.clear();
+    }
+    if (extras != m_shownExtras) {
+        for (const ExtraDrive &extra : std::as_const(m_shownExtras))
+            m_rowOf.remove(extra.folder);
+        while (count() > m_shownDrives.size())
+            removeItem(count() - 1);
+        for (const ExtraDrive &extra : std::as_const(extras)) {
+            const int row = count();
+            m_rowOf.insert(extra.folder, row);
+            addItem(extra.label, extra.folder);
+            setItemData(row, extra.toolTip, Qt::ToolTipRole);
+        }
+        m_shownExtras = extras;
+    }
+    selectCurrent();
 }
 
-QStringList DriveListBox::shownDrives() const
+void DriveListBox::selectCurrent()
 {
-    QStringList shown;
-    for (int i = 0; i < count(); ++i)
-        shown.append(itemText(i));
-    return shown;
+    setCurrentIndex(m_rowOf.value(m_drive, -1));
+    setToolTip(currentData(Qt::ToolTipRole).toString());
 }
 
 void DriveListBox::onIndexChanged()
 {
-    const QString picked = currentText();
+    setToolTip(currentData(Qt::ToolTipRole).toString());
+    const QString picked = currentData(FolderRole).toString();
     if (picked == m_drive)
         return;
     m_drive = picked;

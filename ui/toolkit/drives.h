@@ -19,6 +19,20 @@ struct MountedVolume
     bool usable = true; // valid, ready and a folder
 };
 
+// A folder the drive list offers after the drives, under a label of its
+// own: the home folder, a Wine prefix's drive C:.
+struct ExtraDrive
+{
+    QString label;
+    QString folder;
+    QString toolTip;
+
+    bool operator==(const ExtraDrive &other) const
+    {
+        return label == other.label && folder == other.folder && toolTip == other.toolTip;
+    }
+};
+
 // The drives as last read (see DriveCatalog), the root first.
 QStringList AvailableDrives();
 // The drive a path lies on.

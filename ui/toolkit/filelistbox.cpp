@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStringListModel>
 #include <QStyle>
@@ -64,9 +65,14 @@ QString FileListBox::pattern() const
 void FileListBox::setPath(const QString &folder)
 {
     m_path = CleanFolder(folder);
-    m_loading = true;
     replaceNames({});
-    m_ticket = m_reader->read({m_path, false, splitPattern(m_pattern)}, m_latest);
+    startReading();
+}
+
+void FileListBox::startReading()
+{
+    m_loading = true;
+    m_ticket = m_reader->read({m_path, false, splitPattern(m_pattern), {}}, m_latest);
 }
 
 QString FileListBox::path() const
@@ -79,16 +85,26 @@ void FileListBox::refresh()
     setPath(m_path);
 }
 
+void FileListBox::readAgain()
+{
+    startReading();
+}
+
 void FileListBox::onRead(quint64 ticket, const FolderListing &listing)
 {
     if (ticket != m_ticket)
         return;
     m_loading = false;
     if (!listing.reason.isEmpty()) {
+        replaceNames({});
         emit LoadFailed(FolderErrorMessage(m_path, listing.reason));
         return;
     }
+    // Read again, the list keeps the name selected while it was read.
+    const QString selected = fileName();
     replaceNames(listing.files);
+    if (!selected.isEmpty())
+        selectQuietly(selected);
     emit Loaded();
 }
 
@@ -123,14 +139,55 @@ bool FileListBox::selectFileName(const QString &name)
 #endif
     if (row < 0)
         return false;
-    const QModelIndex index = m_model->index(static_cast<int>(row));
+    selectRow(static_cast<int>(row));
+    emit Click();
+    return true;
+}
+
+void FileListBox::selectQuietly(const QString &name)
+{
+    const qsizetype row = m_model->stringList().indexOf(name);
+    if (row >= 0)
+        selectRow(static_cast<int>(row));
+}
+
+void FileListBox::selectRow(int row)
+{
+    const QModelIndex index = m_model->index(row);
     m_quietSelection = true;
     setCurrentIndex(index);
     selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     m_quietSelection = false;
     scrollTo(index);
-    emit Click();
-    return true;
+}
+
+// Taking the focus, the view makes the first row current without selecting
+// it; the first Down would then select the second. With nothing selected
+// there is no current row, so a move starts before the first.
+void FileListBox::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    if (!selectionModel()->hasSelection() && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// From no current row the view takes every move to the first row; End
+// still goes to the last.
+QModelIndex FileListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveEnd && !currentIndex().isValid() && m_model->rowCount() > 0)
+        return m_model->index(m_model->rowCount() - 1);
+    return QListView::moveCursor(action, modifiers);
+}
+
+void FileListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        readAgain();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void FileListBox::setToolTipProvider(ToolTipProvider provider)

@@ -34,7 +34,11 @@ public:
     // LoadFailed() follows. Never emits Click().
     void setPath(const QString &folder);
     QString path() const;
+    // Empties the list and reads its folder again.
     void refresh();
+    // Reads the folder again (F5), showing the names as they were meanwhile
+    // and keeping the selected one when it is still there, without Click().
+    void readAgain();
 
     // The selected name alone, empty while nothing is selected.
     QString fileName() const;
@@ -60,8 +64,14 @@ signals:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void startReading();
+    void selectQuietly(const QString &name);
+    void selectRow(int row);
     void onRead(quint64 ticket, const FolderListing &listing);
     void onSelectionChanged();
     void replaceNames(const QStringList &names);

@@ -19,6 +19,26 @@ quint64 nextTicket()
     return ++last;
 }
 
+HiddenFolders unionOf(HiddenFolders a, const HiddenFolders &b)
+{
+    a.all = a.all || b.all;
+    for (const QString &name : b.names) {
+        if (!a.names.contains(name))
+            a.names.append(name);
+    }
+    return a;
+}
+
+QStringList shownOf(const QStringList &subfolders, const HiddenFolders &hidden)
+{
+    QStringList shown;
+    for (const QString &name : subfolders) {
+        if (hidden.takes(name))
+            shown.append(name);
+    }
+    return shown;
+}
+
 } // namespace
 
 bool FolderReader::Pending::isCurrent() const
@@ -124,12 +144,16 @@ void FolderReader::serve(const QList<Pending> &group)
         return;
     }
 
-    // One filter for each set of patterns asked for, one pass for all.
+    // One filter for each set of patterns asked for, one pass for all; the
+    // hidden sub-folders any list wants, each list then given its own.
     bool subfolders = false;
+    HiddenFolders hidden;
     QList<NameFilter> filters;
     QList<qsizetype> filterOf;
     for (const Pending &pending : std::as_const(live)) {
         subfolders = subfolders || pending.request.subfolders;
+        if (pending.request.subfolders)
+            hidden = unionOf(hidden, pending.request.hidden);
         qsizetype index = -1;
         if (!pending.request.patterns.isEmpty()) {
             const auto same = std::find_if(filters.cbegin(), filters.cend(), [&](const NameFilter &filter) {
@@ -141,7 +165,7 @@ void FolderReader::serve(const QList<Pending> &group)
         }
         filterOf.append(index);
     }
-    FolderEntries entries = ScanFolder(folder, subfolders, filters, voided);
+    FolderEntries entries = ScanFolder(folder, subfolders, filters, voided, -1, hidden);
     if (!entries.complete)
         return;
     SortNames(entries.subfolders);
@@ -154,7 +178,8 @@ void FolderReader::serve(const QList<Pending> &group)
             continue;
         FolderListing listing;
         if (pending.request.subfolders)
-            listing.subfolders = entries.subfolders;
+            listing.subfolders = pending.request.hidden == hidden ? entries.subfolders
+                                                                  : shownOf(entries.subfolders, pending.request.hidden);
         if (filterOf.at(i) >= 0)
             listing.files = entries.files.at(filterOf.at(i));
         emit finished(pending.ticket, listing);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "folderscan.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -23,6 +25,8 @@ struct FolderRequest
     // Files matching any of these wildcards without regard to case; with
     // none, no files are listed.
     QStringList patterns;
+    // The hidden sub-folders listed with the others.
+    HiddenFolders hidden;
 };
 
 // What the list gets back, names sorted for display.

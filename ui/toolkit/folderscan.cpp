@@ -55,12 +55,15 @@ QString matchableName(QString name)
 class Pass
 {
 public:
-    Pass(const QString &folder, bool subfolders, const QList<NameFilter> &filters)
+    Pass(const QString &folder, bool subfolders, const QList<NameFilter> &filters, const HiddenFolders &hidden)
         : m_folder(QFile::encodeName(folder))
         , m_subfolders(subfolders)
         , m_filters(filters)
+        , m_allHidden(hidden.all)
     {
         m_entries.files.resize(filters.size());
+        for (const QString &name : hidden.names)
+            m_hiddenNames.append(QFile::encodeName(name));
     }
 
     FolderEntries run(const std::function<bool()> &stop, qsizetype maxEntries)
@@ -76,7 +79,9 @@ public:
             }
             ++seen;
             if (entry->d_name[0] != '.')
-                take(entry);
+                take(entry, false);
+            else if (m_subfolders && takesHidden(entry->d_name))
+                take(entry, true);
         }
         ::closedir(dir);
         return m_entries;
@@ -86,12 +91,19 @@ private:
     // The entry type readdir gives saves a stat for every plain entry; only
     // links and file systems that leave it out need one, and a link only
     // when something would take it.
-    void take(const dirent *entry)
+    bool takesHidden(QByteArrayView name) const
+    {
+        if (name == "." || name == "..")
+            return false;
+        return m_allHidden || m_hiddenNames.contains(name);
+    }
+
+    void take(const dirent *entry, bool hidden)
     {
         const QByteArrayView name(entry->d_name);
         const bool unknown = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
         const bool maybeFolder = m_subfolders && (unknown || entry->d_type == DT_DIR);
-        const bool maybeFile = !m_filters.isEmpty() && (unknown || entry->d_type == DT_REG);
+        const bool maybeFile = !hidden && !m_filters.isEmpty() && (unknown || entry->d_type == DT_REG);
         const bool valid = name.isValidUtf8();
         m_matched.clear();
         if (maybeFile) {
@@ -125,6 +137,8 @@ private:
     const QByteArray m_folder;
     const bool m_subfolders;
     const QList<NameFilter> &m_filters;
+    const bool m_allHidden;
+    QList<QByteArray> m_hiddenNames;
     QList<qsizetype> m_matched;
     FolderEntries m_entries;
 };
@@ -133,15 +147,22 @@ private:
 
 } // namespace
 
+bool HiddenFolders::takes(const QString &name) const
+{
+    return !name.startsWith(QLatin1Char('.')) || all || names.contains(name);
+}
+
 FolderEntries ScanFolder(const QString &folder, bool subfolders, const QList<NameFilter> &filters,
-                         const std::function<bool()> &stop, qsizetype maxEntries)
+                         const std::function<bool()> &stop, qsizetype maxEntries, const HiddenFolders &hidden)
 {
 #ifdef Q_OS_UNIX
-    return Pass(folder, subfolders, filters).run(stop, maxEntries);
+    return Pass(folder, subfolders, filters, hidden).run(stop, maxEntries);
 #else
     FolderEntries entries;
     entries.files.resize(filters.size());
-    QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    // Windows hides by an attribute, not by a leading dot.
+    const QDir::Filters shown = hidden.all ? QDir::Hidden : QDir::Filters();
+    QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | shown);
     qsizetype seen = 0;
     while (it.hasNext()) {
         if ((maxEntries >= 0 && seen >= maxEntries) || (stop && seen % kStopEvery == 0 && stop())) {
@@ -156,6 +177,8 @@ FolderEntries ScanFolder(const QString &folder, bool subfolders, const QList<Nam
                 entries.subfolders.append(info.fileName());
             continue;
         }
+        if (info.isHidden())
+            continue;
         for (qsizetype i = 0; i < filters.size(); ++i) {
             if (filters.at(i).matches(info.fileName()))
                 entries.files[i].append(info.fileName());

@@ -2,6 +2,7 @@
 #include "crosshair.h"
 #include "crosshairvariants.h"
 #include "fixture.h"
+#include "keptcopies.h"
 #include "operationlock.h"
 #include "programfolders.h"
 #include "startupfile.h"
@@ -262,6 +263,7 @@ QProcess *TestCli::run(const QString &program, const QStringList &arguments, con
     // The program falls back to the user's settings folder; never the real one.
     QProcessEnvironment isolated = QProcessEnvironment::systemEnvironment();
     isolated.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
+    isolated.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/data"));
     for (const QString &name : environment.keys())
         isolated.insert(name, environment.value(name));
     m_process->setProcessEnvironment(isolated);
@@ -648,7 +650,7 @@ void TestCli::command()
         for (const QString &name : fixture::entries(m_base))
             QVERIFY2(!IsCrosshairFileName(name) || name == CrosshairFileName(), qPrintable(name));
     }
-    QCOMPARE(CrosshairBackups(m_folders).size(), kept);
+    QCOMPARE(CrosshairBackups(m_base, m_folders).size() + CrosshairBackups(m_other, m_folders).size(), kept);
     QCOMPARE(startupContent(), startup);
     // No message floods the terminal, whatever the files hold.
     QVERIFY2(stdErr.size() < 1024, qPrintable(QString::number(stdErr.size())));
@@ -943,14 +945,15 @@ void TestCli::usesTheIniFolderBesideItself()
     QProcess *cli = run(copyProgramInto(folder), {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")});
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
-    QCOMPARE(CrosshairBackups(folders).size(), 1);
-    QCOMPARE(fixture::readFile(CrosshairBackups(folders).first()), kOld);
+    QCOMPARE(CrosshairBackups(m_base, folders).size(), 1);
+    QCOMPARE(fixture::readFile(CrosshairBackups(m_base, folders).first()), kOld);
 }
 
 void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
 {
     // Installed system-wide, the program has no ini folder beside it: the
-    // setting and the kept copies live in the player's settings folder.
+    // setting lives in the player's settings folder, the kept copies in the
+    // player's data folder.
     const QString folder = m_root + QStringLiteral("/usr/bin");
     const QString settings = m_root + QStringLiteral("/config/Vantori");
     QVERIFY(QDir().mkpath(folder));
@@ -962,11 +965,14 @@ void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
     const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
-    const QStringList kept = fixture::entries(settings + QStringLiteral("/backup"));
+    const QString keptFolder = m_root + QStringLiteral("/data/Vantori/backup/")
+                               + KeptCopiesFolderName(QDir::toNativeSeparators(m_base));
+    QStringList kept = fixture::entries(keptFolder);
+    kept.removeOne(KeptCopyIndexName());
     QCOMPARE(kept.size(), 1);
-    QVERIFY2(stdOut.contains(QStringLiteral("is kept as %1/backup/%2.").arg(settings, kept.first())),
-             qPrintable(stdOut));
-    QCOMPARE(fixture::readFile(settings + QStringLiteral("/backup/") + kept.first()), kOld);
+    QVERIFY2(stdOut.contains(QStringLiteral("is kept as %1/%2.").arg(keptFolder, kept.first())), qPrintable(stdOut));
+    QCOMPARE(fixture::readFile(keptFolder + QLatin1Char('/') + kept.first()), kOld);
+    QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/backup")));
     QCOMPARE(fixture::entries(folder), QStringList{QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName()});
 }
 

@@ -326,7 +326,7 @@ void TestMainWindowExtras::crosshairNamedInOtherLetterCases()
     // Every file the game might have drawn is among the kept copies (the
     // installed one was removed by hand).
     QStringList kept;
-    for (const QString &copy : vantori::CrosshairBackups({m_fixture->programFolder, QString()}))
+    for (const QString &copy : vantori::CrosshairBackups(m_fixture->base, {m_fixture->programFolder, QString()}))
         kept << QString::fromLatin1(fixture::readFile(copy).toHex());
     QVERIFY(kept.contains(QString::fromLatin1(fixture::readFile(drawn).toHex())));
     if (names.size() > 1)

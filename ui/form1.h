@@ -9,6 +9,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace vantori {
@@ -70,6 +71,7 @@ public slots:
     // The "Preview" frame's context menu.
     void showInstalledCrosshair();
     void restorePreviousCrosshair();
+    void restoreKeptCrosshair(const QString &keptName);
     void openBaseFolder();
     // Also in File1's context menu: asks for the gallery, then tells it
     // File1's folder and selection.
@@ -105,6 +107,8 @@ private:
     void nameForScreenReaders();
     void buildPreviewMenu();
     void addGalleryActions();
+    void addRestoreMenu();
+    void fillRestoreMenu();
     void CentrePreview();
     // `installed`: the picture is the crosshair in the base folder, and the
     // frame's caption says so until another file is selected.
@@ -139,6 +143,7 @@ private:
     DriveListBox *Drive1 = nullptr;
     DirListBox *Dir1 = nullptr;
     FileListBox *File1 = nullptr;
+    QMenu *m_restoreMenu = nullptr;
 };
 
 } // namespace vantori

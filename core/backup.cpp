@@ -190,7 +190,8 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
     return kept;
 }
 
-void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index)
+void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,
+                           const KeptCopyBounds &bounds)
 {
     const QString own = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
     qint64 total = 0;
@@ -202,8 +203,7 @@ void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &fold
         if (QFileInfo(kept.path).path() != own)
             continue;
         const qint64 size = std::max<qint64>(0, entrySize(kept.path));
-        pruning = pruning
-                  || (keptCount > 0 && (keptCount >= kKeptCrosshairBackups || total + size > kKeptCrosshairBytes));
+        pruning = pruning || (keptCount > 0 && (keptCount >= bounds.count || total + size > bounds.bytes));
         if (!pruning) {
             total += size;
             ++keptCount;

@@ -24,6 +24,12 @@ namespace vantori {
 constexpr int kKeptCrosshairBackups = 10;
 constexpr qint64 kKeptCrosshairBytes = qint64(256) * 1024 * 1024;
 
+struct KeptCopyBounds
+{
+    int count = kKeptCrosshairBackups;
+    qint64 bytes = kKeptCrosshairBytes;
+};
+
 // Keeps a copy of the crosshair file at crosshairPath, one of baseFolder's
 // (h_reticle.bmp or the same name in another letter case), written whole
 // or not at all,
@@ -41,10 +47,13 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const QStrin
 // in, reading and saving that base folder's record itself.
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders);
 
-// Removes the copies beyond the newest kKeptCrosshairBackups, and the older
-// ones past kKeptCrosshairBytes, with their records. Best effort: a copy
-// that cannot be removed now is pruned next time.
-void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index);
+// Keeps the newest of baseFolder's copies as long as there are no more than
+// bounds.count and they take no more than bounds.bytes (their sizes) in
+// all, the newest whatever its size, and removes the older ones with their
+// records. Best effort: a copy that cannot be removed now is pruned next
+// time.
+void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,
+                           const KeptCopyBounds &bounds = {});
 
 // True when the two files can be read and hold the same bytes, or are both
 // links holding the same text.

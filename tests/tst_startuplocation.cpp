@@ -353,7 +353,7 @@ void TestStartupLocation::keptCrosshairsFollowTheStartupFile()
     const QString base = m_dir->path();
     const QString crosshair = CrosshairFile(base);
     fixture::writeFile(crosshair, fixture::pattern('c', 300));
-    const ResultOf<QString> kept = KeepCrosshairBackup(base, m_folders);
+    const ResultOf<QString> kept = KeepCrosshairBackup(crosshair, m_folders);
     QVERIFY2(kept.ok, qPrintable(kept.message));
     QCOMPARE(QFileInfo(kept.value).path(), m_config + QStringLiteral("/backup/") + KeptCopiesFolderName(base));
     QCOMPARE(fixture::readFile(kept.value), fixture::pattern('c', 300));

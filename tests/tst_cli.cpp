@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +68,7 @@ private slots:
     void setBase();
     void statusJson_data();
     void statusJson();
+    void listShowsNumberTimeAndSource();
     void usesTheIniFolderBesideItself();
     void usesTheUserSettingsFolderWithoutAnIniFolder();
 
@@ -410,6 +412,28 @@ void TestCli::command_data()
                                             QStringLiteral(" as {base}/h_reticle.bmp."), QStringLiteral("is kept as ")}
                              << QString() << "pick"
                              << "none" << 2;
+    QTest::newRow("restore N") << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp"),
+                                              QStringLiteral("junk.bmp")}
+                               << saved << args({"restore", "2"}) << 0
+                               << QStringList{QStringLiteral("Restored the crosshair kept on "),
+                                              QStringLiteral("is kept as ")}
+                               << QString() << "pick"
+                               << "none" << 3;
+    QTest::newRow("restore N past the end")
+        << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp")} << saved << args({"restore", "5"}) << 1
+        << none
+        << QStringLiteral("There is no kept crosshair number 5 of {base}: the list of its kept crosshairs holds 1")
+        << "old"
+        << "none" << 1;
+    QTest::newRow("list with nothing kept")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"list"}) << 0
+        << QStringList{QStringLiteral("No crosshair of {base} has been kept.\n")} << QString() << "old"
+        << "none" << 0;
+    QTest::newRow("list of another base folder")
+        << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp")} << saved
+        << args({"list", "--base", "{other}"}) << 0
+        << QStringList{QStringLiteral("No crosshair of {other} has been kept.\n")} << QString() << "old"
+        << "none" << 1;
     QTest::newRow("restore with nothing kept")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"restore"}) << 1 << none
         << QStringLiteral("No earlier crosshair has been kept in ") << "old"
@@ -582,6 +606,13 @@ void TestCli::command_data()
              QStringLiteral("too many arguments for install: b.bmp"));
     usageRow("default with an argument", args({"default", "now"}),
              QStringLiteral("too many arguments for default: now"));
+    usageRow("restore with a word", args({"restore", "last"}),
+             QStringLiteral("restore takes the number of a kept crosshair (1 is the newest), not \"last\""));
+    usageRow("restore 0", args({"restore", "0"}),
+             QStringLiteral("restore takes the number of a kept crosshair (1 is the newest), not \"0\""));
+    usageRow("restore with two numbers", args({"restore", "1", "2"}),
+             QStringLiteral("too many arguments for restore: 2"));
+    usageRow("list with an argument", args({"list", "all"}), QStringLiteral("too many arguments for list: all"));
     usageRow("unknown option", args({"status", "--forcefully"}), QStringLiteral("Unknown option 'forcefully'."));
     usageRow("--force with status", args({"status", "--force"}), QStringLiteral("--force goes only with install"));
     usageRow("--base without DIR", args({"status", "--base"}), QStringLiteral("Missing value after '--base'."));
@@ -930,6 +961,39 @@ void TestCli::statusJson()
         QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
     else
         QCOMPARE(stdErr, QStringLiteral("vantori-cli: ") + printed[u"base"][u"problem"].toString() + u'\n');
+}
+
+// One line a copy, newest first: its number, the local time it was
+// installed, the file it was installed from; "restore N" takes that number.
+void TestCli::listShowsNumberTimeAndSource()
+{
+    fixture::writeFile(m_bitmaps + QStringLiteral("/red-dot.bmp"), kJunk);
+    for (const char *name : {"pick.bmp", "red-dot.bmp", "old.bmp"})
+        QVERIFY(InstallThisCrosshair(m_bitmaps, QString::fromLatin1(name), m_base, m_folders).ok);
+    QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_base), m_folders).ok);
+    const QString program = copyProgramInto(m_program);
+
+    QProcess *cli = run(program, {QStringLiteral("list")});
+    QCOMPARE(cli->exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(cli->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
+    const QStringList expected{QStringLiteral("^ 1  %1  red-dot\\.bmp$").arg(time),
+                               QStringLiteral("^ 2  %1  pick\\.bmp$").arg(time)};
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(QRegularExpression(expected.at(i)).match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+    // Local time, to the second, of the install it names.
+    const QDateTime installed = KeptCrosshairTime(KeptCrosshairs(m_base, m_folders).first());
+    QVERIFY2(lines.first().contains(installed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+             qPrintable(lines.first()));
+
+    cli = run(program, {QStringLiteral("restore"), QStringLiteral("2")});
+    QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
+    QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
+    cli = run(program, {QStringLiteral("list")});
+    const QString after = QString::fromUtf8(cli->readAllStandardOutput());
+    QVERIFY2(after.contains(QStringLiteral("  old.bmp\n")) && after.startsWith(QStringLiteral(" 1  ")),
+             qPrintable(after));
 }
 
 void TestCli::usesTheIniFolderBesideItself()

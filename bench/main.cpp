@@ -2,7 +2,8 @@
 // measurement against its baseline in the same run and prints each figure
 // as the ratio of the medians, with a summary table at the end.
 //
-//   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery] WORK_FOLDER
+//   vantori_bench [--quick] [--verbose]
+//                 [--only=startup,list,folders,drives,install,switch,keptdisk,preview,gallery] WORK_FOLDER
 //   vantori_bench measure WHAT ARGS...   (one in-process measurement)
 #include "benchsupport.h"
 #include "measure.h"
@@ -142,6 +143,56 @@ void saveBitmap(const QString &path, int width, int height)
     }
     if (!image.save(path, "BMP"))
         fail(QStringLiteral("cannot save ") + path);
+}
+
+// The 54-byte header of a 24-bit bitmap of width x height.
+QByteArray bitmapHeader(int width, int height)
+{
+    const quint32 row = (quint32(width) * 3 + 3) & ~3U;
+    const quint32 pixels = row * quint32(height);
+    QByteArray header(54, '\0');
+    const auto put = [&header](int at, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put(2, 54 + pixels, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, quint32(width), 4);
+    put(22, quint32(height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixels, 4);
+    return header;
+}
+
+// A 24-bit bitmap written row by row, its pattern set by `seed`, so that two
+// of one size differ everywhere; no picture of that size is held in memory.
+void streamBitmap(const QString &path, int side, int seed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bitmapHeader(side, side)) != 54)
+        fail(QStringLiteral("cannot write ") + path);
+    QByteArray row((side * 3 + 3) & ~3, '\0');
+    for (int y = 0; y < side; ++y) {
+        for (qsizetype x = 0; x < row.size(); ++x)
+            row[x] = char((x * 7 + y * 13 + seed * 101) ^ (x >> 5));
+        if (file.write(row) != row.size())
+            fail(QStringLiteral("cannot write ") + path);
+    }
+}
+
+// A bitmap of the given side that takes no disk: its header and a mark of
+// its own, the rest a hole, which reads as zeros.
+void sparseBitmap(const QString &path, int side, int mark)
+{
+    QFile file(path);
+    const QByteArray header = bitmapHeader(side, side);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header + QByteArray(64, char(mark))) != header.size() + 64
+        || !file.resize(54 + qint64((side * 3 + 3) & ~3) * side))
+        fail(QStringLiteral("cannot write ") + path);
 }
 
 // `count` empty files, half of them bitmaps under extensions in mixed case.
@@ -580,6 +631,78 @@ void benchInstall(const Bench &b)
     }
 }
 
+// Switching between two bitmaps, as a player trying crosshairs does: each
+// install keeps the one it replaces. Against reading the file and writing
+// it to a new one flushed to disk, in process.
+void benchSwitch(const Bench &b)
+{
+    const QString folder = b.work + QStringLiteral("/switch");
+    QDir().mkpath(folder);
+    // Label, name, side of the square 24-bit bitmap, rounds (two installs each).
+    const QList<std::tuple<QString, QString, int, int>> pairs{
+        {QStringLiteral("100 KB"), QStringLiteral("s100KB"), 184, 21},
+        {QStringLiteral("10 MB"), QStringLiteral("s10MB"), 1824, 9},
+        {b.quick ? QStringLiteral("100 MB") : QStringLiteral("1 GB"), QStringLiteral("s1GB"), b.quick ? 5840 : 18480,
+         4}};
+    progress(QStringLiteral("Switch: making two bitmaps each of %1, %2 and %3")
+                 .arg(std::get<0>(pairs.at(0)), std::get<0>(pairs.at(1)), std::get<0>(pairs.at(2))));
+    QStringList args{b.program, b.base};
+    for (const auto &[label, name, side, reps] : pairs) {
+        for (int seed : {1, 2}) {
+            const QString file = name + (seed == 1 ? QStringLiteral("-a.bmp") : QStringLiteral("-b.bmp"));
+            streamBitmap(folder + QLatin1Char('/') + file, side, seed);
+            args << file;
+        }
+        args << QString::number(b.reps(reps));
+    }
+    ::sync();
+    progress(QStringLiteral("Switch: installing in turn"));
+    const ChildRun run = b.measure(QStringLiteral("switch"), args, folder);
+    for (const auto &[label, name, side, reps] : pairs) {
+        const QString key = QStringLiteral("switch") + name;
+        b.summary->ratio(QStringLiteral("Switching between two %1 bitmaps").arg(label),
+                         run.samples.value(key + QStringLiteral(".vantori")),
+                         run.samples.value(key + QStringLiteral(".base")), 1.2);
+    }
+    QDir(folder).removeRecursively();
+}
+
+// The disk that eleven installs of different 1 GB bitmaps leave in use (du of
+// the base folder and the kept copies): the crosshair and the copies kept
+// of the ten it replaced, against a full copy kept of each, as before. The
+// bitmaps themselves are sparse files, on the same disk.
+void benchKeptDisk(const Bench &b)
+{
+    const int side = b.quick ? 5840 : 18480;
+    const QString label = b.quick ? QStringLiteral("100 MB") : QStringLiteral("1 GB");
+    const QString folder = b.work + QStringLiteral("/kept");
+    const QString base = b.work + QStringLiteral("/kept-base");
+    QDir().mkpath(folder);
+    QDir().mkpath(base);
+    QStringList args{b.program, base};
+    for (int i = 0; i < 11; ++i) {
+        const QString file = QStringLiteral("k%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+        sparseBitmap(folder + QLatin1Char('/') + file, side, 'A' + i);
+        args << file;
+    }
+    progress(QStringLiteral("Kept copies: eleven installs of different %1 bitmaps, then the same keeping full copies")
+                 .arg(label));
+    const ChildRun run = b.measure(QStringLiteral("keptdisk"), args, folder);
+    const double vantori = run.values.value(QStringLiteral("keptdisk.vantori"));
+    const double full = run.values.value(QStringLiteral("keptdisk.base"));
+    const double size = double(54 + qint64((side * 3 + 3) & ~3) * side) / 1024.0;
+    const auto gib = [](double kb) { return QString::number(kb / 1024.0 / 1024.0, 'f', 2) + QStringLiteral(" GiB"); };
+    b.summary->add({QStringLiteral("Disk used after 11 installs of %1 bitmaps (%2 kept)")
+                        .arg(label)
+                        .arg(run.values.value(QStringLiteral("keptdisk.copies"))),
+                    gib(vantori), gib(full), QStringLiteral("%1 x").arg(vantori / full, 0, 'f', 2),
+                    QStringLiteral("<= the crosshair and the copies within 256 MiB (the newest always), %1")
+                        .arg(gib(size + std::max(size, 256.0 * 1024))),
+                    vantori <= 1.01 * (size + std::max(size, 256.0 * 1024))});
+    QDir(folder).removeRecursively();
+    QDir(base).removeRecursively();
+}
+
 void benchPreview(const Bench &b)
 {
     const QString previews = b.work + QStringLiteral("/preview");
@@ -699,13 +822,12 @@ int runAll(const QString &work, bool quick, bool verbose, const QStringList &onl
     b.summary = &summary;
     prepareProgram(b);
 
-    const QList<QPair<QString, void (*)(const Bench &)>> groups{{QStringLiteral("startup"), benchStartup},
-                                                                {QStringLiteral("list"), benchList},
-                                                                {QStringLiteral("folders"), benchFolders},
-                                                                {QStringLiteral("drives"), benchDrives},
-                                                                {QStringLiteral("install"), benchInstall},
-                                                                {QStringLiteral("preview"), benchPreview},
-                                                                {QStringLiteral("gallery"), benchGallery}};
+    const QList<QPair<QString, void (*)(const Bench &)>> groups{
+        {QStringLiteral("startup"), benchStartup},   {QStringLiteral("list"), benchList},
+        {QStringLiteral("folders"), benchFolders},   {QStringLiteral("drives"), benchDrives},
+        {QStringLiteral("install"), benchInstall},   {QStringLiteral("switch"), benchSwitch},
+        {QStringLiteral("keptdisk"), benchKeptDisk}, {QStringLiteral("preview"), benchPreview},
+        {QStringLiteral("gallery"), benchGallery}};
     for (const auto &[name, run] : groups) {
         if (only.isEmpty() || only.contains(name))
             run(b);
@@ -745,7 +867,8 @@ int main(int argc, char *argv[])
     }
     if (rest.size() != 1) {
         std::fprintf(stderr,
-                     "usage: %s [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery] "
+                     "usage: %s [--quick] [--verbose] "
+                     "[--only=startup,list,folders,drives,install,switch,keptdisk,preview,gallery] "
                      "WORK_FOLDER\n",
                      qPrintable(QCoreApplication::arguments().value(0)));
         return 2;

@@ -1,12 +1,15 @@
 // The measurements that run inside one Vantori process: the file list
 // filling, a folder opened through the folder list, the drive list among
-// many mounts, an install, a preview. Each runs the real windows (started as
+// many mounts, an install, switching between two crosshairs, the disk the
+// kept copies take, a preview. Each runs the real windows (started as
 // main() does, Proceed pressed) and times them against their baseline in
 // the same process, alternating the two. Results go to stdout as lines of
 // "sample NAME MILLISECONDS" or "value NAME NUMBER" for the driver.
 #include "measure.h"
 
+#include "backup.h"
 #include "benchsupport.h"
+#include "crosshair.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "filelistbox.h"
@@ -14,6 +17,7 @@
 #include "frmsplash.h"
 #include "gallerymodel.h"
 #include "gallerywindow.h"
+#include "keptcopies.h"
 #include "messagesink.h"
 #include "previewloader.h"
 #include "windowflow.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
@@ -30,18 +35,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStringListModel>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): POSIX declares it so
 extern char **environ;
@@ -493,6 +501,137 @@ int measureInstall(const QStringList &args)
     return 0;
 }
 
+// The baseline of a switch: what copying one file costs at the least, read
+// whole and written to a new file that is flushed to disk, in process.
+double copyAndFlush(const QByteArray &source, const QByteArray &target)
+{
+    const qint64 start = nowNs();
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (in < 0 || out < 0)
+        fail(QStringLiteral("cannot open the baseline's files"));
+    std::vector<char> buffer(std::size_t(1) << 20);
+    for (ssize_t got = 0; (got = ::read(in, buffer.data(), buffer.size())) > 0;) {
+        if (::write(out, buffer.data(), std::size_t(got)) != got)
+            fail(QStringLiteral("the baseline's write stopped short"));
+    }
+    if (::fsync(out) != 0)
+        fail(QStringLiteral("the baseline's fsync failed"));
+    ::close(in);
+    ::close(out);
+    return msBetween(start, nowNs());
+}
+
+// switch PROGRAM BASE_FOLDER (FILE_A FILE_B REPS)...: installs A and B in
+// turn through the window, as a player trying crosshairs does, each
+// against copyAndFlush of the same file; the files lie in the process's
+// current folder.
+int measureSwitch(const QStringList &args)
+{
+    MainWindow window(args.at(0));
+    const QString &base = args.at(1);
+    window.form1()->setBaseFolder(base);
+    const QString installed = base + QStringLiteral("/h_reticle.bmp");
+    const QByteArray copy = QFile::encodeName(base + QStringLiteral("/copy.bmp"));
+
+    for (qsizetype i = 2; i + 2 < args.size(); i += 3) {
+        const QStringList pair{args.at(i), args.at(i + 1)};
+        const int reps = args.at(i + 2).toInt();
+        const QString name = QStringLiteral("switch") + QFileInfo(pair.first()).baseName().section(u'-', 0, 0);
+        auto install = [&](const QString &file) {
+            if (!window.file1()->selectFileName(file))
+                fail(QStringLiteral("File1 does not show ") + file);
+            const int before = window.sink.messages;
+            const qint64 start = nowNs();
+            window.command2()->click();
+            const double ms = msBetween(start, nowNs());
+            if (window.sink.messages != before)
+                fail(window.sink.last);
+            if (QFileInfo(installed).size() != QFileInfo(file).size())
+                fail(QStringLiteral("the installed file differs"));
+            return ms;
+        };
+        // The first round fills the caches and the kept copies.
+        install(pair.at(0));
+        install(pair.at(1));
+        for (int rep = 0; rep < reps; ++rep) {
+            for (const QString &file : pair) {
+                const QByteArray source = QFile::encodeName(QDir::current().absoluteFilePath(file));
+                ::sync();
+                sample(name + QStringLiteral(".base"), copyAndFlush(source, copy));
+                ::sync();
+                sample(name + QStringLiteral(".vantori"), install(file));
+            }
+        }
+        ::unlink(copy.constData());
+    }
+    return 0;
+}
+
+// The disk the files under `folders` take, as du counts it: blocks
+// allocated, each file once however many names it has; in KiB.
+double diskUsedKb(const QStringList &folders)
+{
+    QSet<QPair<quint64, quint64>> seen;
+    double kb = 0;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(it.next()).constData(), &st) != 0)
+                continue;
+            if (!seen.contains({quint64(st.st_dev), quint64(st.st_ino)})) {
+                seen.insert({quint64(st.st_dev), quint64(st.st_ino)});
+                kb += double(st.st_blocks) * 512 / 1024;
+            }
+        }
+    }
+    return kb;
+}
+
+// keptdisk PROGRAM BASE_FOLDER FILE...: installs each file in turn through
+// the core, then says how much disk the base folder and the kept copies
+// take: the crosshair and the copies kept of those it replaced. Then the
+// same with a full copy kept of each replaced crosshair and none pruned,
+// as Vantori did before.
+int measureKeptDisk(const QStringList &args)
+{
+    const vantori::ProgramFolders folders{args.at(0), QString()};
+    const QString &base = args.at(1);
+    const QStringList files = args.mid(2);
+    const QString folder = QDir::currentPath();
+    const QStringList measured{base, vantori::KeptCopiesFolder(folders)};
+    for (const QString &file : files) {
+        const auto result = vantori::InstallThisCrosshair(folder, file, base, folders);
+        if (!result.ok)
+            fail(result.message);
+    }
+    ::sync();
+    value(QStringLiteral("keptdisk.vantori"), diskUsedKb(measured));
+    value(QStringLiteral("keptdisk.copies"), double(vantori::CrosshairBackups(base, folders).size()));
+
+    // Undone, then the old way: a full copy of each crosshair replaced.
+    for (const QString &path : vantori::CrosshairBackups(base, folders))
+        QFile::remove(path);
+    const QString crosshair = base + QStringLiteral("/h_reticle.bmp");
+    QFile::remove(crosshair);
+    const QString full = base + QStringLiteral("/full-copies");
+    QDir().mkpath(full);
+    for (int i = 0; i < files.size(); ++i) {
+        if (i > 0 && !QFile::copy(crosshair, full + QStringLiteral("/%1.bmp").arg(i)))
+            fail(QStringLiteral("cannot keep a full copy"));
+        QFile::remove(crosshair);
+        if (!QFile::copy(folder + QLatin1Char('/') + files.at(i), crosshair))
+            fail(QStringLiteral("cannot copy ") + files.at(i));
+    }
+    ::sync();
+    value(QStringLiteral("keptdisk.base"), diskUsedKb(measured));
+    QDir(full).removeRecursively();
+    QFile::remove(crosshair);
+    return 0;
+}
+
 // preview PROGRAM RESET_FILE (FILE REPS)...; the files lie in the process's
 // current folder.
 int measurePreview(const QStringList &args)
@@ -757,6 +896,10 @@ int runMeasurement(const QString &what, const QStringList &args)
         return measureDrives(args);
     if (what == QLatin1String("install"))
         return measureInstall(args);
+    if (what == QLatin1String("switch"))
+        return measureSwitch(args);
+    if (what == QLatin1String("keptdisk"))
+        return measureKeptDisk(args);
     if (what == QLatin1String("preview"))
         return measurePreview(args);
     if (what == QLatin1String("previewmem"))

@@ -5,16 +5,18 @@
 # callgrind), then a summary table. Nothing is asserted; the exit status
 # only says whether the run itself worked.
 #
-#   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery]
+#   bench/run.sh [--quick] [--verbose]
+#                [--only=startup,list,folders,drives,install,switch,keptdisk,preview,gallery]
 #
-# --quick runs each measurement at most three times, to try the script out.
-# The data (up to 1,000,000 empty files, 100,000 empty folders, 260 MB of
-# bitmaps, and for the gallery 10,000 small bitmaps and one of 48 MB linked
-# 200 times) lives in a temporary folder on disk that is removed afterwards;
-# set VANTORI_BENCH_TMP to choose where. The drive list is timed among up to
-# a thousand mounts made in mount namespaces of their own (unshare), which
-# end with the processes that made them. Set QT_QPA_PLATFORM=offscreen to
-# run without X.
+# --quick runs each measurement at most three times, with 100 MB bitmaps
+# for the 1 GB ones, to try the script out. The data (up to 1,000,000 empty
+# files, 100,000 empty folders, 2.3 GB of bitmaps, up to 13 GB written for
+# the kept copies' disk figure, and for the gallery 10,000 small bitmaps and
+# one of 48 MB linked 200 times) lives in a temporary folder on disk that is
+# removed afterwards; set VANTORI_BENCH_TMP to choose where. The drive list
+# is timed among up to a thousand mounts made in mount namespaces of their
+# own (unshare), which end with the processes that made them. Set
+# QT_QPA_PLATFORM=offscreen to run without X.
 source "$(dirname "$0")/../scripts/common.sh"
 
 # valgrind's callgrind counts the instructions to the first frames.

@@ -318,11 +318,14 @@ bool IsStagingFileName(const QString &name)
 
 namespace {
 
+enum class Flush { ToDisk, No };
+
 // Writes through `fill` into a fresh file in targetFolder, flushes it to disk
-// and hands it to `publish` to be given its final name; removes the fresh
-// file on any failure. The result is publish's when all went well.
+// (unless told not to) and hands it to `publish` to be given its final
+// name; removes the fresh file on any failure. The result is publish's
+// when all went well.
 template<typename Fill, typename Publish>
-ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish)
+ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish, Flush flush = Flush::ToDisk)
 {
     QFile out;
     QString staging;
@@ -331,7 +334,7 @@ ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publis
 
     const ReplaceResult filled = fill(out);
     ReplaceResult result = filled;
-    if (result.ok)
+    if (result.ok && flush == Flush::ToDisk)
         result = syncToDisk(out);
     out.close();
     if (result.ok)
@@ -341,7 +344,8 @@ ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publis
         RemoveFile(staging, &ignored);
         return result;
     }
-    syncFolder(targetFolder);
+    if (flush == Flush::ToDisk)
+        syncFolder(targetFolder);
     result.digest = filled.digest;
     result.made = filled.made;
     return result;
@@ -424,6 +428,14 @@ ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targ
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName)
 {
     return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return writeAll(out, content); });
+}
+
+ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
+                                           const QString &targetName)
+{
+    return writeThroughStaging(
+        targetFolder, [&](QFile &out) { return writeAll(out, content); },
+        [&](const QString &staging) { return renameOver(staging, JoinPath(targetFolder, targetName)); }, Flush::No);
 }
 
 ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names)

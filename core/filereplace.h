@@ -50,6 +50,12 @@ ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFo
 // Replaces targetFolder + separator + targetName with `content`, the same way.
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName);
 
+// The same without waiting for the disk: a crash soon after may leave the
+// old file, or on some file systems an empty one, but never part of the new
+// content under the name. For records that may be lost.
+ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
+                                           const QString &targetName);
+
 // Copies `source` into a fresh file in targetFolder, the same way, and gives
 // it the first of `names` that is not taken; an existing file is never
 // replaced, even by another process racing for the same name. The result

@@ -92,7 +92,11 @@ bool KeptCopyIndex::save(const QString &folder)
     if (!m_installed.isEmpty())
         root.insert(QStringLiteral("installed"), toJson(m_installed));
     root.insert(QStringLiteral("copies"), copies);
-    return ReplaceFileWithBytes(QJsonDocument(root).toJson(QJsonDocument::Indented), folder, KeptCopyIndexName()).ok;
+    // Not flushed: a record lost in a crash costs only what the list says,
+    // and a flush would cost every install as much as the copy itself.
+    return ReplaceFileWithBytesUnflushed(QJsonDocument(root).toJson(QJsonDocument::Indented), folder,
+                                         KeptCopyIndexName())
+        .ok;
 }
 
 } // namespace vantori

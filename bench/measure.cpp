@@ -601,7 +601,7 @@ int measureKeptDisk(const QStringList &args)
     const QString &base = args.at(1);
     const QStringList files = args.mid(2);
     const QString folder = QDir::currentPath();
-    const QStringList measured{base, vantori::KeptCopiesFolder(folders)};
+    const QStringList measured{base, vantori::CrosshairBackupFolder(base, folders)};
     for (const QString &file : files) {
         const auto result = vantori::InstallThisCrosshair(folder, file, base, folders);
         if (!result.ok)

@@ -112,7 +112,7 @@ bool sameAsNewest(const QString &crosshair, KeptCopyRecord *known, const KeptCro
     const QString identity = FileIdentity(crosshair);
     if (entrySize(crosshair) != entrySize(newest.path))
         return false;
-    if (fileOf(identity) == fileOf(FileIdentity(newest.path)))
+    if (!identity.isEmpty() && fileOf(identity) == fileOf(FileIdentity(newest.path)))
         return true;
     const QString newestDigest = recordedDigest(newest);
     if (newestDigest.isEmpty())

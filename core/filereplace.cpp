@@ -431,7 +431,7 @@ ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &tar
 }
 
 ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
-                                           const QString &targetName)
+                                            const QString &targetName)
 {
     return writeThroughStaging(
         targetFolder, [&](QFile &out) { return writeAll(out, content); },

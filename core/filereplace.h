@@ -54,7 +54,7 @@ ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &tar
 // old file, or on some file systems an empty one, but never part of the new
 // content under the name. For records that may be lost.
 ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
-                                           const QString &targetName);
+                                            const QString &targetName);
 
 // Copies `source` into a fresh file in targetFolder, the same way, and gives
 // it the first of `names` that is not taken; an existing file is never

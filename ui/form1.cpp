@@ -164,8 +164,9 @@ void Form1::addRestoreMenu()
 void Form1::fillRestoreMenu()
 {
     m_restoreMenu->clear();
-    const QList<KeptCrosshair> kept = KeptCrosshairs(BaseFolder(), m_folders);
-    if (BaseFolder().isEmpty() || kept.isEmpty()) {
+    const QList<KeptCrosshair> kept
+        = BaseFolder().isEmpty() ? QList<KeptCrosshair>() : KeptCrosshairs(BaseFolder(), m_folders);
+    if (kept.isEmpty()) {
         m_restoreMenu->addAction(tr("No crosshair has been kept"))->setEnabled(false);
         return;
     }

@@ -178,7 +178,7 @@ void streamBitmap(const QString &path, int side, int seed)
     QByteArray row((side * 3 + 3) & ~3, '\0');
     for (int y = 0; y < side; ++y) {
         for (qsizetype x = 0; x < row.size(); ++x)
-            row[x] = char((x * 7 + y * 13 + seed * 101) ^ (x >> 5));
+            row[x] = char((x * 7 + qsizetype(y) * 13 + qsizetype(seed) * 101) ^ (x >> 5));
         if (file.write(row) != row.size())
             fail(QStringLiteral("cannot write ") + path);
     }
@@ -191,7 +191,7 @@ void sparseBitmap(const QString &path, int side, int mark)
     QFile file(path);
     const QByteArray header = bitmapHeader(side, side);
     if (!file.open(QIODevice::WriteOnly) || file.write(header + QByteArray(64, char(mark))) != header.size() + 64
-        || !file.resize(54 + qint64((side * 3 + 3) & ~3) * side))
+        || !file.resize(54 + ((qint64(side) * 3 + 3) & ~qint64(3)) * side))
         fail(QStringLiteral("cannot write ") + path);
 }
 
@@ -690,7 +690,7 @@ void benchKeptDisk(const Bench &b)
     const ChildRun run = b.measure(QStringLiteral("keptdisk"), args, folder);
     const double vantori = run.values.value(QStringLiteral("keptdisk.vantori"));
     const double full = run.values.value(QStringLiteral("keptdisk.base"));
-    const double size = double(54 + qint64((side * 3 + 3) & ~3) * side) / 1024.0;
+    const double size = double(54 + ((qint64(side) * 3 + 3) & ~qint64(3)) * side) / 1024.0;
     const auto gib = [](double kb) { return QString::number(kb / 1024.0 / 1024.0, 'f', 2) + QStringLiteral(" GiB"); };
     b.summary->add({QStringLiteral("Disk used after 11 installs of %1 bitmaps (%2 kept)")
                         .arg(label)

@@ -184,7 +184,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
     const QString baseFolder = QDir::toNativeSeparators(QFileInfo(crosshairPath).path());
     const QString folder = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
     KeptCopyIndex index = KeptCopyIndex::load(folder);
-    const ResultOf<QString> kept = KeepCrosshairBackup(crosshairPath, baseFolder, folders, index);
+    ResultOf<QString> kept = KeepCrosshairBackup(crosshairPath, baseFolder, folders, index);
     if (kept.ok && !kept.value.isEmpty())
         index.save(folder);
     return kept;

@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
 
 namespace vantori {
 
@@ -23,14 +22,14 @@ std::uint64_t rotl(std::uint64_t value, int bits)
 
 // Little-endian, whatever the machine's order, so that a digest written on
 // one machine means the same on another (a portable copy moves).
-std::uint64_t read64(const unsigned char *p)
+std::uint64_t read64(QByteArrayView bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint64>(p);
+    return qFromLittleEndian<quint64>(bytes.sliced(at, 8).data());
 }
 
-std::uint32_t read32(const unsigned char *p)
+std::uint32_t read32(QByteArrayView bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(p);
+    return qFromLittleEndian<quint32>(bytes.sliced(at, 4).data());
 }
 
 std::uint64_t round(std::uint64_t lane, std::uint64_t input)
@@ -52,32 +51,31 @@ ContentDigest::ContentDigest()
     : m_lanes{kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1}
 {}
 
-void ContentDigest::consumeStripe(const unsigned char *stripe)
+void ContentDigest::consumeStripe(QByteArrayView stripe)
 {
-    for (std::size_t i = 0; i < m_lanes.size(); ++i)
-        m_lanes[i] = round(m_lanes[i], read64(stripe + 8 * i));
+    qsizetype at = 0;
+    for (std::uint64_t &lane : m_lanes) {
+        lane = round(lane, read64(stripe, at));
+        at += 8;
+    }
 }
 
 void ContentDigest::add(QByteArrayView bytes)
 {
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    std::size_t size = std::size_t(bytes.size());
-    m_total += size;
-    if (m_buffered > 0) {
-        const std::size_t take = std::min(size, kStripe - m_buffered);
-        std::memcpy(m_buffer.data() + m_buffered, data, take);
-        m_buffered += take;
-        data += take;
-        size -= take;
-        if (m_buffered < kStripe)
+    m_total += std::uint64_t(bytes.size());
+    if (!m_pending.isEmpty()) {
+        const qsizetype take = std::min(bytes.size(), qsizetype(kStripe) - m_pending.size());
+        m_pending.append(bytes.first(take));
+        bytes = bytes.sliced(take);
+        if (m_pending.size() < qsizetype(kStripe))
             return;
-        consumeStripe(m_buffer.data());
-        m_buffered = 0;
+        consumeStripe(m_pending);
+        m_pending.clear();
     }
-    for (; size >= kStripe; data += kStripe, size -= kStripe)
-        consumeStripe(data);
-    std::memcpy(m_buffer.data(), data, size);
-    m_buffered = size;
+    qsizetype at = 0;
+    for (; bytes.size() - at >= qsizetype(kStripe); at += qsizetype(kStripe))
+        consumeStripe(bytes.sliced(at, qsizetype(kStripe)));
+    m_pending = bytes.sliced(at).toByteArray();
 }
 
 std::uint64_t ContentDigest::value() const
@@ -92,17 +90,16 @@ std::uint64_t ContentDigest::value() const
     }
     hash += m_total;
 
-    const unsigned char *p = m_buffer.data();
-    std::size_t left = m_buffered;
-    for (; left >= 8; p += 8, left -= 8)
-        hash = rotl(hash ^ round(0, read64(p)), 27) * kPrime1 + kPrime4;
-    if (left >= 4) {
-        hash = rotl(hash ^ (std::uint64_t(read32(p)) * kPrime1), 23) * kPrime2 + kPrime3;
-        p += 4;
-        left -= 4;
+    const QByteArrayView tail(m_pending);
+    qsizetype at = 0;
+    for (; tail.size() - at >= 8; at += 8)
+        hash = rotl(hash ^ round(0, read64(tail, at)), 27) * kPrime1 + kPrime4;
+    if (tail.size() - at >= 4) {
+        hash = rotl(hash ^ (std::uint64_t(read32(tail, at)) * kPrime1), 23) * kPrime2 + kPrime3;
+        at += 4;
     }
-    for (; left > 0; ++p, --left)
-        hash = rotl(hash ^ (*p * kPrime5), 11) * kPrime1;
+    for (; at < tail.size(); ++at)
+        hash = rotl(hash ^ (std::uint64_t(quint8(tail.at(at))) * kPrime5), 11) * kPrime1;
 
     hash ^= hash >> 33;
     hash *= kPrime2;

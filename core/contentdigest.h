@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -28,11 +29,11 @@ public:
     std::uint64_t value() const;
 
 private:
-    void consumeStripe(const unsigned char *stripe);
+    // Feeds one stripe of 32 bytes into the four lanes.
+    void consumeStripe(QByteArrayView stripe);
 
     std::array<std::uint64_t, 4> m_lanes{};
-    std::array<unsigned char, 32> m_buffer{};
-    std::size_t m_buffered = 0;
+    QByteArray m_pending; // the start of a stripe not yet whole
     std::uint64_t m_total = 0;
 };
 

@@ -493,7 +493,7 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
     QFile in;
     if (ReplaceResult opened = openSource(in, source); !opened.ok)
         return opened;
-    const ReplaceResult cloned = writeThroughStaging(
+    ReplaceResult cloned = writeThroughStaging(
         targetFolder,
         [&](QFile &out) {
             if (ReplaceResult limited = limitPermissions(in, out); !limited.ok)
@@ -534,8 +534,8 @@ ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, co
     if (!moved.otherFileSystem)
         return moved.result;
     const QByteArray link = ReadLinkTarget(from);
-    const ReplaceResult copied = link.isNull() ? CopyToNewFile(from, targetFolder, names)
-                                               : LinkToNewFile(link, targetFolder, names);
+    ReplaceResult copied = link.isNull() ? CopyToNewFile(from, targetFolder, names)
+                                         : LinkToNewFile(link, targetFolder, names);
     QString ignored;
     if (copied.ok)
         RemoveFile(from, &ignored);

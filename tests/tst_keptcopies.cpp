@@ -135,7 +135,7 @@ ResultOf<CrosshairChange> TestKeptCopies::run(const QString &step)
         return ResultOf<CrosshairChange>::success({});
     }
     const QString folder = base(words.first());
-    const QString what = words.at(1);
+    const QString &what = words.at(1);
     if (what == QLatin1String("default"))
         return InstallDefaultCrosshair(folder, m_folders);
     if (what == QLatin1String("restore") && words.size() == 2)
@@ -377,7 +377,7 @@ void TestKeptCopies::damagedRecordLosesNoCopy_data()
     QTest::newRow("records of copies that are gone, digests that are wrong")
         << QByteArray("{\"copies\": {\"h_reticle-20200101-000001-000.bmp\": {\"size\": -5, \"digest\": \"xxh64:0\"}, "
                       "\"h_reticle-19990101-000000-000.bmp\": {\"source\": \"ghost.bmp\"}}}");
-    QTest::newRow("larger than any record") << QByteArray(1024 * 1024, '{');
+    QTest::newRow("larger than any record") << QByteArray(qsizetype(1024) * 1024, '{');
 }
 
 // Whatever the record holds, every copy is listed, by the time of its

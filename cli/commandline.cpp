@@ -280,10 +280,11 @@ QString keptTime(const QString &backup)
 
 int restore(const Context &context)
 {
-    const ResultOf<CrosshairChange> result
-        = context.arguments.isEmpty()
-              ? RestorePreviousCrosshair(context.baseFolder(), context.folders)
-              : RestoreKeptCrosshair(context.baseFolder(), keptNumber(context.arguments.first()), context.folders);
+    const ResultOf<CrosshairChange> result = context.arguments.isEmpty()
+                                                 ? RestorePreviousCrosshair(context.baseFolder(), context.folders)
+                                                 : RestoreKeptCrosshair(context.baseFolder(),
+                                                                        keptNumber(context.arguments.first()),
+                                                                        context.folders);
     if (!result.ok)
         return fail(context, result.message);
     *context.out << CliText::tr("Restored the crosshair kept on %1 as %2.")

@@ -2,8 +2,8 @@
 
 #include "backup.h"
 #include "bmpheader.h"
-#include "keptcopies.h"
 #include "crosshair.h"
+#include "keptcopies.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -204,13 +204,13 @@ QJsonArray keptJson(const StatusReport &report)
 {
     QJsonArray kept;
     for (const StatusReport::KeptCopy &copy : report.keptCopies) {
-        kept.append(QJsonObject{
-            {QStringLiteral("path"), native(copy.path)},
-            {QStringLiteral("time"), copy.time.toString(Qt::ISODateWithMs)},
-            {QStringLiteral("size"), copy.size},
-            {QStringLiteral("source"), textOrNull(copy.source)},
-            {QStringLiteral("installed"),
-             copy.installedAt.isValid() ? QJsonValue(copy.installedAt.toString(Qt::ISODateWithMs)) : QJsonValue()}});
+        kept.append(QJsonObject{{QStringLiteral("path"), native(copy.path)},
+                                {QStringLiteral("time"), copy.time.toString(Qt::ISODateWithMs)},
+                                {QStringLiteral("size"), copy.size},
+                                {QStringLiteral("source"), textOrNull(copy.source)},
+                                {QStringLiteral("installed"),
+                                 copy.installedAt.isValid() ? QJsonValue(copy.installedAt.toString(Qt::ISODateWithMs))
+                                                            : QJsonValue()}});
     }
     return kept;
 }

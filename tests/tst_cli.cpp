@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -181,10 +182,9 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
         }
         if (step.startsWith(QLatin1String("kept:"))) {
             const QStringList parts = step.split(u':');
-            QVERIFY(QDir().mkpath(CrosshairBackupFolder(m_folders)));
-            QVERIFY(
-                QFile::copy(m_bitmaps + u'/' + parts.at(2),
-                            CrosshairBackupFolder(m_folders) + QStringLiteral("h_reticle-%1.bmp").arg(parts.at(1))));
+            QVERIFY(QDir().mkpath(KeptCopiesFolder(m_folders)));
+            QVERIFY(QFile::copy(m_bitmaps + u'/' + parts.at(2),
+                                KeptCopiesFolder(m_folders) + QStringLiteral("h_reticle-%1.bmp").arg(parts.at(1))));
             continue;
         }
         const ResultOf<CrosshairChange> installed = InstallThisCrosshair(m_bitmaps, step, m_base, m_folders);
@@ -928,9 +928,9 @@ void TestCli::statusJson_data()
                                  << QStringLiteral(R"({"version": 1, %1, "crosshair": null,
             "keptCopies": [
                 {"path": "{program}/ini/backup/h_reticle-20261224-100000-000.bmp", "time": "2026-12-24T10:00:00.000Z",
-                 "size": 3000},
+                 "size": 3000, "source": null, "installed": null},
                 {"path": "{program}/ini/backup/h_reticle-20261223-093015-250.bmp", "time": "2026-12-23T09:30:15.250Z",
-                 "size": 20}]})")
+                 "size": 20, "source": null, "installed": null}]})")
                                         .arg(fromStartupFile);
 }
 
@@ -968,9 +968,9 @@ void TestCli::statusJson()
 void TestCli::listShowsNumberTimeAndSource()
 {
     fixture::writeFile(m_bitmaps + QStringLiteral("/red-dot.bmp"), kJunk);
+    QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_base), m_folders).ok);
     for (const char *name : {"pick.bmp", "red-dot.bmp", "old.bmp"})
         QVERIFY(InstallThisCrosshair(m_bitmaps, QString::fromLatin1(name), m_base, m_folders).ok);
-    QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_base), m_folders).ok);
     const QString program = copyProgramInto(m_program);
 
     QProcess *cli = run(program, {QStringLiteral("list")});
@@ -986,6 +986,17 @@ void TestCli::listShowsNumberTimeAndSource()
     const QDateTime installed = KeptCrosshairTime(KeptCrosshairs(m_base, m_folders).first());
     QVERIFY2(lines.first().contains(installed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
              qPrintable(lines.first()));
+
+    // status --json says the same of each copy.
+    cli = run(program, {QStringLiteral("status"), QStringLiteral("--json")});
+    const QJsonObject newest = QJsonDocument::fromJson(cli->readAllStandardOutput())
+                                   .object()
+                                   .value(QStringLiteral("keptCopies"))
+                                   .toArray()
+                                   .first()
+                                   .toObject();
+    QCOMPARE(newest.value(QStringLiteral("source")).toString(), QStringLiteral("red-dot.bmp"));
+    QCOMPARE(QDateTime::fromString(newest.value(QStringLiteral("installed")).toString(), Qt::ISODateWithMs), installed);
 
     cli = run(program, {QStringLiteral("restore"), QStringLiteral("2")});
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());

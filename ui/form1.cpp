@@ -164,8 +164,8 @@ void Form1::addRestoreMenu()
 void Form1::fillRestoreMenu()
 {
     m_restoreMenu->clear();
-    const QList<KeptCrosshair> kept
-        = BaseFolder().isEmpty() ? QList<KeptCrosshair>() : KeptCrosshairs(BaseFolder(), m_folders);
+    const QList<KeptCrosshair> kept = BaseFolder().isEmpty() ? QList<KeptCrosshair>()
+                                                             : KeptCrosshairs(BaseFolder(), m_folders);
     if (kept.isEmpty()) {
         m_restoreMenu->addAction(tr("No crosshair has been kept"))->setEnabled(false);
         return;

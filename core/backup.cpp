@@ -65,11 +65,11 @@ Result ensureFolder(const QString &folder, const QString &crosshairPath)
             continue;
         if (info.exists() || info.isSymLink())
             return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
-                                      "%2 is a file, not a folder")
+                                                  "%2 is a file, not a folder")
                                        .arg(native(crosshairPath), native(step)));
         if (!QDir().mkpath(step))
             return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
-                                      "the folder %2 could not be created")
+                                                  "the folder %2 could not be created")
                                        .arg(native(crosshairPath), native(step)));
     }
     return Result::success();
@@ -127,8 +127,9 @@ bool sameAsNewest(const QString &crosshair, KeptCopyRecord *known, const KeptCro
 ResultOf<QString> keepFailure(const ReplaceResult &copied, const QString &crosshair, const QString &folder)
 {
     if (copied.side == ReplaceResult::Side::Source)
-        return ResultOf<QString>::failure(BackupText::tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
-                                              .arg(native(crosshair), copied.reason));
+        return ResultOf<QString>::failure(
+            BackupText::tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
+                .arg(native(crosshair), copied.reason));
     return ResultOf<QString>::failure(BackupText::tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
                                           .arg(native(crosshair), native(folder), copied.reason));
 }

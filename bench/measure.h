@@ -5,8 +5,9 @@
 
 namespace bench {
 
-// Runs one in-process measurement ("list", "install", "preview",
-// "previewmem", "readmem") in this process; a QApplication must exist.
+// Runs one in-process measurement ("list", "dir1", "drives", "install",
+// "switch", "keptdisk", "preview", "previewmem", "readmem") in this process;
+// a QApplication must exist.
 int runMeasurement(const QString &what, const QStringList &args);
 
 } // namespace bench

@@ -4,6 +4,7 @@
 #include "bmpheader.h"
 #include "crosshair.h"
 #include "gamesearch.h"
+#include "keptcopies.h"
 #include "messagetext.h"
 #include "programfolders.h"
 #include "startupfile.h"
@@ -78,6 +79,9 @@ QString description()
                        "                cannot read only with --force\n"
                        "  default       remove the installed crosshair: the game draws its own\n"
                        "  restore       put back the crosshair last replaced or removed\n"
+                       "  restore N     put back number N of the list\n"
+                       "  list          list the base folder's kept crosshairs, newest (1) first:\n"
+                       "                number, time, and the file each was installed from\n"
                        "  status        show the base folder and the installed crosshair\n"
                        "  find          list the Tribes installations found, the likeliest first:\n"
                        "                the base folder, a tab, and where it was found\n"
@@ -94,10 +98,20 @@ bool usesBaseFolder(const QString &command)
     return command != QLatin1String("find") && command != QLatin1String("set-base");
 }
 
-// How many arguments follow each command.
+// How many arguments may follow each command.
 qsizetype argumentsOf(const QString &command)
 {
-    return command == QLatin1String("install") || command == QLatin1String("set-base") ? 1 : 0;
+    const bool takesOne = command == QLatin1String("install") || command == QLatin1String("set-base")
+                          || command == QLatin1String("restore");
+    return takesOne ? 1 : 0;
+}
+
+// N of "restore N": a whole number from 1, else 0.
+int keptNumber(const QString &text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= 1 && text.front().isDigit() ? number : 0;
 }
 
 // Why the positional arguments do not make a command, or an empty string.
@@ -107,7 +121,8 @@ QString commandProblem(const QStringList &positional, bool baseGiven, bool force
         return CliText::tr("no command given");
     const QString &command = positional.first();
     const QStringList known{QStringLiteral("install"), QStringLiteral("default"), QStringLiteral("restore"),
-                            QStringLiteral("status"),  QStringLiteral("find"),    QStringLiteral("set-base")};
+                            QStringLiteral("list"),    QStringLiteral("status"),  QStringLiteral("find"),
+                            QStringLiteral("set-base")};
     if (!known.contains(command))
         return CliText::tr("unknown command \"%1\"").arg(command);
     const qsizetype wanted = argumentsOf(command);
@@ -115,6 +130,9 @@ QString commandProblem(const QStringList &positional, bool baseGiven, bool force
         return CliText::tr("install needs the FILE to install");
     if (command == QLatin1String("set-base") && positional.size() < 2)
         return CliText::tr("set-base needs the DIR to save");
+    if (command == QLatin1String("restore") && positional.size() == 2 && keptNumber(positional.at(1)) < 1)
+        return CliText::tr("restore takes the number of a kept crosshair (1 is the newest), not \"%1\"")
+            .arg(positional.at(1));
     if (positional.size() - 1 > wanted)
         return CliText::tr("too many arguments for %1: %2").arg(command, positional.mid(1 + wanted).join(u' '));
     if (baseGiven && !usesBaseFolder(command))
@@ -250,20 +268,50 @@ int installDefault(const Context &context)
     return ExitOk;
 }
 
+QString localTime(const QDateTime &when)
+{
+    return when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 QString keptTime(const QString &backup)
 {
-    return CrosshairBackupTime(backup).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return localTime(CrosshairBackupTime(backup));
 }
 
 int restore(const Context &context)
 {
-    const ResultOf<CrosshairChange> result = RestorePreviousCrosshair(context.baseFolder(), context.folders);
+    const ResultOf<CrosshairChange> result = context.arguments.isEmpty()
+                                                 ? RestorePreviousCrosshair(context.baseFolder(), context.folders)
+                                                 : RestoreKeptCrosshair(context.baseFolder(),
+                                                                        keptNumber(context.arguments.first()),
+                                                                        context.folders);
     if (!result.ok)
         return fail(context, result.message);
     *context.out << CliText::tr("Restored the crosshair kept on %1 as %2.")
                         .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder())))
                  << Qt::endl;
     reportKept(context, result.value);
+    return ExitOk;
+}
+
+// One line of the list: the number, the time it was installed (or kept,
+// when that is all that is known) and the file it was installed from.
+QString listLine(int number, const KeptCrosshair &kept)
+{
+    const QString from = kept.record.source.isEmpty() ? CliText::tr("(not known: kept as %1)").arg(CrosshairFileName())
+                                                      : kept.record.source;
+    return QStringLiteral("%1  %2  %3").arg(number, 2).arg(localTime(KeptCrosshairTime(kept)), from);
+}
+
+int list(const Context &context)
+{
+    const QList<KeptCrosshair> kept = KeptCrosshairs(context.baseFolder(), context.folders);
+    if (kept.isEmpty()) {
+        *context.out << CliText::tr("No crosshair of %1 has been kept.").arg(native(context.baseFolder())) << Qt::endl;
+        return ExitOk;
+    }
+    for (int i = 0; i < kept.size(); ++i)
+        *context.out << listLine(i + 1, kept.at(i)) << Qt::endl;
     return ExitOk;
 }
 
@@ -323,6 +371,8 @@ int runCommand(const Context &context)
         return installDefault(context);
     if (context.command == QLatin1String("restore"))
         return restore(context);
+    if (context.command == QLatin1String("list"))
+        return list(context);
     if (context.command == QLatin1String("find"))
         return find(context);
     if (context.command == QLatin1String("set-base"))
@@ -352,8 +402,8 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.setApplicationDescription(description());
     parser.addOptions({options.help, options.version, options.base, options.force, options.json, options.quiet});
     parser.addPositionalArgument(CliText::tr("command"),
-                                 CliText::tr("install FILE, default, restore, status, find or set-base DIR"),
-                                 CliText::tr("command [FILE | DIR]"));
+                                 CliText::tr("install FILE, default, restore [N], list, status, find or set-base DIR"),
+                                 CliText::tr("command [FILE | DIR | N]"));
 }
 
 // Why the output options do not go with the command, or an empty string.

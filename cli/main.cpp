@@ -17,9 +17,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("vantori-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTORI_VERSION));
     // The same folders as the windowed program: the ini folder beside the
-    // executable, or the player's own settings folder when that ini folder
-    // cannot be written.
-    const vantori::ProgramFolders folders{vantori::ProgramFolder(), vantori::UserSettingsFolder()};
+    // executable, or the player's own settings and data folders when that
+    // ini folder cannot be written.
+    const vantori::ProgramFolders folders{vantori::ProgramFolder(), vantori::UserSettingsFolder(),
+                                          vantori::UserDataFolder()};
     QTextStream out(stdout);
     QTextStream err(stderr);
     return vantori::RunCommandLine(app.arguments(), folders, out, err);

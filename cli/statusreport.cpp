@@ -3,6 +3,7 @@
 #include "backup.h"
 #include "bmpheader.h"
 #include "crosshair.h"
+#include "keptcopies.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -205,7 +206,11 @@ QJsonArray keptJson(const StatusReport &report)
     for (const StatusReport::KeptCopy &copy : report.keptCopies) {
         kept.append(QJsonObject{{QStringLiteral("path"), native(copy.path)},
                                 {QStringLiteral("time"), copy.time.toString(Qt::ISODateWithMs)},
-                                {QStringLiteral("size"), copy.size}});
+                                {QStringLiteral("size"), copy.size},
+                                {QStringLiteral("source"), textOrNull(copy.source)},
+                                {QStringLiteral("installed"),
+                                 copy.installedAt.isValid() ? QJsonValue(copy.installedAt.toString(Qt::ISODateWithMs))
+                                                            : QJsonValue()}});
     }
     return kept;
 }
@@ -216,8 +221,11 @@ void GatherCrosshairStatus(StatusReport &report, const ProgramFolders &folders)
 {
     if (report.baseUsable())
         gatherCrosshair(report);
-    for (const QString &backup : CrosshairBackups(folders))
-        report.keptCopies.append({backup, CrosshairBackupTime(backup).toUTC(), QFileInfo(backup).size()});
+    if (report.baseFolder.isEmpty())
+        return;
+    for (const KeptCrosshair &kept : KeptCrosshairs(report.baseFolder, folders))
+        report.keptCopies.append(
+            {kept.path, kept.keptAt, QFileInfo(kept.path).size(), kept.record.source, kept.record.installedAt});
 }
 
 void WriteStatusText(const StatusReport &report, QTextStream &out)

@@ -26,6 +26,8 @@ struct StatusReport
         QString path;
         QDateTime time; // UTC, read from the name
         qint64 size = 0;
+        QString source;        // the file it was installed from; empty when not known
+        QDateTime installedAt; // UTC; invalid when not known
     };
 
     QString baseFolder; // empty when none is set
@@ -58,7 +60,7 @@ struct StatusReport
 };
 
 // Fills in the crosshair in report.baseFolder, when that can be used, and
-// the copies kept in the settings folder of `folders`.
+// the base folder's kept copies.
 void GatherCrosshairStatus(StatusReport &report, const ProgramFolders &folders);
 
 // The lines `status` prints for a usable base folder.

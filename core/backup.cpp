@@ -1,5 +1,6 @@
 #include "backup.h"
 
+#include "contentdigest.h"
 #include "filereplace.h"
 #include "programfolders.h"
 #include "safefile.h"
@@ -8,11 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-
-#include <algorithm>
-#include <functional>
-#include <utility>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -22,7 +18,7 @@ namespace vantori {
 
 namespace {
 
-constexpr qint64 kCompareChunkBytes = qint64(64) * 1024;
+constexpr qint64 kCompareChunkBytes = qint64(1024) * 1024;
 // Names tried when another process keeps a copy in the same millisecond.
 constexpr int kNameAttempts = 16;
 
@@ -37,22 +33,6 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString stampFormat()
-{
-    return QStringLiteral("yyyyMMdd-HHmmss-zzz");
-}
-
-const QRegularExpression &backupNamePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("^h_reticle-(\\d{8}-\\d{6}-\\d{3})\\.bmp$"));
-    return pattern;
-}
-
-QString backupName(const QDateTime &when)
-{
-    return QStringLiteral("h_reticle-") + when.toString(stampFormat()) + QStringLiteral(".bmp");
-}
-
 // The last moment a name can hold: its year has four digits.
 QDateTime latestStamp()
 {
@@ -63,126 +43,176 @@ QDateTime latestStamp()
 // when the clock steps back or several copies fall in one millisecond.
 // Past a copy named for the last moment a name can hold, the clock's time
 // is used as it is.
-QStringList candidateNames(const QStringList &backups)
+QStringList candidateNames(const QList<KeptCrosshair> &backups)
 {
     QDateTime when = QDateTime::currentDateTimeUtc();
     if (!backups.isEmpty()) {
-        const QDateTime newest = CrosshairBackupTime(backups.first());
+        const QDateTime newest = backups.first().keptAt;
         if (newest.isValid() && when <= newest && newest.addMSecs(kNameAttempts) <= latestStamp())
             when = newest.addMSecs(1);
     }
     QStringList names;
     for (int i = 0; i < kNameAttempts; ++i)
-        names << backupName(when.addMSecs(i));
+        names << CrosshairBackupName(when.addMSecs(i));
     return names;
-}
-
-// A kept copy is a regular file, or a link kept as a link.
-bool isKeptEntry(const QString &path)
-{
-#ifndef Q_OS_WIN
-    struct stat st = {};
-    return ::lstat(EncodeFileName(path).constData(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
-#else
-    return QFileInfo(path).isFile();
-#endif
-}
-
-QString folderWithoutSeparator(const ProgramFolders &folders)
-{
-    return CrosshairBackupFolder(folders).chopped(PathSeparator().size());
 }
 
 Result ensureFolder(const QString &folder, const QString &crosshairPath)
 {
-    const QFileInfo info(folder);
-    if (info.isDir())
-        return Result::success();
-    if (info.exists() || info.isSymLink())
-        return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
-                                              "%2 is a file, not a folder")
-                                   .arg(native(crosshairPath), native(folder)));
-    if (!QDir().mkpath(folder))
-        return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
-                                              "the folder %2 could not be created")
-                                   .arg(native(crosshairPath), native(folder)));
+    for (const QString &step : {QFileInfo(folder).path(), folder}) {
+        const QFileInfo info(step);
+        if (info.isDir())
+            continue;
+        if (info.exists() || info.isSymLink())
+            return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
+                                                  "%2 is a file, not a folder")
+                                       .arg(native(crosshairPath), native(step)));
+        if (!QDir().mkpath(step))
+            return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
+                                                  "the folder %2 could not be created")
+                                       .arg(native(crosshairPath), native(step)));
+    }
     return Result::success();
+}
+
+qint64 entrySize(const QString &path)
+{
+#ifndef Q_OS_WIN
+    struct stat st = {};
+    return ::lstat(EncodeFileName(path).constData(), &st) == 0 ? qint64(st.st_size) : -1;
+#else
+    return QFileInfo(path).size();
+#endif
+}
+
+// "dev:ino" of an identity: the same file, whatever state it is in.
+QString fileOf(const QString &identity)
+{
+    return identity.section(u':', 0, 1);
+}
+
+// The digest a kept copy's record holds, while the record still describes
+// the file.
+QString recordedDigest(const KeptCrosshair &kept)
+{
+    const KeptCopyRecord &record = kept.record;
+    if (record.digest.isEmpty() || record.identity.isEmpty() || record.identity != FileIdentity(kept.path))
+        return {};
+    return record.digest;
+}
+
+// Whether the crosshair holds the newest copy's bytes, read as little as
+// may be: sizes first, then whether they are one file, then the digests
+// the records hold. The crosshair's digest, when it had to be read, goes
+// into known->digest for its own record.
+bool sameAsNewest(const QString &crosshair, KeptCopyRecord *known, const KeptCrosshair &newest)
+{
+    if (newest.isLink || !ReadLinkTarget(crosshair).isNull())
+        return SameFileContent(crosshair, newest.path);
+    const QString identity = FileIdentity(crosshair);
+    if (entrySize(crosshair) != entrySize(newest.path))
+        return false;
+    if (!identity.isEmpty() && fileOf(identity) == fileOf(FileIdentity(newest.path)))
+        return true;
+    const QString newestDigest = recordedDigest(newest);
+    if (newestDigest.isEmpty())
+        return SameFileContent(crosshair, newest.path);
+    if (known->digest.isEmpty())
+        known->digest = DigestOfFile(crosshair);
+    if (known->digest.isEmpty())
+        return SameFileContent(crosshair, newest.path);
+    return known->digest == newestDigest;
+}
+
+ResultOf<QString> keepFailure(const ReplaceResult &copied, const QString &crosshair, const QString &folder)
+{
+    if (copied.side == ReplaceResult::Side::Source)
+        return ResultOf<QString>::failure(
+            BackupText::tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
+                .arg(native(crosshair), copied.reason));
+    return ResultOf<QString>::failure(BackupText::tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
+                                          .arg(native(crosshair), native(folder), copied.reason));
 }
 
 } // namespace
 
-QString CrosshairBackupFolder(const ProgramFolders &folders)
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const QString &baseFolder,
+                                      const ProgramFolders &folders, KeptCopyIndex &index)
 {
-    return SettingsFolder(folders) + QStringLiteral("backup") + PathSeparator();
-}
+    using Kept = ResultOf<QString>;
+    const QString &crosshair = crosshairPath;
+    // A link is kept as a link: what it points to is never read, so a link
+    // planted in a shared base folder cannot have a private file copied.
+    const QByteArray link = ReadLinkTarget(crosshair);
+    if (link.isNull() && !EntryExists(crosshair))
+        return Kept::success(QString());
 
-QStringList CrosshairBackups(const ProgramFolders &folders)
-{
-    const QString folder = CrosshairBackupFolder(folders);
-    // System takes in links to nothing, which are kept links too.
-    const QStringList names = QDir(folder).entryList({QStringLiteral("h_reticle-*.bmp")}, QDir::Files | QDir::System);
-    QList<std::pair<QDateTime, QString>> kept;
-    for (const QString &name : names) {
-        const QDateTime when = CrosshairBackupTime(name);
-        if (when.isValid() && isKeptEntry(folder + name))
-            kept.append({when, folder + name});
-    }
-    // Newest first, by the time each name holds.
-    std::sort(kept.begin(), kept.end(), std::greater<>());
-    QStringList paths;
-    for (const auto &entry : std::as_const(kept))
-        paths << entry.second;
-    return paths;
-}
+    const QString folder = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
+    if (Result made = ensureFolder(folder, crosshair); !made.ok)
+        return Kept::failure(made);
+    index.setBaseFolder(native(baseFolder));
 
-QDateTime CrosshairBackupTime(const QString &backupPath)
-{
-    const QRegularExpressionMatch match = backupNamePattern().match(QFileInfo(backupPath).fileName());
-    if (!match.hasMatch())
-        return {};
-    const QString stamp = match.captured(1);
-    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
-    const QTime time = QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss-zzz"));
-    if (!date.isValid() || !time.isValid())
-        return {};
-    return QDateTime(date, time, Qt::UTC);
+    // What the record says of the crosshair, if it is still the file that
+    // Vantori put in place.
+    KeptCopyRecord known = index.installed();
+    if (known.identity.isEmpty() || known.identity != FileIdentity(crosshair))
+        known = KeptCopyRecord();
+
+    const QList<KeptCrosshair> backups = KeptCrosshairs(baseFolder, folders);
+    if (!backups.isEmpty() && sameAsNewest(crosshair, &known, backups.first()))
+        return Kept::success(QString());
+
+    const QStringList names = candidateNames(backups);
+    const ReplaceResult copied = link.isNull() ? KeepFileAsNew(crosshair, folder, names, true)
+                                               : LinkToNewFile(link, folder, names);
+    if (!copied.ok)
+        return keepFailure(copied, crosshair, folder);
+
+    const QString path = JoinPath(folder, copied.name);
+    KeptCopyRecord record = known;
+    record.identity = FileIdentity(path);
+    record.size = entrySize(path);
+    if (record.digest.isEmpty())
+        record.digest = copied.digest;
+    if (!link.isNull())
+        record.digest.clear();
+    index.setCopy(copied.name, record);
+    return Kept::success(path);
 }
 
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders)
 {
-    using Kept = ResultOf<QString>;
-    // A link is kept as a link: what it points to is never read, so a link
-    // planted in a shared base folder cannot have a private file copied.
-    const QByteArray link = ReadLinkTarget(crosshairPath);
-    if (link.isNull() && !EntryExists(crosshairPath))
-        return Kept::success(QString());
-
-    const QString folder = folderWithoutSeparator(folders);
-    if (Result made = ensureFolder(folder, crosshairPath); !made.ok)
-        return Kept::failure(made);
-
-    const QStringList backups = CrosshairBackups(folders);
-    if (!backups.isEmpty() && SameFileContent(crosshairPath, backups.first()))
-        return Kept::success(QString());
-
-    const QStringList names = candidateNames(backups);
-    const ReplaceResult copied = link.isNull() ? CopyToNewFile(crosshairPath, folder, names)
-                                               : LinkToNewFile(link, folder, names);
-    if (!copied.ok) {
-        if (copied.side == ReplaceResult::Side::Source)
-            return Kept::failure(BackupText::tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
-                                     .arg(native(crosshairPath), copied.reason));
-        return Kept::failure(BackupText::tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
-                                 .arg(native(crosshairPath), native(folder), copied.reason));
-    }
-    return Kept::success(CrosshairBackupFolder(folders) + copied.name);
+    const QString baseFolder = QDir::toNativeSeparators(QFileInfo(crosshairPath).path());
+    const QString folder = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
+    KeptCopyIndex index = KeptCopyIndex::load(folder);
+    ResultOf<QString> kept = KeepCrosshairBackup(crosshairPath, baseFolder, folders, index);
+    if (kept.ok && !kept.value.isEmpty())
+        index.save(folder);
+    return kept;
 }
 
-void PruneCrosshairBackups(const ProgramFolders &folders)
+void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,
+                           const KeptCopyBounds &bounds)
 {
-    const QStringList backups = CrosshairBackups(folders);
-    for (qsizetype i = kKeptCrosshairBackups; i < backups.size(); ++i)
-        QFile::remove(backups.at(i));
+    const QString own = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
+    qint64 total = 0;
+    qsizetype keptCount = 0;
+    bool pruning = false;
+    for (const KeptCrosshair &kept : KeptCrosshairs(baseFolder, folders)) {
+        // Only the base folder's own copies; those from before that are no
+        // one's yet are pruned once they are.
+        if (QFileInfo(kept.path).path() != own)
+            continue;
+        const qint64 size = std::max<qint64>(0, entrySize(kept.path));
+        pruning = pruning || (keptCount > 0 && (keptCount >= bounds.count || total + size > bounds.bytes));
+        if (!pruning) {
+            total += size;
+            ++keptCount;
+            continue;
+        }
+        if (QFile::remove(kept.path))
+            index.removeCopy(QFileInfo(kept.path).fileName());
+    }
 }
 
 bool SameFileContent(const QString &first, const QString &second)
@@ -204,6 +234,23 @@ bool SameFileContent(const QString &first, const QString &second)
             return false;
         if (left.isEmpty())
             return true;
+    }
+}
+
+QString DigestOfFile(const QString &path)
+{
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason))
+        return {};
+    ContentDigest digest;
+    for (;;) {
+        const QByteArray chunk = file.read(kCompareChunkBytes);
+        if (file.error() != QFileDevice::NoError)
+            return {};
+        if (chunk.isEmpty())
+            return digest.text();
+        digest.add(chunk);
     }
 }
 

@@ -1,49 +1,65 @@
 #pragma once
 
+#include "keptcopies.h"
+#include "keptcopyindex.h"
 #include "programfolders.h"
 #include "result.h"
 
-#include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 namespace vantori {
 
-// Copies of the crosshairs the program replaced or removed, kept beside the
-// startup file in the settings folder (the ini folder, or the user settings
-// folder of an installed copy) so that any of them can be put back. Each is named
-// by the moment it was kept, h_reticle-YYYYMMDD-HHMMSS-mmm.bmp in UTC, and
-// ordered by the time its name holds, whatever the clock's time zone does.
-// A crosshair that is a symbolic link is kept as a link, never by the
-// content it points to; a copy has no permission its crosshair lacked.
+// Keeping a copy of the crosshair before it is replaced or removed, in the
+// base folder's own kept-copies folder (keptcopies.h), so that any of them
+// can be put back. A crosshair that is a symbolic link is kept as a link,
+// never by the content it points to; a copy has no permission its
+// crosshair lacked. A copy costs as little as the file systems allow: a
+// reflink, or a hard link to the replaced file itself when it is the
+// player's alone (the crosshair is then replaced by rename, so the kept
+// file is never written again), else a full copy.
 
-// How many copies are kept; older ones are pruned.
+// How many copies are kept of each base folder, and how many bytes they
+// may take together; older ones are pruned. The newest is always kept,
+// however large.
 constexpr int kKeptCrosshairBackups = 10;
+constexpr qint64 kKeptCrosshairBytes = qint64(256) * 1024 * 1024;
 
-// SettingsFolder(folders) + "backup" + separator
-QString CrosshairBackupFolder(const ProgramFolders &folders);
+struct KeptCopyBounds
+{
+    int count = kKeptCrosshairBackups;
+    qint64 bytes = kKeptCrosshairBytes;
+};
 
-// The kept copies' paths, newest first. Other files in the folder, and
-// names that do not hold a valid time, are not counted.
-QStringList CrosshairBackups(const ProgramFolders &folders);
+// Keeps a copy of the crosshair file at crosshairPath, one of baseFolder's
+// (h_reticle.bmp or the same name in another letter case), written whole
+// or not at all,
+// under a name newer than every copy already kept, and notes it in `index`
+// (the base folder's record, which the caller saves) with what the record
+// of the installed crosshair says of it. Nothing is stored when the file
+// holds the bytes of the newest copy (a link: the same link) or there is
+// none; the value is then empty, else the new copy's path. "The same bytes"
+// is told from the sizes, then the digests the records hold, and only when
+// one is not known by reading.
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const QString &baseFolder,
+                                      const ProgramFolders &folders, KeptCopyIndex &index);
 
-// When the copy at `backupPath` was kept, read from its name; invalid when
-// the name is not a backup's.
-QDateTime CrosshairBackupTime(const QString &backupPath);
-
-// Keeps a copy of the file at crosshairPath, written whole or not at all,
-// under a name newer than every copy already kept (a link as a link).
-// Nothing is stored when the file is byte for byte the newest copy (a link:
-// the same link) or there is none; the value is then empty, else the new
-// copy's path.
+// The same for the crosshair file at crosshairPath in the folder it lies
+// in, reading and saving that base folder's record itself.
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders);
 
-// Removes the copies beyond the newest kKeptCrosshairBackups. Best effort:
-// a copy that cannot be removed now is pruned next time.
-void PruneCrosshairBackups(const ProgramFolders &folders);
+// Keeps the newest of baseFolder's copies as long as there are no more than
+// bounds.count and they take no more than bounds.bytes (their sizes) in
+// all, the newest whatever its size, and removes the older ones with their
+// records. Best effort: a copy that cannot be removed now is pruned next
+// time.
+void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,
+                           const KeptCopyBounds &bounds = {});
 
 // True when the two files can be read and hold the same bytes, or are both
 // links holding the same text.
 bool SameFileContent(const QString &first, const QString &second);
+
+// The digest of the file's bytes, or empty when it cannot be read.
+QString DigestOfFile(const QString &path);
 
 } // namespace vantori

@@ -3,6 +3,7 @@
 #include "backup.h"
 #include "crosshairvariants.h"
 #include "filereplace.h"
+#include "keptcopies.h"
 #include "messagetext.h"
 #include "operationlock.h"
 #include "programfolders.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -114,19 +117,32 @@ Result checkReadable(const QString &source)
     return Result::success();
 }
 
+QString withoutSeparator(const QString &folder)
+{
+    return folder.chopped(PathSeparator().size());
+}
+
 // Takes the locks of one operation on baseFolder's crosshair: the base
-// folder, then the folder that holds the kept copies' folder (it exists
-// before any copy is kept, and holds the copies of every base folder).
-// Held, it clears what killed runs left where the operation writes.
+// folder, then the folder that holds the kept copies' folder (the data
+// folder made first if need be; it holds the copies of every base folder).
+// Held, it clears what killed runs left where the operation writes and gives
+// the base folder the kept copies from before that are no one's yet.
 Result beginOperation(OperationLock &lock, const QString &baseFolder, const ProgramFolders &folders)
 {
     if (!lock.lock(baseFolder))
         return Result::failure(lock.message());
-    const QString backups = CrosshairBackupFolder(folders).chopped(PathSeparator().size());
-    if (!lock.lock(QFileInfo(backups).path()))
+    const QString backups = withoutSeparator(KeptCopiesFolder(folders));
+    const QString holder = QFileInfo(backups).path();
+    // The player's data folder may not exist yet; an ini folder is never
+    // made here, since its being there makes a copy portable.
+    if (!folders.userData.isEmpty() && holder == folders.userData)
+        QDir().mkpath(holder);
+    if (!lock.lock(holder))
         return Result::failure(lock.message());
     RemoveStaleStagingFiles(baseFolder);
     RemoveStaleStagingFiles(backups);
+    RemoveStaleStagingFiles(withoutSeparator(CrosshairBackupFolder(baseFolder, folders)));
+    AdoptEarlierKeptCopies(baseFolder, folders);
     return Result::success();
 }
 
@@ -157,13 +173,15 @@ void withdrawCopies(const QList<CrosshairFileChange> &files)
     }
 }
 
-// Keeps a copy of each of `files`, all or none. The first is kept last, so
-// that it is the newest copy: the one a restore puts back first.
-KeptFiles keepCopies(const QList<CrosshairState> &files, const ProgramFolders &folders)
+// Keeps a copy of each of `files`, all or none, noting each in `index`. The
+// first is kept last, so that it is the newest copy: the one a restore puts
+// back first.
+KeptFiles keepCopies(const QList<CrosshairState> &files, const QString &baseFolder, const ProgramFolders &folders,
+                     KeptCopyIndex &index)
 {
     QList<CrosshairFileChange> kept(files.size());
     for (qsizetype i = files.size() - 1; i >= 0; --i) {
-        const ResultOf<QString> copy = KeepCrosshairBackup(files.at(i).path, folders);
+        const ResultOf<QString> copy = KeepCrosshairBackup(files.at(i).path, baseFolder, folders, index);
         if (!copy.ok) {
             withdrawCopies(kept);
             return KeptFiles::failure(copy.message);
@@ -212,18 +230,61 @@ Result removeOtherNames(CrosshairChange &change, const QString &installed)
             .arg(native(installed), failures.join(QStringLiteral("; "))));
 }
 
-// Keeps a copy of each installed crosshair file, then copies `source` over
-// the one named "h_reticle.bmp" and removes the others. When the copy
-// fails, nothing has changed and the copies kept for it are withdrawn.
-Change replaceKeepingCopies(const QString &source, const QString &baseFolder, const QList<CrosshairState> &installed,
-                            const ProgramFolders &folders, bool restoring = false)
+// What is put in place: a file the player picked, or a kept copy with its
+// record.
+struct Replacement
 {
+    QString source;
+    bool restoring = false;
+    KeptCopyRecord keptRecord; // restoring: the kept copy's record
+};
+
+// The record of the crosshair just put in place from `replacement`.
+KeptCopyRecord installedRecord(const Replacement &replacement, const ReplaceResult &replaced, const QString &target)
+{
+    KeptCopyRecord record;
+    record.source = replacement.restoring ? replacement.keptRecord.source : QFileInfo(replacement.source).fileName();
+    record.installedAt = QDateTime::currentDateTimeUtc();
+    record.identity = FileIdentity(target);
+    record.size = QFileInfo(target).isSymLink() ? -1 : QFileInfo(target).size();
+    record.digest = replaced.digest;
+    if (record.digest.isEmpty() && replacement.restoring && replacement.keptRecord.size == record.size)
+        record.digest = replacement.keptRecord.digest;
+    return record;
+}
+
+// Saves the base folder's record after a change. Its folder is made inside
+// the folder that holds the kept copies' one, never that folder itself (an
+// ini folder).
+void saveRecord(KeptCopyIndex &index, const QString &baseFolder, const ProgramFolders &folders)
+{
+    const QString own = withoutSeparator(CrosshairBackupFolder(baseFolder, folders));
+    index.setBaseFolder(native(baseFolder));
+    PruneCrosshairBackups(baseFolder, folders, index);
+    if (QFileInfo(QFileInfo(withoutSeparator(KeptCopiesFolder(folders))).path()).isDir() && QDir().mkpath(own))
+        index.save(own);
+}
+
+KeptCopyIndex loadRecord(const QString &baseFolder, const ProgramFolders &folders)
+{
+    return KeptCopyIndex::load(withoutSeparator(CrosshairBackupFolder(baseFolder, folders)));
+}
+
+// Keeps a copy of each installed crosshair file, then copies the
+// replacement over the one named "h_reticle.bmp", removes the others, and
+// records where the new crosshair came from. When the copy fails, nothing
+// has changed and the copies kept for it are withdrawn.
+Change replaceKeepingCopies(const Replacement &replacement, const QString &baseFolder,
+                            const QList<CrosshairState> &installed, const ProgramFolders &folders)
+{
+    const QString &source = replacement.source;
     const QString target = CrosshairFile(baseFolder);
-    const KeptFiles kept = keepCopies(installed, folders);
+    KeptCopyIndex index = loadRecord(baseFolder, folders);
+    const KeptFiles kept = keepCopies(installed, baseFolder, folders, index);
     if (!kept.ok)
         return Change::failure(kept.message);
 
-    const ReplaceResult replaced = putInPlace(source, restoring, baseFolder);
+    const ReplaceResult replaced = putInPlace(source, replacement.restoring, baseFolder);
     if (!replaced.ok) {
         withdrawCopies(kept.value);
         if (replaced.side == ReplaceResult::Side::Source)
@@ -232,18 +293,31 @@ Change replaceKeepingCopies(const QString &source, const QString &baseFolder, co
     }
     CrosshairChange change = changeOf(kept.value);
     const Result others = removeOtherNames(change, target);
-    PruneCrosshairBackups(folders);
+    index.setInstalled(installedRecord(replacement, replaced, target));
+    saveRecord(index, baseFolder, folders);
     if (!others.ok)
         return Change::failure(others);
     return Change::success(change);
 }
 
-// The kept copy RestorePreviousCrosshair would install, or an empty string
-// when there is none.
-QString crosshairToRestore(const QString &installed, const ProgramFolders &folders)
+// The kept copy RestorePreviousCrosshair would install in place of the
+// crosshair file `installed`, or none (an empty path). Told apart from it
+// as a kept copy is: by size, then by digest when both are known.
+KeptCrosshair crosshairToRestore(const QString &installed, const QString &baseFolder, const ProgramFolders &folders)
 {
-    for (const QString &backup : CrosshairBackups(folders)) {
-        if (!SameFileContent(installed, backup))
+    KeptCopyRecord known = loadRecord(baseFolder, folders).installed();
+    if (known.identity != FileIdentity(installed))
+        known = KeptCopyRecord();
+    const qint64 installedSize = QFileInfo(installed).isSymLink() ? -1 : QFileInfo(installed).size();
+    for (const KeptCrosshair &backup : KeptCrosshairs(baseFolder, folders)) {
+        const bool digestsKnown = !known.digest.isEmpty() && !backup.record.digest.isEmpty()
+                                  && backup.record.identity == FileIdentity(backup.path);
+        if (digestsKnown && !backup.isLink && QFileInfo(backup.path).size() == installedSize) {
+            if (backup.record.digest != known.digest)
+                return backup;
+            continue;
+        }
+        if (!SameFileContent(installed, backup.path))
             return backup;
     }
     return {};
@@ -318,7 +392,9 @@ Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName
         return Change::failure(refused);
     if (Result readable = checkReadable(source); !readable.ok)
         return Change::failure(readable);
-    return replaceKeepingCopies(source, baseFolder, installed, folders);
+    Replacement replacement;
+    replacement.source = source;
+    return replaceKeepingCopies(replacement, baseFolder, installed, folders);
 }
 
 Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders)
@@ -338,7 +414,8 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
         !refused.ok)
         return Change::failure(refused);
 
-    const KeptFiles kept = keepCopies(installed, folders);
+    KeptCopyIndex index = loadRecord(baseFolder, folders);
+    const KeptFiles kept = keepCopies(installed, baseFolder, folders, index);
     if (!kept.ok)
         return Change::failure(kept.message);
     CrosshairChange change = changeOf(kept.value);
@@ -350,10 +427,13 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
         else
             change.removed = true;
     }
-    if (!change.removed)
+    if (!change.removed) {
         withdrawCopies(change.files);
-    else
-        PruneCrosshairBackups(folders);
+    } else {
+        if (!EntryExists(CrosshairFile(baseFolder)))
+            index.setInstalled(KeptCopyRecord());
+        saveRecord(index, baseFolder, folders);
+    }
     if (failures.isEmpty())
         return Change::success(change);
     QString message = failures.join(QStringLiteral("; "));
@@ -362,7 +442,13 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     return Change::failure(message);
 }
 
-Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders)
+namespace {
+
+// Puts back the kept copy `pick` chooses among baseFolder's, newest first,
+// after the checks every restore makes; `pick` is given the crosshair file
+// the game would draw now, and says why it found none.
+Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders,
+                       const std::function<ResultOf<KeptCrosshair>(const QString &now)> &pick)
 {
     if (Result base = CheckBaseFolder(baseFolder); !base.ok)
         return Change::failure(base);
@@ -374,24 +460,67 @@ Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders 
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
 
-    const QString folder = native(CrosshairBackupFolder(folders));
-    if (CrosshairBackups(folders).isEmpty())
+    const QString folder = native(CrosshairBackupFolder(baseFolder, folders));
+    if (KeptCrosshairs(baseFolder, folders).isEmpty())
         return Change::failure(
             CrosshairText::tr("No earlier crosshair has been kept in %1, so there is nothing to restore").arg(folder));
     // The one picked is read before the installed crosshair is kept, since
-    // keeping it makes it the newest copy. It differs from the file the
-    // game would draw now.
+    // keeping it makes it the newest copy.
     const QString now = installed.isEmpty() ? CrosshairFile(baseFolder) : installed.first().path;
-    const QString previous = crosshairToRestore(now, folders);
-    if (previous.isEmpty())
-        return Change::failure(
-            CrosshairText::tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
-                              "to restore")
-                .arg(folder));
-    Change restored = replaceKeepingCopies(previous, baseFolder, installed, folders, true);
+    const ResultOf<KeptCrosshair> picked = pick(now);
+    if (!picked.ok)
+        return Change::failure(picked.message);
+    Replacement replacement;
+    replacement.source = picked.value.path;
+    replacement.restoring = true;
+    replacement.keptRecord = picked.value.record;
+    Change restored = replaceKeepingCopies(replacement, baseFolder, installed, folders);
     if (restored.ok)
-        restored.value.restoredFrom = previous;
+        restored.value.restoredFrom = picked.value.path;
     return restored;
+}
+
+} // namespace
+
+Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders)
+{
+    return restoreKeptCopy(baseFolder, folders, [&](const QString &now) {
+        // It differs from the file the game would draw now.
+        const KeptCrosshair previous = crosshairToRestore(now, baseFolder, folders);
+        if (previous.path.isEmpty())
+            return ResultOf<KeptCrosshair>::failure(
+                CrosshairText::tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
+                                  "to restore")
+                    .arg(native(CrosshairBackupFolder(baseFolder, folders))));
+        return ResultOf<KeptCrosshair>::success(previous);
+    });
+}
+
+Change RestoreKeptCrosshair(const QString &baseFolder, int number, const ProgramFolders &folders)
+{
+    return restoreKeptCopy(baseFolder, folders, [&](const QString &) {
+        const QList<KeptCrosshair> kept = KeptCrosshairs(baseFolder, folders);
+        if (number < 1 || number > kept.size())
+            return ResultOf<KeptCrosshair>::failure(
+                CrosshairText::tr(
+                    "There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %3")
+                    .arg(number)
+                    .arg(native(baseFolder))
+                    .arg(kept.size()));
+        return ResultOf<KeptCrosshair>::success(kept.at(number - 1));
+    });
+}
+
+Change RestoreKeptCrosshair(const QString &baseFolder, const QString &keptName, const ProgramFolders &folders)
+{
+    return restoreKeptCopy(baseFolder, folders, [&](const QString &) {
+        for (const KeptCrosshair &kept : KeptCrosshairs(baseFolder, folders)) {
+            if (QFileInfo(kept.path).fileName() == keptName)
+                return ResultOf<KeptCrosshair>::success(kept);
+        }
+        return ResultOf<KeptCrosshair>::failure(
+            CrosshairText::tr("The kept crosshair %1 is no longer there, so nothing was restored").arg(keptName));
+    });
 }
 
 namespace {

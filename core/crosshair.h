@@ -66,9 +66,10 @@ struct CrosshairChange
 };
 
 // Each operation that replaces or removes an installed crosshair first keeps
-// a copy of it in the settings folder's backup folder (see backup.h) and
+// a copy of it in the base folder's kept-copies folder (see keptcopies.h,
+// backup.h), records where the crosshair it puts in place came from, and
 // stops, touching nothing, when that copy cannot be made. Each holds the
-// OperationLock of the base folder and of the settings folder for its whole
+// OperationLock of the base folder and of the kept copies' folder for its whole
 // run, so operations of several Vantori processes on one base folder take
 // turns; one that cannot have the lock within a few seconds changes nothing
 // and says that another Vantori is at work. Holding it, an operation first
@@ -98,6 +99,16 @@ ResultOf<CrosshairChange> InstallDefaultCrosshair(const QString &baseFolder, con
 // the same way as InstallThisCrosshair, keeping a copy of what it replaces:
 // two restores in a row swap back and forth.
 ResultOf<CrosshairChange> RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders);
+
+// Installs number `number` (1 = the newest) of baseFolder's kept copies as
+// KeptCrosshairs lists them, the same way.
+ResultOf<CrosshairChange> RestoreKeptCrosshair(const QString &baseFolder, int number, const ProgramFolders &folders);
+
+// Installs the kept copy of baseFolder named `keptName` (its file name), the
+// same way: for a list the player picked from, which may be out of date by
+// the time the pick is made.
+ResultOf<CrosshairChange> RestoreKeptCrosshair(const QString &baseFolder, const QString &keptName,
+                                               const ProgramFolders &folders);
 
 // What the player is told, besides what every install or removal says,
 // when the base folder holds several crosshair files: their names, and that

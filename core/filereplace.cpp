@@ -1,5 +1,6 @@
 #include "filereplace.h"
 
+#include "contentdigest.h"
 #include "programfolders.h"
 #include "safefile.h"
 
@@ -22,6 +23,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace vantori {
@@ -73,6 +78,7 @@ struct NewName
 {
     ReplaceResult result;
     bool taken = false;
+    bool otherFileSystem = false; // the name is on another file system
 };
 
 // Gives `from` the name `to` unless `to` is taken. Where the file system
@@ -102,7 +108,12 @@ NewName renameNew(const QString &from, const QString &to)
     if (ok)
         return {};
     const bool taken = isAlreadyTaken();
-    return {targetFailure(osReason()), taken};
+#ifdef Q_OS_WIN
+    const bool otherFileSystem = GetLastError() == ERROR_NOT_SAME_DEVICE;
+#else
+    const bool otherFileSystem = errno == EXDEV;
+#endif
+    return {targetFailure(osReason()), taken, otherFileSystem};
 }
 
 ReplaceResult syncToDisk(QFile &file)
@@ -193,18 +204,40 @@ ReplaceResult writeAll(QFile &out, QByteArrayView data)
     return {};
 }
 
+// Copies the bytes and takes their digest on the way, which costs next to
+// nothing while they are in hand.
 ReplaceResult copyContent(QFile &in, QFile &out)
 {
     QByteArray buffer;
+    ContentDigest digest;
     for (;;) {
         buffer = in.read(kChunkBytes);
         if (in.error() != QFileDevice::NoError)
             return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
-        if (buffer.isEmpty())
-            return {};
+        if (buffer.isEmpty()) {
+            ReplaceResult done;
+            done.digest = digest.text();
+            return done;
+        }
+        digest.add(buffer);
         if (ReplaceResult written = writeAll(out, buffer); !written.ok)
             return written;
     }
+}
+
+// Gives `out` the content of `in` as a reflink (FICLONE): the blocks are
+// shared until either file is written, so nothing is read or written now.
+// False where the file system has no reflinks, or the two lie on different
+// ones.
+bool reflink(QFile &in, QFile &out)
+{
+#ifdef Q_OS_LINUX
+    return ::ioctl(out.handle(), FICLONE, in.handle()) == 0;
+#else
+    Q_UNUSED(in);
+    Q_UNUSED(out);
+    return false;
+#endif
 }
 
 // Gives `out`, just created with the permissions of a new file, no more
@@ -229,6 +262,34 @@ ReplaceResult copyLimited(QFile &in, QFile &out)
     if (ReplaceResult limited = limitPermissions(in, out); !limited.ok)
         return limited;
     return copyContent(in, out);
+}
+
+// copyLimited, by a reflink where the file system can.
+ReplaceResult cloneOrCopyLimited(QFile &in, QFile &out)
+{
+    if (ReplaceResult limited = limitPermissions(in, out); !limited.ok)
+        return limited;
+    if (reflink(in, out)) {
+        ReplaceResult cloned;
+        cloned.made = ReplaceResult::Made::Reflink;
+        return cloned;
+    }
+    return copyContent(in, out);
+}
+
+// Whether a hard link to the open file `in` could be changed by no one but
+// this user: a regular file of ours, with no other name (no link someone
+// else made beforehand) and no write permission for group or others.
+bool ownedAlone(QFile &in)
+{
+#ifndef Q_OS_WIN
+    struct stat st = {};
+    return ::fstat(in.handle(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
+           && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+#else
+    Q_UNUSED(in);
+    return false;
+#endif
 }
 
 // Sources are opened as OpenRegularFile opens them: a pipe or a device is
@@ -257,19 +318,23 @@ bool IsStagingFileName(const QString &name)
 
 namespace {
 
+enum class Flush { ToDisk, No };
+
 // Writes through `fill` into a fresh file in targetFolder, flushes it to disk
-// and hands it to `publish` to be given its final name; removes the fresh
-// file on any failure. The result is publish's when all went well.
+// (unless told not to) and hands it to `publish` to be given its final
+// name; removes the fresh file on any failure. The result is publish's
+// when all went well.
 template<typename Fill, typename Publish>
-ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish)
+ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish, Flush flush = Flush::ToDisk)
 {
     QFile out;
     QString staging;
     if (ReplaceResult opened = openStagingFile(targetFolder, out, &staging); !opened.ok)
         return opened;
 
-    ReplaceResult result = fill(out);
-    if (result.ok)
+    const ReplaceResult filled = fill(out);
+    ReplaceResult result = filled;
+    if (result.ok && flush == Flush::ToDisk)
         result = syncToDisk(out);
     out.close();
     if (result.ok)
@@ -279,7 +344,10 @@ ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publis
         RemoveFile(staging, &ignored);
         return result;
     }
-    syncFolder(targetFolder);
+    if (flush == Flush::ToDisk)
+        syncFolder(targetFolder);
+    result.digest = filled.digest;
+    result.made = filled.made;
     return result;
 }
 
@@ -354,12 +422,20 @@ ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targ
     QFile in;
     if (ReplaceResult opened = openSource(in, source); !opened.ok)
         return opened;
-    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyLimited(in, out); });
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return cloneOrCopyLimited(in, out); });
 }
 
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName)
 {
     return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return writeAll(out, content); });
+}
+
+ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
+                                            const QString &targetName)
+{
+    return writeThroughStaging(
+        targetFolder, [&](QFile &out) { return writeAll(out, content); },
+        [&](const QString &staging) { return renameOver(staging, JoinPath(targetFolder, targetName)); }, Flush::No);
 }
 
 ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names)
@@ -370,6 +446,100 @@ ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, 
         return opened;
     return writeThroughStaging(
         targetFolder, [&](QFile &out) { return copyLimited(in, out); }, publishUnder(targetFolder, names));
+}
+
+namespace {
+
+// Gives the open file `in` one more name, the first free one of `names` in
+// targetFolder. By the descriptor, not the path: what was checked is what
+// gets linked, even if the path changes meanwhile. Needs /proc.
+ReplaceResult linkToNewName(QFile &in, const QString &targetFolder, const QStringList &names)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(in.handle());
+    for (const QString &name : names) {
+        const QByteArray target = EncodeFileName(JoinPath(targetFolder, name));
+        if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            syncFolder(targetFolder);
+            ReplaceResult linked;
+            linked.name = name;
+            linked.made = ReplaceResult::Made::HardLink;
+            return linked;
+        }
+        if (errno != EEXIST)
+            return targetFailure(osReason());
+    }
+    return targetFailure(osReason());
+#else
+    Q_UNUSED(in);
+    Q_UNUSED(targetFolder);
+    Q_UNUSED(names);
+    return targetFailure(QStringLiteral("no links"));
+#endif
+}
+
+// What the reflink attempt below hands back when there are no reflinks:
+// no failure of anything, only a reason to try the next way.
+ReplaceResult noReflink()
+{
+    return ReplaceResult::failure(ReplaceResult::Side::None, QString());
+}
+
+} // namespace
+
+ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink)
+{
+    Q_ASSERT(!names.isEmpty());
+    QFile in;
+    if (ReplaceResult opened = openSource(in, source); !opened.ok)
+        return opened;
+    ReplaceResult cloned = writeThroughStaging(
+        targetFolder,
+        [&](QFile &out) {
+            if (ReplaceResult limited = limitPermissions(in, out); !limited.ok)
+                return limited;
+            if (!reflink(in, out))
+                return noReflink();
+            ReplaceResult done;
+            done.made = ReplaceResult::Made::Reflink;
+            return done;
+        },
+        publishUnder(targetFolder, names));
+    if (cloned.ok || cloned.side != ReplaceResult::Side::None)
+        return cloned;
+    if (mayLink && ownedAlone(in)) {
+        // Any failure (another file system, no /proc, links not allowed)
+        // leaves a copy to be made.
+        if (ReplaceResult linked = linkToNewName(in, targetFolder, names); linked.ok)
+            return linked;
+    }
+    return writeThroughStaging(
+        targetFolder, [&](QFile &out) { return copyLimited(in, out); }, publishUnder(targetFolder, names));
+}
+
+ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names)
+{
+    Q_ASSERT(!names.isEmpty());
+    NewName moved;
+    for (const QString &name : names) {
+        moved = renameNew(from, JoinPath(targetFolder, name));
+        if (moved.result.ok) {
+            syncFolder(targetFolder);
+            moved.result.name = name;
+            return moved.result;
+        }
+        if (!moved.taken)
+            break;
+    }
+    if (!moved.otherFileSystem)
+        return moved.result;
+    const QByteArray link = ReadLinkTarget(from);
+    ReplaceResult copied = link.isNull() ? CopyToNewFile(from, targetFolder, names)
+                                         : LinkToNewFile(link, targetFolder, names);
+    QString ignored;
+    if (copied.ok)
+        RemoveFile(from, &ignored);
+    return copied;
 }
 
 ReplaceResult ReplaceFileWithLink(const QByteArray &linkTarget, const QString &targetFolder, const QString &targetName)

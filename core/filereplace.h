@@ -18,12 +18,25 @@ namespace vantori {
 struct ReplaceResult
 {
     enum class Side { None, Source, Target };
+    // How the new file got its content.
+    enum class Made { Copy, Reflink, HardLink };
     bool ok = true;
     Side side = Side::None;
     QString reason;
-    QString name; // CopyToNewFile: the name the new file was given
+    QString name; // CopyToNewFile, KeepFileAsNew: the name the new file was given
+    // ContentDigest::text() of the bytes, when they passed through the
+    // program (a copy); empty for a reflink or a link.
+    QString digest;
+    Made made = Made::Copy;
 
-    static ReplaceResult failure(Side side, const QString &reason) { return {false, side, reason, QString()}; }
+    static ReplaceResult failure(Side side, const QString &reason)
+    {
+        ReplaceResult failed;
+        failed.ok = false;
+        failed.side = side;
+        failed.reason = reason;
+        return failed;
+    }
 };
 
 // Copies `source` byte for byte over targetFolder + separator + targetName. The fresh file is created
@@ -37,6 +50,12 @@ ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFo
 // Replaces targetFolder + separator + targetName with `content`, the same way.
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName);
 
+// The same without waiting for the disk: a crash soon after may leave the
+// old file, or on some file systems an empty one, but never part of the new
+// content under the name. For records that may be lost.
+ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
+                                            const QString &targetName);
+
 // Copies `source` into a fresh file in targetFolder, the same way, and gives
 // it the first of `names` that is not taken; an existing file is never
 // replaced, even by another process racing for the same name. The result
@@ -45,9 +64,25 @@ ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &tar
 // never readable by more users than the file it copies.
 ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names);
 
+// Keeps `source` in targetFolder under the first free one of `names`, as
+// CopyToNewFile does, by the cheapest means that leaves the kept file
+// unchanged by anything done to the source afterwards: a reflink (a copy
+// that shares the blocks until either is written, on file systems that
+// have them), else a hard link when `mayLink` and the source is ours alone
+// (a regular file of this user with no other link and no write permission
+// for anyone else; the caller then replaces it by rename, never writing it
+// in place), else a copy. A link has the source's own permissions, a copy
+// and a reflink no more than it.
+ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink);
+
+// Moves `from` into targetFolder under the first free one of `names`: a
+// rename, or across file systems a copy (a link as a link) whose original
+// is removed only once the copy is whole.
+ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names);
+
 // Replaces the target like ReplaceFileWithCopy, the new file taking the
-// permissions of `source` as CopyToNewFile gives them: for putting back a
-// kept copy.
+// permissions of `source` as CopyToNewFile gives them, by a reflink where
+// the file system has them: for putting back a kept copy.
 ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName);
 
 // Replaces the target with a symbolic link holding `linkTarget`, made under

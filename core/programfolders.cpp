@@ -49,6 +49,12 @@ QString UserSettingsFolder()
     return QDir::toNativeSeparators(generic + QStringLiteral("/Vantori"));
 }
 
+QString UserDataFolder()
+{
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::toNativeSeparators(generic + QStringLiteral("/Vantori"));
+}
+
 bool IniFolderWritable(const QString &programFolder)
 {
     // Without this, Windows answers from the read-only attribute alone and a

@@ -20,6 +20,10 @@ struct ProgramFolders
     // it: a system-wide install under /usr/bin, a read-only medium. Empty:
     // always the ini folder.
     QString userSettings;
+    // The player's own data folder (UserDataFolder()), where an installed
+    // copy keeps its kept crosshairs: they are data, not settings. Empty:
+    // they stay beside the startup file.
+    QString userData{};
 };
 
 // "\" on Windows, "/" elsewhere.
@@ -43,6 +47,12 @@ QString StartupFile(const QString &programFolder);
 // is AppConfigLocation for the application name "Vantori", the same for
 // every program of the package whatever name it runs under.
 QString UserSettingsFolder();
+
+// The player's own data folder: ~/.local/share/Vantori (or
+// $XDG_DATA_HOME/Vantori) on Linux, %LOCALAPPDATA%\Vantori on Windows: the
+// AppDataLocation of the application "Vantori", whatever name the running
+// program has.
+QString UserDataFolder();
 
 // Whether the ini folder beside the executable exists and the program may
 // write in it, by the file system's own answer for this process (a read-only

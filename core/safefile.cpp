@@ -1,6 +1,7 @@
 #include "safefile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -199,6 +200,19 @@ QString SpecialFileKind(const QString &path)
     return kindOfMode(st.st_mode);
 }
 
+QString FileIdentity(const QString &path)
+{
+    struct stat st = {};
+    if (::lstat(EncodeFileName(path).constData(), &st) != 0)
+        return {};
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(quint64(st.st_dev))
+        .arg(quint64(st.st_ino))
+        .arg(qint64(st.st_size))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
+}
+
 QByteArray ReadLinkTarget(const QString &path)
 {
     const QByteArray name = EncodeFileName(path);
@@ -258,6 +272,17 @@ QString SpecialFileKind(const QString &path)
 {
     Q_UNUSED(path);
     return {};
+}
+
+QString FileIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return QStringLiteral("%1:%2:%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch());
 }
 
 QByteArray ReadLinkTarget(const QString &path)

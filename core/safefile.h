@@ -41,6 +41,13 @@ bool RemoveFile(const QString &path, QString *reason);
 // Whether anything, a link to nothing included, is at `path`.
 bool EntryExists(const QString &path);
 
+// What tells one state of a file from another without reading it: its
+// device, inode, size and modification time to the nanosecond, as text; of
+// a link itself, not of what it leads to. Empty when nothing is at `path`.
+// Every write changes it, and no one but the file's owner can set the time
+// back.
+QString FileIdentity(const QString &path);
+
 // The text of symbolic link `path` as the system stores it, or a null
 // array when it is not a link.
 QByteArray ReadLinkTarget(const QString &path);

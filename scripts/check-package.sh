@@ -201,14 +201,17 @@ if [ -x "$PREFIX/bin/vantori-cli" ]; then
     status_out="$(HOME="$WORK/home" XDG_CONFIG_HOME="$config" "$PREFIX/bin/vantori-cli" status)" \
         || fail "the installed vantori-cli status failed"
     grep -qF "$base" <<<"$status_out" || fail "the installed vantori-cli did not read $config: $status_out"
-    HOME="$WORK/home" XDG_CONFIG_HOME="$config" "$PREFIX/bin/vantori-cli" install "$ROOT/assets/banner.bmp" \
+    HOME="$WORK/home" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$WORK/cli-data" \
+        "$PREFIX/bin/vantori-cli" install "$ROOT/assets/banner.bmp" \
         >/dev/null || fail "the installed vantori-cli install failed"
     cmp -s "$ROOT/assets/banner.bmp" "$base/h_reticle.bmp" || fail "vantori-cli install did not install the bitmap"
-    kept=("$config"/Vantori/backup/h_reticle-*.bmp)
+    # Kept copies are data: the data folder, one folder per base folder.
+    kept=("$WORK"/cli-data/Vantori/backup/*/h_reticle-*.bmp)
     [ -f "${kept[0]}" ] && cmp -s "$ROOT/assets/logo.bmp" "${kept[0]}" \
-        || fail "vantori-cli kept no copy of the replaced crosshair in $config/Vantori/backup"
+        || fail "vantori-cli kept no copy of the replaced crosshair in $WORK/cli-data/Vantori/backup"
+    [ ! -e "$config/Vantori/backup" ] || fail "vantori-cli kept its copies in the config folder"
     [ ! -e "$PREFIX/bin/ini" ] || fail "the installed vantori-cli made an ini folder beside itself"
-    echo "installed: vantori-cli reads and keeps its files in the config folder"
+    echo "installed: vantori-cli reads its setting from the config folder, keeps copies in the data folder"
 fi
 
 step "unpack the portable archive and start it"

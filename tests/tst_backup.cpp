@@ -66,7 +66,10 @@ private:
     QMap<QString, QByteArray> snapshot() const;
     void verifyBackupFolder() const;
     QString crosshair() const { return m_base + QStringLiteral("/h_reticle.bmp"); }
-    QString backupFolder() const { return m_program + QStringLiteral("/ini/backup"); }
+    // The base folder's own kept copies' folder, without a separator.
+    QString backupFolder() const { return CrosshairBackupFolder(m_base, m_folders).chopped(1); }
+    // The names in it, the record of the copies left out.
+    QStringList backupEntries() const;
     void mount(const QString &folder);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -163,7 +166,7 @@ QString TestBackup::tagOf(const QString &path)
 QString TestBackup::backupTags() const
 {
     QString tags;
-    for (const QString &path : CrosshairBackups(m_folders)) {
+    for (const QString &path : CrosshairBackups(m_base, m_folders)) {
         // A kept link is not followed: it may lead to a device.
         if (QFileInfo(path).isSymLink()) {
             tags += QLatin1Char('>');
@@ -193,17 +196,24 @@ QMap<QString, QByteArray> TestBackup::snapshot() const
     return files;
 }
 
+QStringList TestBackup::backupEntries() const
+{
+    QStringList names = fixture::entries(backupFolder());
+    names.removeOne(KeptCopyIndexName());
+    return names;
+}
+
 // The backup folder holds the listed copies and nothing else, named by
 // time, newest first.
 void TestBackup::verifyBackupFolder() const
 {
-    const QStringList backups = CrosshairBackups(m_folders);
+    const QStringList backups = CrosshairBackups(m_base, m_folders);
     QStringList names;
     for (const QString &path : backups) {
         QCOMPARE(QFileInfo(path).path(), backupFolder());
         names << QFileInfo(path).fileName();
     }
-    QStringList onDisk = fixture::entries(backupFolder());
+    QStringList onDisk = backupEntries();
     std::sort(onDisk.begin(), onDisk.end(), std::greater<QString>());
     QCOMPARE(onDisk, names);
 
@@ -358,11 +368,11 @@ void TestBackup::outcome()
 
     QCOMPARE(tagOf(result.value.keptCopy), kept);
     if (!kept.isEmpty())
-        QCOMPARE(result.value.keptCopy, CrosshairBackups(m_folders).first());
+        QCOMPARE(result.value.keptCopy, CrosshairBackups(m_base, m_folders).first());
     QCOMPARE(result.value.removed, removed);
     QCOMPARE(tagOf(result.value.restoredFrom), restored);
     if (!restored.isEmpty())
-        QVERIFY(CrosshairBackups(m_folders).contains(result.value.restoredFrom));
+        QVERIFY(CrosshairBackups(m_base, m_folders).contains(result.value.restoredFrom));
 }
 
 void TestBackup::copyIsNamedByTheTimeItWasKept()
@@ -373,9 +383,9 @@ void TestBackup::copyIsNamedByTheTimeItWasKept()
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
     const QDateTime after = QDateTime::currentDateTimeUtc();
 
-    const QStringList backups = CrosshairBackups(m_folders);
+    const QStringList backups = CrosshairBackups(m_base, m_folders);
     QCOMPARE(backups.size(), 1);
-    QCOMPARE(backups.first(), CrosshairBackupFolder(m_folders) + QFileInfo(backups.first()).fileName());
+    QCOMPARE(backups.first(), CrosshairBackupFolder(m_base, m_folders) + QFileInfo(backups.first()).fileName());
     const QDateTime kept = CrosshairBackupTime(backups.first());
     QVERIFY2(kept >= before && kept <= after, qPrintable(kept.toString(Qt::ISODateWithMs)));
     QVERIFY(!CrosshairBackupTime(m_source + QStringLiteral("/a.bmp")).isValid());
@@ -391,7 +401,7 @@ void TestBackup::newCopyFollowsACopyNamedLater()
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
 
-    const QStringList backups = CrosshairBackups(m_folders);
+    const QStringList backups = CrosshairBackups(m_base, m_folders);
     QCOMPARE(backups.size(), 2);
     QCOMPARE(QFileInfo(backups.at(0)).fileName(), QStringLiteral("h_reticle-21000101-000000-000.bmp"));
     QCOMPARE(fixture::readFile(backups.at(0)), content('a'));
@@ -413,7 +423,7 @@ void TestBackup::pruningLeavesOtherFilesAlone()
     for (char tag = 'a'; tag <= 'l'; ++tag)
         QVERIFY(InstallThisCrosshair(m_source, QLatin1Char(tag) + QStringLiteral(".bmp"), m_base, m_folders).ok);
 
-    QCOMPARE(CrosshairBackups(m_folders).size(), kKeptCrosshairBackups);
+    QCOMPARE(CrosshairBackups(m_base, m_folders).size(), kKeptCrosshairBackups);
     for (const QString &name : others)
         QCOMPARE(fixture::readFile(backupFolder() + QLatin1Char('/') + name), QByteArray("kept by the player"));
 }
@@ -465,7 +475,7 @@ void TestBackup::linkedCrosshairIsKeptAsALink()
     const auto installed = InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders);
     QVERIFY2(installed.ok, qPrintable(installed.message));
     QCOMPARE(fixture::readFile(crosshair()), content('a'));
-    const QStringList backups = CrosshairBackups(m_folders);
+    const QStringList backups = CrosshairBackups(m_base, m_folders);
     QCOMPARE(backups.size(), 1);
     // The same text, whatever it leads to from where it now is.
     const auto linkText = [](const QString &path) {
@@ -515,7 +525,7 @@ void TestBackup::keptCopyIsNoMoreReadableThanItsCrosshair()
     QVERIFY2(restored.ok, qPrintable(restored.message));
 
     struct stat st = {};
-    const QStringList backups = CrosshairBackups(m_folders);
+    const QStringList backups = CrosshairBackups(m_base, m_folders);
     QCOMPARE(backups.size(), 2);
     QCOMPARE(::stat(QFile::encodeName(backups.last()).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), kept);
@@ -538,12 +548,12 @@ void TestBackup::copyNamedForTheLastMomentIsOrderedAndPruned()
     for (char tag = 'a'; tag <= 'l'; ++tag)
         QVERIFY(InstallThisCrosshair(m_source, QLatin1Char(tag) + QStringLiteral(".bmp"), m_base, m_folders).ok);
 
-    const QStringList backups = CrosshairBackups(m_folders);
+    const QStringList backups = CrosshairBackups(m_base, m_folders);
     QCOMPARE(backups.size(), kKeptCrosshairBackups);
     QCOMPARE(backups.first(), last);
     QCOMPARE(backupTags(), QStringLiteral("?kjihgfedc"));
     const QRegularExpression format(QStringLiteral("^h_reticle-\\d{8}-\\d{6}-\\d{3}\\.bmp$"));
-    for (const QString &name : fixture::entries(backupFolder()))
+    for (const QString &name : backupEntries())
         QVERIFY2(format.match(name).hasMatch(), qPrintable(name));
 }
 

@@ -2,6 +2,7 @@
 #include "crosshair.h"
 #include "crosshairvariants.h"
 #include "fixture.h"
+#include "keptcopies.h"
 #include "operationlock.h"
 #include "programfolders.h"
 #include "startupfile.h"
@@ -12,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +69,7 @@ private slots:
     void setBase();
     void statusJson_data();
     void statusJson();
+    void listShowsNumberTimeAndSource();
     void usesTheIniFolderBesideItself();
     void usesTheUserSettingsFolderWithoutAnIniFolder();
 
@@ -178,10 +182,9 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
         }
         if (step.startsWith(QLatin1String("kept:"))) {
             const QStringList parts = step.split(u':');
-            QVERIFY(QDir().mkpath(CrosshairBackupFolder(m_folders)));
-            QVERIFY(
-                QFile::copy(m_bitmaps + u'/' + parts.at(2),
-                            CrosshairBackupFolder(m_folders) + QStringLiteral("h_reticle-%1.bmp").arg(parts.at(1))));
+            QVERIFY(QDir().mkpath(KeptCopiesFolder(m_folders)));
+            QVERIFY(QFile::copy(m_bitmaps + u'/' + parts.at(2),
+                                KeptCopiesFolder(m_folders) + QStringLiteral("h_reticle-%1.bmp").arg(parts.at(1))));
             continue;
         }
         const ResultOf<CrosshairChange> installed = InstallThisCrosshair(m_bitmaps, step, m_base, m_folders);
@@ -262,6 +265,7 @@ QProcess *TestCli::run(const QString &program, const QStringList &arguments, con
     // The program falls back to the user's settings folder; never the real one.
     QProcessEnvironment isolated = QProcessEnvironment::systemEnvironment();
     isolated.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
+    isolated.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/data"));
     for (const QString &name : environment.keys())
         isolated.insert(name, environment.value(name));
     m_process->setProcessEnvironment(isolated);
@@ -408,6 +412,28 @@ void TestCli::command_data()
                                             QStringLiteral(" as {base}/h_reticle.bmp."), QStringLiteral("is kept as ")}
                              << QString() << "pick"
                              << "none" << 2;
+    QTest::newRow("restore N") << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp"),
+                                              QStringLiteral("junk.bmp")}
+                               << saved << args({"restore", "2"}) << 0
+                               << QStringList{QStringLiteral("Restored the crosshair kept on "),
+                                              QStringLiteral("is kept as ")}
+                               << QString() << "pick"
+                               << "none" << 3;
+    QTest::newRow("restore N past the end")
+        << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp")} << saved << args({"restore", "5"}) << 1
+        << none
+        << QStringLiteral("There is no kept crosshair number 5 of {base}: the list of its kept crosshairs holds 1")
+        << "old"
+        << "none" << 1;
+    QTest::newRow("list with nothing kept")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"list"}) << 0
+        << QStringList{QStringLiteral("No crosshair of {base} has been kept.\n")} << QString() << "old"
+        << "none" << 0;
+    QTest::newRow("list of another base folder")
+        << QStringList{QStringLiteral("pick.bmp"), QStringLiteral("old.bmp")} << saved
+        << args({"list", "--base", "{other}"}) << 0
+        << QStringList{QStringLiteral("No crosshair of {other} has been kept.\n")} << QString() << "old"
+        << "none" << 1;
     QTest::newRow("restore with nothing kept")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"restore"}) << 1 << none
         << QStringLiteral("No earlier crosshair has been kept in ") << "old"
@@ -580,6 +606,13 @@ void TestCli::command_data()
              QStringLiteral("too many arguments for install: b.bmp"));
     usageRow("default with an argument", args({"default", "now"}),
              QStringLiteral("too many arguments for default: now"));
+    usageRow("restore with a word", args({"restore", "last"}),
+             QStringLiteral("restore takes the number of a kept crosshair (1 is the newest), not \"last\""));
+    usageRow("restore 0", args({"restore", "0"}),
+             QStringLiteral("restore takes the number of a kept crosshair (1 is the newest), not \"0\""));
+    usageRow("restore with two numbers", args({"restore", "1", "2"}),
+             QStringLiteral("too many arguments for restore: 2"));
+    usageRow("list with an argument", args({"list", "all"}), QStringLiteral("too many arguments for list: all"));
     usageRow("unknown option", args({"status", "--forcefully"}), QStringLiteral("Unknown option 'forcefully'."));
     usageRow("--force with status", args({"status", "--force"}), QStringLiteral("--force goes only with install"));
     usageRow("--base without DIR", args({"status", "--base"}), QStringLiteral("Missing value after '--base'."));
@@ -648,7 +681,7 @@ void TestCli::command()
         for (const QString &name : fixture::entries(m_base))
             QVERIFY2(!IsCrosshairFileName(name) || name == CrosshairFileName(), qPrintable(name));
     }
-    QCOMPARE(CrosshairBackups(m_folders).size(), kept);
+    QCOMPARE(CrosshairBackups(m_base, m_folders).size() + CrosshairBackups(m_other, m_folders).size(), kept);
     QCOMPARE(startupContent(), startup);
     // No message floods the terminal, whatever the files hold.
     QVERIFY2(stdErr.size() < 1024, qPrintable(QString::number(stdErr.size())));
@@ -895,9 +928,9 @@ void TestCli::statusJson_data()
                                  << QStringLiteral(R"({"version": 1, %1, "crosshair": null,
             "keptCopies": [
                 {"path": "{program}/ini/backup/h_reticle-20261224-100000-000.bmp", "time": "2026-12-24T10:00:00.000Z",
-                 "size": 3000},
+                 "size": 3000, "source": null, "installed": null},
                 {"path": "{program}/ini/backup/h_reticle-20261223-093015-250.bmp", "time": "2026-12-23T09:30:15.250Z",
-                 "size": 20}]})")
+                 "size": 20, "source": null, "installed": null}]})")
                                         .arg(fromStartupFile);
 }
 
@@ -930,6 +963,50 @@ void TestCli::statusJson()
         QCOMPARE(stdErr, QStringLiteral("vantori-cli: ") + printed[u"base"][u"problem"].toString() + u'\n');
 }
 
+// One line a copy, newest first: its number, the local time it was
+// installed, the file it was installed from; "restore N" takes that number.
+void TestCli::listShowsNumberTimeAndSource()
+{
+    fixture::writeFile(m_bitmaps + QStringLiteral("/red-dot.bmp"), kJunk);
+    QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_base), m_folders).ok);
+    for (const char *name : {"pick.bmp", "red-dot.bmp", "old.bmp"})
+        QVERIFY(InstallThisCrosshair(m_bitmaps, QString::fromLatin1(name), m_base, m_folders).ok);
+    const QString program = copyProgramInto(m_program);
+
+    QProcess *cli = run(program, {QStringLiteral("list")});
+    QCOMPARE(cli->exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(cli->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
+    const QStringList expected{QStringLiteral("^ 1  %1  red-dot\\.bmp$").arg(time),
+                               QStringLiteral("^ 2  %1  pick\\.bmp$").arg(time)};
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(QRegularExpression(expected.at(i)).match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+    // Local time, to the second, of the install it names.
+    const QDateTime installed = KeptCrosshairTime(KeptCrosshairs(m_base, m_folders).first());
+    QVERIFY2(lines.first().contains(installed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+             qPrintable(lines.first()));
+
+    // status --json says the same of each copy.
+    cli = run(program, {QStringLiteral("status"), QStringLiteral("--json")});
+    const QJsonObject newest = QJsonDocument::fromJson(cli->readAllStandardOutput())
+                                   .object()
+                                   .value(QStringLiteral("keptCopies"))
+                                   .toArray()
+                                   .first()
+                                   .toObject();
+    QCOMPARE(newest.value(QStringLiteral("source")).toString(), QStringLiteral("red-dot.bmp"));
+    QCOMPARE(QDateTime::fromString(newest.value(QStringLiteral("installed")).toString(), Qt::ISODateWithMs), installed);
+
+    cli = run(program, {QStringLiteral("restore"), QStringLiteral("2")});
+    QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
+    QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
+    cli = run(program, {QStringLiteral("list")});
+    const QString after = QString::fromUtf8(cli->readAllStandardOutput());
+    QVERIFY2(after.contains(QStringLiteral("  old.bmp\n")) && after.startsWith(QStringLiteral(" 1  ")),
+             qPrintable(after));
+}
+
 void TestCli::usesTheIniFolderBesideItself()
 {
     // A copy of the program in a folder of its own finds the startup file
@@ -943,14 +1020,15 @@ void TestCli::usesTheIniFolderBesideItself()
     QProcess *cli = run(copyProgramInto(folder), {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")});
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
-    QCOMPARE(CrosshairBackups(folders).size(), 1);
-    QCOMPARE(fixture::readFile(CrosshairBackups(folders).first()), kOld);
+    QCOMPARE(CrosshairBackups(m_base, folders).size(), 1);
+    QCOMPARE(fixture::readFile(CrosshairBackups(m_base, folders).first()), kOld);
 }
 
 void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
 {
     // Installed system-wide, the program has no ini folder beside it: the
-    // setting and the kept copies live in the player's settings folder.
+    // setting lives in the player's settings folder, the kept copies in the
+    // player's data folder.
     const QString folder = m_root + QStringLiteral("/usr/bin");
     const QString settings = m_root + QStringLiteral("/config/Vantori");
     QVERIFY(QDir().mkpath(folder));
@@ -962,11 +1040,14 @@ void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
     const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
-    const QStringList kept = fixture::entries(settings + QStringLiteral("/backup"));
+    const QString keptFolder = m_root + QStringLiteral("/data/Vantori/backup/")
+                               + KeptCopiesFolderName(QDir::toNativeSeparators(m_base));
+    QStringList kept = fixture::entries(keptFolder);
+    kept.removeOne(KeptCopyIndexName());
     QCOMPARE(kept.size(), 1);
-    QVERIFY2(stdOut.contains(QStringLiteral("is kept as %1/backup/%2.").arg(settings, kept.first())),
-             qPrintable(stdOut));
-    QCOMPARE(fixture::readFile(settings + QStringLiteral("/backup/") + kept.first()), kOld);
+    QVERIFY2(stdOut.contains(QStringLiteral("is kept as %1/%2.").arg(keptFolder, kept.first())), qPrintable(stdOut));
+    QCOMPARE(fixture::readFile(keptFolder + QLatin1Char('/') + kept.first()), kOld);
+    QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/backup")));
     QCOMPARE(fixture::entries(folder), QStringList{QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName()});
 }
 

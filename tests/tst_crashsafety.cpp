@@ -169,7 +169,7 @@ void TestCrashSafety::stagingFilesOfKilledRunsAreCleanedUp()
     for (const QString &name : others)
         fixture::writeFile(base + QLatin1Char('/') + name, "the player's");
     const vantori::ProgramFolders folders{program, QString()};
-    const QString backups = vantori::CrosshairBackupFolder(folders);
+    const QString backups = vantori::CrosshairBackupFolder(base, folders);
 
     QRandomGenerator random(20261224);
     int mostLeft = 0;

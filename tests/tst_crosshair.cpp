@@ -2,6 +2,7 @@
 #include "crosshair.h"
 #include "filereplace.h"
 #include "fixture.h"
+#include "keptcopies.h"
 #include "programfolders.h"
 #include "safefile.h"
 #include "tempmount.h"
@@ -159,8 +160,10 @@ void TestCrosshair::verifyNoStagingLeft() const
     QStringList ini = fixture::entries(m_ini);
     ini.removeOne(QStringLiteral("backup"));
     QVERIFY2(ini.isEmpty() || ini == QStringList{QStringLiteral("pick.bmp")}, qPrintable(ini.join(u',')));
-    for (const QString &name : fixture::entries(m_ini + QStringLiteral("/backup")))
-        QVERIFY2(!name.startsWith(StagingPrefix()), qPrintable(name));
+    for (const QString &folder : {m_ini + QStringLiteral("/backup"), CrosshairBackupFolder(m_base, m_folders)}) {
+        for (const QString &name : fixture::entries(folder))
+            QVERIFY2(!name.startsWith(StagingPrefix()), qPrintable(name));
+    }
     for (const QString &name : fixture::entries(m_base)) {
         const bool staging = name.startsWith(StagingPrefix()) && !name.contains(QLatin1String("stale"));
         QVERIFY2(!staging, qPrintable(name));
@@ -360,7 +363,7 @@ void TestCrosshair::layEntries(const QStringList &entries, QStringList *identiti
 QStringList TestCrosshair::keptIdentities() const
 {
     QStringList kept;
-    for (const QString &copy : CrosshairBackups(m_folders))
+    for (const QString &copy : CrosshairBackups(m_base, m_folders))
         kept << identity(copy);
     return kept;
 }

@@ -201,7 +201,9 @@ void TestInstallFaults::faults()
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
         QCOMPARE(fixture::readFile(m_crosshair), button == QLatin1String("Command2") ? fresh : QByteArray());
         if (how.contains(QLatin1String("links to")))
-            QVERIFY(QFileInfo(vantori::CrosshairBackups({m_fixture->programFolder, QString()}).value(0)).isSymLink());
+            QVERIFY(
+                QFileInfo(vantori::CrosshairBackups(m_fixture->base, {m_fixture->programFolder, QString()}).value(0))
+                    .isSymLink());
         return;
     }
     QCOMPARE(m_fixture->sink.warnings.size(), 1);

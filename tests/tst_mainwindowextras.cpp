@@ -48,6 +48,7 @@ private slots:
     void previewMenu();
     void previewBackground_data();
     void previewBackground();
+    void restoreMenuListsEveryKeptCopy();
     void toolTipsDescribeBitmaps();
     void crosshairNamedInOtherLetterCases_data();
     void crosshairNamedInOtherLetterCases();
@@ -266,6 +267,60 @@ void TestMainWindowExtras::previewBackground()
     QCOMPARE(frame->grab().toImage(), before);
 }
 
+// "Restore" lists the kept copies of the base folder in effect, newest
+// first, by what each was installed from; picking one puts it back.
+void TestMainWindowExtras::restoreMenuListsEveryKeptCopy()
+{
+    const QString first = m_fixture->saveBitmap(QStringLiteral("first.bmp"), 12, 10);
+    m_fixture->saveBitmap(QStringLiteral("second.bmp"), 30, 20, Qt::green);
+    m_fixture->saveBitmap(QStringLiteral("third.bmp"), 8, 8, Qt::blue);
+    m_fixture->startAtMainWindow();
+    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    auto *menu = main()->findChild<QMenu *>(QStringLiteral("restoreMenu"));
+    QVERIFY(menu);
+    QVERIFY(frame->actions().contains(menu->menuAction()));
+    QCOMPARE(menu->menuAction()->text(), QStringLiteral("Restore"));
+    // Filled as it opens.
+    const auto open = [&] { menu->popup(main()->mapToGlobal(QPoint(10, 10))); };
+
+    open();
+    QTRY_VERIFY(menu->isVisible());
+    QList<QAction *> items = menu->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->text(), QStringLiteral("No crosshair has been kept"));
+    QVERIFY(!items.first()->isEnabled());
+    menu->hide();
+
+    for (const char *name : {"first.bmp", "second.bmp", "third.bmp"}) {
+        QTRY_VERIFY(file1()->fileNames().contains(QString::fromLatin1(name)));
+        QVERIFY(file1()->selectFileName(QString::fromLatin1(name)));
+        WindowFixture::click(main(), "Command2");
+    }
+    open();
+    QTRY_VERIFY(menu->isVisible());
+    items = menu->actions();
+    QCOMPARE(items.size(), 2);
+    QVERIFY2(items.at(0)->text().startsWith(QStringLiteral("second.bmp, installed ")), qPrintable(items.at(0)->text()));
+    QVERIFY2(items.at(1)->text().startsWith(QStringLiteral("first.bmp, installed ")), qPrintable(items.at(1)->text()));
+    for (QAction *item : items)
+        QVERIFY(!item->icon().isNull());
+
+    items.at(1)->trigger();
+    menu->hide();
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+    QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(first));
+    QVERIFY(picture1()->isVisible());
+    QCOMPARE(picture1()->pixmap().size(), QSize(12, 10));
+    QCOMPARE(frame->title(), QStringLiteral("Preview - installed"));
+    // What it replaced is kept, and listed first.
+    open();
+    QTRY_VERIFY(menu->isVisible());
+    items = menu->actions();
+    QCOMPARE(items.size(), 3);
+    QVERIFY2(items.at(0)->text().startsWith(QStringLiteral("third.bmp, installed ")), qPrintable(items.at(0)->text()));
+    menu->hide();
+}
+
 void TestMainWindowExtras::toolTipsDescribeBitmaps()
 {
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 64, 64);
@@ -415,7 +470,7 @@ void TestMainWindowExtras::crosshairNamedInOtherLetterCases()
     // Every file the game might have drawn is among the kept copies (the
     // installed one was removed by hand).
     QStringList kept;
-    for (const QString &copy : vantori::CrosshairBackups({m_fixture->programFolder, QString()}))
+    for (const QString &copy : vantori::CrosshairBackups(m_fixture->base, {m_fixture->programFolder, QString()}))
         kept << QString::fromLatin1(fixture::readFile(copy).toHex());
     QVERIFY(kept.contains(QString::fromLatin1(fixture::readFile(drawn).toHex())));
     if (names.size() > 1)

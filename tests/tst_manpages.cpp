@@ -121,9 +121,11 @@ void TestManPages::page()
 
     // The files are where the programs keep them, and the variables that move them are given.
     const QString files = page.value(QStringLiteral("FILES")).join(u'\n');
-    for (const char *place : {"ini/startup.vtr", "$XDG_CONFIG_HOME/Vantori/startup.vtr", "backup/h_reticle"})
+    for (const char *place : {"ini/startup.vtr", "$XDG_CONFIG_HOME/Vantori/startup.vtr", "ini/backup/",
+                              "$XDG_DATA_HOME/Vantori/backup/", "/h_reticle-", "kept-copies.json"})
         QVERIFY2(files.contains(QString::fromUtf8(place)), place);
-    QVERIFY(tags(page.value(QStringLiteral("ENVIRONMENT"))).contains(QStringLiteral(".B XDG_CONFIG_HOME")));
+    for (const char *variable : {".B XDG_CONFIG_HOME", ".B XDG_DATA_HOME"})
+        QVERIFY2(tags(page.value(QStringLiteral("ENVIRONMENT"))).contains(QString::fromUtf8(variable)), variable);
 
     if (QStandardPaths::findExecutable(QStringLiteral("groff")).isEmpty())
         QSKIP("groff is not installed: the page was not rendered");

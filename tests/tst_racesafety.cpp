@@ -69,6 +69,7 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path() + QStringLiteral("/data"));
 
     int replaced = 0;
     int kept = 0;
@@ -76,7 +77,7 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
     for (int round = 0; round < rounds; ++round) {
         // Ten copies are kept; a round makes fewer, so that none it relies
         // on is pruned. The promise is checked round by round.
-        for (const QString &path : CrosshairBackups(folders))
+        for (const QString &path : CrosshairBackups(base, folders))
             QVERIFY(QFile::remove(path));
         QList<QByteArray> everInPlace;
         if (QFileInfo::exists(crosshair))
@@ -116,7 +117,7 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
 
         const QByteArray last = QFileInfo::exists(crosshair) ? fixture::readFile(crosshair) : QByteArray();
         QSet<QByteArray> copies;
-        for (const QString &path : CrosshairBackups(folders)) {
+        for (const QString &path : CrosshairBackups(base, folders)) {
             const QByteArray copy = fixture::readFile(path);
             QVERIFY2(!copies.contains(copy), qPrintable(QStringLiteral("round %1 kept a crosshair twice").arg(round)));
             copies.insert(copy);
@@ -130,7 +131,7 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
                                                           .arg(round)
                                                           .arg(QString::fromLatin1(one.left(40)))));
         }
-        for (const QString &folder : {base, CrosshairBackupFolder(folders)}) {
+        for (const QString &folder : {base, CrosshairBackupFolder(base, folders)}) {
             for (const QString &name : fixture::entries(folder))
                 QVERIFY2(!name.startsWith(StagingPrefix()), qPrintable(folder + QLatin1Char('/') + name));
         }

@@ -346,17 +346,18 @@ void TestStartupLocation::userSettingsFolderIgnoresTheProgramName()
 
 void TestStartupLocation::keptCrosshairsFollowTheStartupFile()
 {
-    QCOMPARE(CrosshairBackupFolder(m_folders), ini() + QStringLiteral("/backup/"));
+    QCOMPARE(KeptCopiesFolder(m_folders), ini() + QStringLiteral("/backup/"));
 
     // Installed: the copy goes to the configuration folder, nothing beside the program.
     QVERIFY(QDir(ini()).removeRecursively());
-    const QString crosshair = m_dir->path() + QStringLiteral("/h_reticle.bmp");
+    const QString base = m_dir->path();
+    const QString crosshair = CrosshairFile(base);
     fixture::writeFile(crosshair, fixture::pattern('c', 300));
     const ResultOf<QString> kept = KeepCrosshairBackup(crosshair, m_folders);
     QVERIFY2(kept.ok, qPrintable(kept.message));
-    QCOMPARE(QFileInfo(kept.value).path(), m_config + QStringLiteral("/backup"));
+    QCOMPARE(QFileInfo(kept.value).path(), m_config + QStringLiteral("/backup/") + KeptCopiesFolderName(base));
     QCOMPARE(fixture::readFile(kept.value), fixture::pattern('c', 300));
-    QCOMPARE(CrosshairBackups(m_folders), QStringList{kept.value});
+    QCOMPARE(CrosshairBackups(base, m_folders), QStringList{kept.value});
     QVERIFY(!QFileInfo::exists(ini()));
 }
 

@@ -4,7 +4,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/backup.cpp" line="+102"/>
+        <location filename="../core/backup.cpp" line="+67"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: %2 ist eine Datei, kein Ordner</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: Der Ordner %2 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+60"/>
         <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
         <translation>%1 konnte für die Sicherungskopie nicht gelesen werden, daher wurde nichts geändert: %2</translation>
     </message>
@@ -237,54 +237,17 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+67"/>
+        <location filename="../cli/commandline.cpp" line="+68"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
-                cannot read only with --force
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.
-Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
-        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
-ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
-
-Befehle:
-  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren;
-                   eine, die das Spiel nicht lesen kann, nur mit --force
-  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
-                   sein eigenes
-  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
-                   wiederherstellen
-  status           den Basisordner und das installierte Fadenkreuz anzeigen
-  find             die gefundenen Tribes-Installationen auflisten, die
-                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
-                   und wo er gefunden wurde
-  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
-                   Vantori tun
-
-Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.
-Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+53"/>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>unknown command &quot;%1&quot;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
@@ -299,7 +262,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>set-base braucht den zu speichernden ORDNER</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>too many arguments for %1: %2</source>
         <translation>zu viele Argumente für %1: %2</translation>
     </message>
@@ -339,12 +302,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>In %1 ist kein eigenes Fadenkreuz installiert: Tribes zeichnet bereits sein eigenes.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Restored the crosshair kept on %1 as %2.</source>
         <translation>Das am %1 aufbewahrte Fadenkreuz ist als %2 wiederhergestellt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+110"/>
+        <location filename="../cli/statusreport.cpp" line="+111"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
@@ -352,7 +315,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         </translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+126"/>
         <source>Crosshair: %1</source>
         <translation>Fadenkreuz: %1</translation>
     </message>
@@ -365,7 +328,56 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         </translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-127"/>
+        <location filename="../cli/commandline.cpp" line="-216"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
+                cannot read only with --force
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  restore N     put back number N of the list
+  list          list the base folder&apos;s kept crosshairs, newest (1) first:
+                number, time, and the file each was installed from
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
+ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
+
+Befehle:
+  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren;
+                   eine, die das Spiel nicht lesen kann, nur mit --force
+  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
+                   sein eigenes
+  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
+                   wiederherstellen
+  restore N        Nummer N der Liste wiederherstellen
+  list             die aufbewahrten Fadenkreuze des Basisordners auflisten,
+                   das neueste (1) zuerst: Nummer, Zeit und die Datei, aus
+                   der jedes installiert wurde
+  status           den Basisordner und das installierte Fadenkreuz anzeigen
+  find             die gefundenen Tribes-Installationen auflisten, die
+                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
+                   und wo er gefunden wurde
+  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
+                   Vantori tun
+
+Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.
+Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
+        <translation>restore erwartet die Nummer eines aufbewahrten Fadenkreuzes (1 ist das neueste), nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>--base was given an empty folder</source>
         <translation>--base wurde ein leerer Ordner übergeben</translation>
     </message>
@@ -413,7 +425,17 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+45"/>
+        <source>(not known: kept as %1)</source>
+        <translation>(unbekannt: aufbewahrt als %1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No crosshair of %1 has been kept.</source>
+        <translation>Von %1 ist kein Fadenkreuz aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes wurde an den üblichen Orten nicht gefunden: Speichern Sie seinen Basisordner mit „vantori-cli set-base ORDNER“</translation>
     </message>
@@ -433,7 +455,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Hinweis: %1 ist derzeit kein vorhandener Ordner.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Show the commands and options.</source>
         <translation>Die Befehle und Optionen anzeigen.</translation>
     </message>
@@ -464,13 +486,13 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+1"/>
-        <source>install FILE, default, restore, status, find or set-base DIR</source>
-        <translation>install DATEI, default, restore, status, find oder set-base ORDNER</translation>
+        <source>install FILE, default, restore [N], list, status, find or set-base DIR</source>
+        <translation>install DATEI, default, restore [N], list, status, find oder set-base ORDNER</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>command [FILE | DIR]</source>
-        <translation>Befehl [DATEI | ORDNER]</translation>
+        <source>command [FILE | DIR | N]</source>
+        <translation>Befehl [DATEI | ORDNER | N]</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -483,7 +505,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>--json und --quiet können nicht zusammen verwendet werden</translation>
     </message>
     <message>
-        <location filename="../cli/statusreport.cpp" line="-157"/>
+        <location filename="../cli/statusreport.cpp" line="-164"/>
         <source>%1 is a folder, not a crosshair file</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei</translation>
     </message>
@@ -508,7 +530,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>, Kompression %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+116"/>
         <source>Base folder: %1</source>
         <translation>Basisordner: %1</translation>
     </message>
@@ -556,7 +578,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair.cpp" line="+83"/>
+        <location filename="../core/crosshair.cpp" line="+86"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
@@ -572,12 +594,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+10"/>
-        <location line="+117"/>
+        <location line="+175"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-67"/>
         <source>%1 could not be removed: %2</source>
         <translation>%1 konnte nicht entfernt werden: %2</translation>
     </message>
@@ -587,12 +609,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Das Fadenkreuz ist als %1 installiert, aber %2. Tribes zeichnet es womöglich noch: Entfernen Sie es von Hand.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+63"/>
         <source>Could not replace %1: %2</source>
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+62"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
     </message>
@@ -612,32 +634,42 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Keine Bitmap ausgewählt</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
         <translation>%1 ist schreibgeschützt, daher wurde nichts verändert: Heben Sie den Schreibschutz auf, um die Datei zu entfernen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not remove %1: %2</source>
         <translation>%1 konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>. The other crosshair files were removed, each with a copy kept</source>
         <translation>. Die übrigen Fadenkreuzdateien wurden entfernt, von jeder ist eine Kopie aufbewahrt</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>In %1 ist kein früheres Fadenkreuz aufbewahrt, daher gibt es nichts wiederherzustellen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+26"/>
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Jedes in %1 aufbewahrte Fadenkreuz ist das jetzt installierte, daher gibt es nichts wiederherzustellen</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %3</source>
+        <translation>Es gibt kein aufbewahrtes Fadenkreuz Nummer %1 von %2: Die Liste seiner aufbewahrten Fadenkreuze hat %3 Einträge</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept crosshair %1 is no longer there, so nothing was restored</source>
+        <translation>Das aufbewahrte Fadenkreuz %1 ist nicht mehr da, daher wurde nichts wiederhergestellt</translation>
+    </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+21"/>
         <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
         <translation>
             <numerusform>Der Basisordner enthält %n Fadenkreuzdatei, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Tribes kann jede davon zeichnen; ein Fadenkreuz oder das Standard-Fadenkreuz zu installieren ersetzt oder entfernt sie alle.</numerusform>
@@ -672,7 +704,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/filereplace.cpp" line="+338"/>
+        <location filename="../core/filereplace.cpp" line="+406"/>
         <source>links are not kept on Windows</source>
         <translation>unter Windows werden Links nicht aufbewahrt</translation>
     </message>
@@ -815,6 +847,19 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
 </context>
 <context>
+    <name>KeptCopies</name>
+    <message>
+        <location filename="../core/keptcopies.cpp" line="+234"/>
+        <source>%1, kept %2</source>
+        <translation>%1, aufbewahrt %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, installed %2</source>
+        <translation>%1, installiert %2</translation>
+    </message>
+</context>
+<context>
     <name>OperationLock</name>
     <message>
         <location filename="../core/operationlock.cpp" line="+45"/>
@@ -853,7 +898,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/safefile.cpp" line="+34"/>
+        <location filename="../core/safefile.cpp" line="+35"/>
         <source>a named pipe</source>
         <translation>eine benannte Pipe</translation>
     </message>
@@ -874,12 +919,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+7"/>
-        <location line="+175"/>
+        <location line="+188"/>
         <source>it is a folder, not a file</source>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-185"/>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
@@ -889,7 +934,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>es ist %1, keine Datei</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+197"/>
         <source>it is a named pipe, not a file</source>
         <translation>es ist eine benannte Pipe, keine Datei</translation>
     </message>
@@ -1028,7 +1073,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+111"/>
+        <location filename="../ui/form1.cpp" line="+114"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
@@ -1048,12 +1093,27 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Basisordner öffnen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Show Gallery</source>
         <translation>Galerie anzeigen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept crosshairs to restore</source>
+        <translation>Aufbewahrte Fadenkreuze zum Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No crosshair has been kept</source>
+        <translation>Kein Fadenkreuz aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Vantori banner</source>
         <translation>Vantori-Banner</translation>
     </message>

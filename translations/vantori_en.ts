@@ -31,7 +31,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+110"/>
+        <location filename="../cli/statusreport.cpp" line="+111"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit per pixel</numerusform>
@@ -39,7 +39,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+123"/>
+        <location line="+130"/>
         <source>Size: %1 byte(s)</source>
         <translation>
             <numerusform>Size: %1 byte</numerusform>
@@ -47,7 +47,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+238"/>
+        <location filename="../cli/commandline.cpp" line="+256"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>Removed %n crosshair file from %1: Tribes draws its own crosshair.</numerusform>
@@ -58,7 +58,7 @@
 <context>
     <name>Crosshair</name>
     <message numerus="yes">
-        <location filename="../core/crosshair.cpp" line="+414"/>
+        <location filename="../core/crosshair.cpp" line="+543"/>
         <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
         <translation>
             <numerusform>The base folder holds %n crosshair file whose name differs only in letter case: %1. Tribes may draw it; installing a crosshair, or the default one, replaces or removes it.</numerusform>
@@ -85,7 +85,7 @@
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/form1.cpp" line="+510"/>
+        <location filename="../ui/form1.cpp" line="+556"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>

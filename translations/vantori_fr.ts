@@ -4,7 +4,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/backup.cpp" line="+102"/>
+        <location filename="../core/backup.cpp" line="+67"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: %2 est un fichier, pas un dossier</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: le dossier %2 n&apos;a pas pu être créé</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+60"/>
         <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
         <translation>Impossible de lire %1 pour en conserver une copie, rien n&apos;a donc été modifié&#xa0;: %2</translation>
     </message>
@@ -237,54 +237,17 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+67"/>
+        <location filename="../cli/commandline.cpp" line="+68"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
-                cannot read only with --force
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.
-Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
-        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
-auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
-
-Commandes&#xa0;:
-  install FICHIER   installe le bitmap FICHIER comme réticule du jeu&#xa0;; un
-                    fichier que le jeu ne peut pas lire, seulement avec --force
-  default           retire le réticule installé&#xa0;: le jeu dessine le sien
-  restore           remet le dernier réticule remplacé ou retiré
-  status            affiche le dossier base et le réticule installé
-  find              liste les installations de Tribes trouvées, la plus
-                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
-                    l&apos;endroit où il a été trouvé
-  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
-                    les Options de Vantori
-
-Le dossier base est celui enregistré par Vantori, sauf si --base en
-indique un autre.
-Code de sortie&#xa0;: 0 en cas de succès, 1 quand la commande échoue, 2 pour une
-erreur d&apos;utilisation.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+53"/>
         <source>no command given</source>
         <translation>aucune commande indiquée</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>unknown command &quot;%1&quot;</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -299,7 +262,7 @@ erreur d&apos;utilisation.</translation>
         <translation>set-base demande le DOSSIER à enregistrer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>too many arguments for %1: %2</source>
         <translation>trop d&apos;arguments pour %1&#xa0;: %2</translation>
     </message>
@@ -339,12 +302,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Aucun réticule personnel n&apos;est installé dans %1&#xa0;: Tribes dessine déjà le sien.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Restored the crosshair kept on %1 as %2.</source>
         <translation>Le réticule conservé le %1 est remis en place sous %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+110"/>
+        <location filename="../cli/statusreport.cpp" line="+111"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit par pixel</numerusform>
@@ -352,7 +315,7 @@ erreur d&apos;utilisation.</translation>
         </translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+126"/>
         <source>Crosshair: %1</source>
         <translation>Réticule&#xa0;: %1</translation>
     </message>
@@ -365,7 +328,56 @@ erreur d&apos;utilisation.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-127"/>
+        <location filename="../cli/commandline.cpp" line="-216"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
+                cannot read only with --force
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  restore N     put back number N of the list
+  list          list the base folder&apos;s kept crosshairs, newest (1) first:
+                number, time, and the file each was installed from
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
+auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
+
+Commandes&#xa0;:
+  install FICHIER   installe le bitmap FICHIER comme réticule du jeu&#xa0;; un
+                    fichier que le jeu ne peut pas lire, seulement avec --force
+  default           retire le réticule installé&#xa0;: le jeu dessine le sien
+  restore           remet le dernier réticule remplacé ou retiré
+  restore N         remet le numéro N de la liste
+  list              liste les réticules conservés du dossier base, le plus
+                    récent (1) d&apos;abord&#xa0;: numéro, heure et le fichier
+                    depuis lequel chacun a été installé
+  status            affiche le dossier base et le réticule installé
+  find              liste les installations de Tribes trouvées, la plus
+                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
+                    l&apos;endroit où il a été trouvé
+  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
+                    les Options de Vantori
+
+Le dossier base est celui enregistré par Vantori, sauf si --base en
+indique un autre.
+Code de sortie&#xa0;: 0 en cas de succès, 1 quand la commande échoue, 2 pour une
+erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
+        <translation>restore attend le numéro d&apos;un réticule conservé (1 est le plus récent), pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>--base was given an empty folder</source>
         <translation>--base a reçu un dossier vide</translation>
     </message>
@@ -413,7 +425,17 @@ erreur d&apos;utilisation.</translation>
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+45"/>
+        <source>(not known: kept as %1)</source>
+        <translation>(inconnu&#xa0;: conservé comme %1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No crosshair of %1 has been kept.</source>
+        <translation>Aucun réticule de %1 n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes n&apos;a pas été trouvé aux endroits habituels&#xa0;: enregistrez son dossier base avec «&#xa0;vantori-cli set-base DOSSIER&#xa0;»</translation>
     </message>
@@ -433,7 +455,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Remarque&#xa0;: %1 n&apos;est pas un dossier qui existe actuellement.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Show the commands and options.</source>
         <translation>Afficher les commandes et les options.</translation>
     </message>
@@ -464,13 +486,13 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>install FILE, default, restore, status, find or set-base DIR</source>
-        <translation>install FICHIER, default, restore, status, find ou set-base DOSSIER</translation>
+        <source>install FILE, default, restore [N], list, status, find or set-base DIR</source>
+        <translation>install FICHIER, default, restore [N], list, status, find ou set-base DOSSIER</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>command [FILE | DIR]</source>
-        <translation>commande [FICHIER | DOSSIER]</translation>
+        <source>command [FILE | DIR | N]</source>
+        <translation>commande [FICHIER | DOSSIER | N]</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -483,7 +505,7 @@ erreur d&apos;utilisation.</translation>
         <translation>--json et --quiet ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
-        <location filename="../cli/statusreport.cpp" line="-157"/>
+        <location filename="../cli/statusreport.cpp" line="-164"/>
         <source>%1 is a folder, not a crosshair file</source>
         <translation>%1 est un dossier, pas un fichier de réticule</translation>
     </message>
@@ -508,7 +530,7 @@ erreur d&apos;utilisation.</translation>
         <translation>, compression %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+116"/>
         <source>Base folder: %1</source>
         <translation>Dossier base&#xa0;: %1</translation>
     </message>
@@ -556,7 +578,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair.cpp" line="+83"/>
+        <location filename="../core/crosshair.cpp" line="+86"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
@@ -572,12 +594,12 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+117"/>
+        <location line="+175"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-67"/>
         <source>%1 could not be removed: %2</source>
         <translation>%1 n&apos;a pas pu être retiré&#xa0;: %2</translation>
     </message>
@@ -587,12 +609,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Le réticule est installé sous %1, mais %2. Tribes peut encore le dessiner&#xa0;: retirez-le à la main.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+63"/>
         <source>Could not replace %1: %2</source>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+62"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
     </message>
@@ -612,32 +634,42 @@ erreur d&apos;utilisation.</translation>
         <translation>Aucun bitmap n&apos;est sélectionné</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
         <translation>%1 est en lecture seule, rien n&apos;a donc été modifié&#xa0;: retirez-lui l&apos;attribut lecture seule pour le retirer</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not remove %1: %2</source>
         <translation>Impossible de retirer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>. The other crosshair files were removed, each with a copy kept</source>
         <translation>. Les autres fichiers de réticule ont été retirés, une copie de chacun étant conservée</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>Aucun réticule précédent n&apos;a été conservé dans %1, il n&apos;y a donc rien à remettre</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+26"/>
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Chaque réticule conservé dans %1 est celui installé maintenant, il n&apos;y a donc rien à remettre</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %3</source>
+        <translation>Il n&apos;y a pas de réticule conservé numéro %1 pour %2&#xa0;: la liste de ses réticules conservés en compte %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept crosshair %1 is no longer there, so nothing was restored</source>
+        <translation>Le réticule conservé %1 n&apos;est plus là, rien n&apos;a donc été remis</translation>
+    </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+21"/>
         <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
         <translation>
             <numerusform>Le dossier base contient %n fichier de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Tribes peut dessiner n&apos;importe lequel&#xa0;; installer un réticule, ou celui par défaut, les remplace ou les retire tous.</numerusform>
@@ -672,7 +704,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/filereplace.cpp" line="+338"/>
+        <location filename="../core/filereplace.cpp" line="+406"/>
         <source>links are not kept on Windows</source>
         <translation>les liens ne sont pas conservés sous Windows</translation>
     </message>
@@ -815,6 +847,19 @@ erreur d&apos;utilisation.</translation>
     </message>
 </context>
 <context>
+    <name>KeptCopies</name>
+    <message>
+        <location filename="../core/keptcopies.cpp" line="+234"/>
+        <source>%1, kept %2</source>
+        <translation>%1, conservé le %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, installed %2</source>
+        <translation>%1, installé le %2</translation>
+    </message>
+</context>
+<context>
     <name>OperationLock</name>
     <message>
         <location filename="../core/operationlock.cpp" line="+45"/>
@@ -853,7 +898,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/safefile.cpp" line="+34"/>
+        <location filename="../core/safefile.cpp" line="+35"/>
         <source>a named pipe</source>
         <translation>un tube nommé</translation>
     </message>
@@ -874,12 +919,12 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+175"/>
+        <location line="+188"/>
         <source>it is a folder, not a file</source>
         <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-185"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -889,7 +934,7 @@ erreur d&apos;utilisation.</translation>
         <translation>c&apos;est %1, pas un fichier</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+197"/>
         <source>it is a named pipe, not a file</source>
         <translation>c&apos;est un tube nommé, pas un fichier</translation>
     </message>
@@ -1028,7 +1073,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+111"/>
+        <location filename="../ui/form1.cpp" line="+114"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
@@ -1048,12 +1093,27 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Ouvrir le dossier base</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Show Gallery</source>
         <translation>Afficher la galerie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
+        <source>Restore</source>
+        <translation>Remettre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept crosshairs to restore</source>
+        <translation>Réticules conservés à remettre</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No crosshair has been kept</source>
+        <translation>Aucun réticule conservé</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Vantori banner</source>
         <translation>Bannière Vantori</translation>
     </message>

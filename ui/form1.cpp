@@ -11,6 +11,8 @@
 #include "filelistbox.h"
 #include "focusmark.h"
 #include "framebox.h"
+#include "keptcopies.h"
+#include "keptcopyicon.h"
 #include "messagesink.h"
 #include "previewbox.h"
 #include "previewloader.h"
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -133,6 +136,7 @@ void Form1::buildPreviewMenu()
         if (item.handler == &Form1::restorePreviousCrosshair)
             m_changeActions.append(action);
     }
+    addRestoreMenu();
     Frame2->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_previewStage = new PreviewStage(Frame2, Picture1);
@@ -155,6 +159,48 @@ void Form1::addGalleryActions()
     Frame2->addAction(gallery);
     File1->addAction(gallery);
     File1->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// "Restore", a submenu of every kept copy of the base folder in effect,
+// newest first, filled each time it opens.
+void Form1::addRestoreMenu()
+{
+    m_restoreMenu = new QMenu(tr("Restore"), this);
+    m_restoreMenu->setObjectName(QStringLiteral("restoreMenu"));
+    m_restoreMenu->setAccessibleName(tr("Kept crosshairs to restore"));
+    connect(m_restoreMenu, &QMenu::aboutToShow, this, &Form1::fillRestoreMenu);
+    QAction *submenu = m_restoreMenu->menuAction();
+    submenu->setObjectName(QStringLiteral("restoreMenuAction"));
+    Frame2->insertAction(Frame2->actions().value(2), submenu);
+}
+
+void Form1::fillRestoreMenu()
+{
+    m_restoreMenu->clear();
+    const QList<KeptCrosshair> kept = BaseFolder().isEmpty() ? QList<KeptCrosshair>()
+                                                             : KeptCrosshairs(BaseFolder(), m_folders);
+    if (kept.isEmpty()) {
+        m_restoreMenu->addAction(tr("No crosshair has been kept"))->setEnabled(false);
+        return;
+    }
+    for (const KeptCrosshair &copy : kept) {
+        QAction *item = m_restoreMenu->addAction(KeptCopyIcon(copy.path, copy.isLink), DescribeKeptCrosshair(copy));
+        const QString name = QFileInfo(copy.path).fileName();
+        connect(item, &QAction::triggered, this, [this, name] { restoreKeptCrosshair(name); });
+    }
+}
+
+void Form1::restoreKeptCrosshair(const QString &keptName)
+{
+    if (!checkBaseFolder())
+        return;
+    const auto result = RestoreKeptCrosshair(BaseFolder(), keptName, m_folders);
+    if (!result.ok) {
+        warn(result.message);
+        return;
+    }
+    // The preview shows what is now installed, and says so.
+    showPreview(CrosshairFile(BaseFolder()), true);
 }
 
 void Form1::nameForScreenReaders()

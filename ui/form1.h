@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace vantori {
@@ -87,6 +88,7 @@ public slots:
     // The "Preview" frame's context menu.
     void showInstalledCrosshair();
     void restorePreviousCrosshair();
+    void restoreKeptCrosshair(const QString &keptName);
     void openBaseFolder();
     // Also in File1's context menu: asks for the gallery, then tells it
     // File1's folder and selection.
@@ -127,6 +129,8 @@ private:
     void nameForScreenReaders();
     void buildPreviewMenu();
     void addGalleryActions();
+    void addRestoreMenu();
+    void fillRestoreMenu();
     void CentrePreview();
     // `installed`: the picture is the crosshair in the base folder, and the
     // frame's caption says so until another file is selected.
@@ -187,6 +191,7 @@ private:
     DriveListBox *Drive1 = nullptr;
     DirListBox *Dir1 = nullptr;
     FileListBox *File1 = nullptr;
+    QMenu *m_restoreMenu = nullptr;
 };
 
 } // namespace vantori

@@ -70,8 +70,10 @@ int main(int argc, char *argv[])
 
     vantori::DialogMessageSink messages;
     // An installed copy has no writable ini folder beside it; its setting
-    // then lives in the player's own settings folder.
-    const vantori::ProgramFolders folders{vantori::ProgramFolder(), vantori::UserSettingsFolder()};
+    // then lives in the player's own settings folder, its kept crosshairs
+    // in the player's data folder.
+    const vantori::ProgramFolders folders{vantori::ProgramFolder(), vantori::UserSettingsFolder(),
+                                          vantori::UserDataFolder()};
     vantori::WindowFlow flow(folders, &messages);
     QObject::connect(&flow, &vantori::WindowFlow::ended, &app, [] { QCoreApplication::exit(0); });
     flow.start(arguments.bitmapPath);

@@ -1,0 +1,611 @@
+#include "backup.h"
+#include "contentdigest.h"
+#include "crosshair.h"
+#include "fixture.h"
+#include "keptcopies.h"
+#include "keptcopyindex.h"
+#include "programfolders.h"
+#include "tempmount.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <memory>
+
+using namespace vantori;
+
+namespace {
+
+// Every bitmap is named by one letter and filled with it; all have one size,
+// as the crosshairs of one pack do.
+QByteArray content(char tag)
+{
+    return fixture::pattern(tag, 3000);
+}
+
+// A copy from before base folders had folders of their own, kept at
+// 2020-01-01 00:00:0N.
+QString earlierName(int second)
+{
+    return CrosshairBackupName(QDateTime(QDate(2020, 1, 1), QTime(0, 0, second), Qt::UTC));
+}
+
+#ifdef Q_OS_UNIX
+ino_t inodeOf(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+#endif
+
+} // namespace
+
+// The kept copies of each base folder, apart from every other's: what each
+// records, how copies from before are taken over, how they are kept and
+// pruned.
+class TestKeptCopies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void perInstall_data();
+    void perInstall();
+    void earlierCopiesMoveToTheDataFolderOnce_data();
+    void earlierCopiesMoveToTheDataFolderOnce();
+    void descriptionSaysSourceAndLocalTime();
+    void damagedRecordLosesNoCopy_data();
+    void damagedRecordLosesNoCopy();
+    void keptCheaplyOnlyWhenSafe_data();
+    void keptCheaplyOnlyWhenSafe();
+    void crosshairEditedLaterIsToldApart();
+    void prunedByCountAndTotalSize_data();
+    void prunedByCountAndTotalSize();
+    void folderNameIsRecognisable_data();
+    void folderNameIsRecognisable();
+    void digestIsXxh64_data();
+    void digestIsXxh64();
+
+private:
+    QString base(const QString &which) const { return which == QLatin1String("A") ? m_baseA : m_baseB; }
+    ResultOf<CrosshairChange> run(const QString &step);
+    QString tags(const QString &baseFolder) const;
+    QString sources(const QString &baseFolder) const;
+    QString crosshairTag(const QString &baseFolder) const;
+    static QString tagOf(const QString &path);
+    QString ownFolder(const QString &baseFolder) const
+    {
+        return CrosshairBackupFolder(baseFolder, m_folders).chopped(1);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TempMount> m_mount;
+    QString m_source;
+    QString m_baseA;
+    QString m_baseB;
+    QString m_program;
+    ProgramFolders m_folders;
+    int m_earlier = 0; // copies from before made so far
+};
+
+void TestKeptCopies::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_source = m_dir->path() + QStringLiteral("/bitmaps");
+    m_baseA = m_dir->path() + QStringLiteral("/Tribes/base");
+    m_baseB = m_dir->path() + QStringLiteral("/Tribes 1.40/base");
+    m_program = m_dir->path() + QStringLiteral("/program");
+    m_folders = {m_program, QString()};
+    for (const QString &folder : {m_source, m_baseA, m_baseB, IniFolder(m_program)})
+        QVERIFY(QDir().mkpath(folder));
+    for (char tag = 'a'; tag <= 'f'; ++tag)
+        fixture::writeFile(m_source + QLatin1Char('/') + QLatin1Char(tag) + QStringLiteral(".bmp"), content(tag));
+}
+
+void TestKeptCopies::cleanup()
+{
+    m_mount.reset();
+    m_dir.reset();
+    m_earlier = 0;
+}
+
+// "A c": install c.bmp into base folder A; "B default"; "A restore" (the
+// previous one); "A restore 3" (number 3 of the list); "A pick 2" (the copy
+// that is number 2 now, by its name, as the menu does); "A pick gone";
+// "earlier x": a copy of x from before, no one's yet.
+ResultOf<CrosshairChange> TestKeptCopies::run(const QString &step)
+{
+    const QStringList words = step.split(u' ');
+    if (words.first() == QLatin1String("earlier")) {
+        QDir().mkpath(KeptCopiesFolder(m_folders));
+        fixture::writeFile(KeptCopiesFolder(m_folders) + earlierName(++m_earlier),
+                           content(words.at(1).at(0).toLatin1()));
+        return ResultOf<CrosshairChange>::success({});
+    }
+    const QString folder = base(words.first());
+    const QString &what = words.at(1);
+    if (what == QLatin1String("default"))
+        return InstallDefaultCrosshair(folder, m_folders);
+    if (what == QLatin1String("restore") && words.size() == 2)
+        return RestorePreviousCrosshair(folder, m_folders);
+    if (what == QLatin1String("restore"))
+        return RestoreKeptCrosshair(folder, words.at(2).toInt(), m_folders);
+    if (what == QLatin1String("pick")) {
+        const QStringList kept = CrosshairBackups(folder, m_folders);
+        const QString name = words.at(2) == QLatin1String("gone")
+                                 ? QStringLiteral("h_reticle-20200101-000000-000.bmp")
+                                 : QFileInfo(kept.value(words.at(2).toInt() - 1)).fileName();
+        return RestoreKeptCrosshair(folder, name, m_folders);
+    }
+    return InstallThisCrosshair(m_source, what + QStringLiteral(".bmp"), folder, m_folders);
+}
+
+QString TestKeptCopies::tagOf(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    const QByteArray now = fixture::readFile(path);
+    for (char tag = 'a'; tag <= 'z'; ++tag) {
+        if (now == content(tag))
+            return QString(QLatin1Char(tag));
+    }
+    return QStringLiteral("?");
+}
+
+QString TestKeptCopies::crosshairTag(const QString &baseFolder) const
+{
+    return tagOf(CrosshairFile(baseFolder));
+}
+
+// The letters of the base folder's kept copies, newest first.
+QString TestKeptCopies::tags(const QString &baseFolder) const
+{
+    QString letters;
+    for (const QString &path : CrosshairBackups(baseFolder, m_folders))
+        letters += tagOf(path);
+    return letters;
+}
+
+// The file each kept copy was installed from, newest first; "?" when that
+// is not known.
+QString TestKeptCopies::sources(const QString &baseFolder) const
+{
+    QStringList names;
+    for (const KeptCrosshair &kept : KeptCrosshairs(baseFolder, m_folders))
+        names << (kept.record.source.isEmpty() ? QStringLiteral("?") : kept.record.source);
+    return names.join(u',');
+}
+
+void TestKeptCopies::perInstall_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("ok");            // the last step's outcome
+    QTest::addColumn<QString>("message");    // part of its message
+    QTest::addColumn<QString>("crosshairs"); // A's and B's crosshair afterwards
+    QTest::addColumn<QString>("keptA");      // A's kept copies, newest first
+    QTest::addColumn<QString>("keptB");
+    QTest::addColumn<QString>("sourcesA"); // what A's copies were installed from
+    QTest::addColumn<int>("unowned");      // copies from before still no one's
+
+    const auto steps = [](const char *list) { return QString::fromLatin1(list).split(QStringLiteral(", ")); };
+    const QString none;
+    QTest::newRow("each base folder keeps its own") << steps("A a, B c, A b, B d") << true << none << "bd"
+                                                    << "a"
+                                                    << "c"
+                                                    << "a.bmp" << 0;
+    QTest::newRow("restore stays within its base folder")
+        << steps("A a, A b, B c, B d, B restore") << true << none << "bc"
+        << "a"
+        << "dc"
+        << "a.bmp" << 0;
+    QTest::newRow("restore with nothing kept of this base folder")
+        << steps("A a, A b, B c, B restore") << false << QStringLiteral("No earlier crosshair has been kept") << "bc"
+        << "a" << none << "a.bmp" << 0;
+    QTest::newRow("default keeps the copy with its base folder") << steps("A a, B c, A default") << true << none << " c"
+                                                                 << "a" << none << "a.bmp" << 0;
+    QTest::newRow("restore N") << steps("A a, A b, A c, A d, A restore 3") << true << none << "a "
+                               << "dcba" << none << "d.bmp,c.bmp,b.bmp,a.bmp" << 0;
+    QTest::newRow("restore 1 is the newest") << steps("A a, A b, A c, A restore 1") << true << none << "b "
+                                             << "cba" << none << "c.bmp,b.bmp,a.bmp" << 0;
+    QTest::newRow("restore N past the end")
+        << steps("A a, A b, A restore 2") << false << QStringLiteral("There is no kept crosshair number 2 of ") << "b "
+        << "a" << none << "a.bmp" << 0;
+    QTest::newRow("restore by name, as the menu does") << steps("A a, A b, A c, A pick 2") << true << none << "a "
+                                                       << "cba" << none << "c.bmp,b.bmp,a.bmp" << 0;
+    QTest::newRow("restore by name of a copy that is gone")
+        << steps("A a, A b, A pick gone") << false << QStringLiteral("is no longer there, so nothing was restored")
+        << "b "
+        << "a" << none << "a.bmp" << 0;
+    // A restored crosshair is kept again as what it was installed from.
+    QTest::newRow("a restored crosshair keeps its source") << steps("A a, A b, A restore, A c") << true << none << "c "
+                                                           << "aba" << none << "a.bmp,b.bmp,a.bmp" << 0;
+    QTest::newRow("copies from before are listed with any base folder until one changes")
+        << steps("earlier x, earlier y") << true << none << "  "
+        << "yx"
+        << "yx"
+        << "?,?" << 2;
+    QTest::newRow("copies from before go to the first base folder that changes")
+        << steps("earlier x, earlier y, A a, A b, B c") << true << none << "bc"
+        << "ayx" << none << "a.bmp,?,?" << 0;
+    QTest::newRow("copies from before can be restored by number")
+        << steps("earlier x, earlier y, A a, A restore 2") << true << none << "x "
+        << "ayx" << none << "a.bmp,?,?" << 0;
+}
+
+void TestKeptCopies::perInstall()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(QString, crosshairs);
+    QFETCH(QString, keptA);
+    QFETCH(QString, keptB);
+    QFETCH(QString, sourcesA);
+    QFETCH(int, unowned);
+
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const ResultOf<CrosshairChange> result = run(steps.at(i));
+        if (i + 1 < steps.size()) {
+            QVERIFY2(result.ok, qPrintable(steps.at(i) + QStringLiteral(": ") + result.message));
+            continue;
+        }
+        QVERIFY2(result.ok == ok, qPrintable(result.message));
+        QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    }
+    QCOMPARE(crosshairTag(m_baseA).leftJustified(1) + crosshairTag(m_baseB).leftJustified(1), crosshairs);
+    QCOMPARE(tags(m_baseA), keptA);
+    QCOMPARE(tags(m_baseB), keptB);
+    QCOMPARE(sources(m_baseA), sourcesA);
+    QCOMPARE(int(QDir(KeptCopiesFolder(m_folders)).entryList({QStringLiteral("h_reticle-*.bmp")}, QDir::Files).size()),
+             unowned);
+    // Each base folder's own copies lie in its own folder, which records
+    // the base folder's path.
+    for (const QString &folder : {m_baseA, m_baseB}) {
+        for (const QString &path : CrosshairBackups(folder, m_folders)) {
+            const QString in = QFileInfo(path).path();
+            QVERIFY2(in == ownFolder(folder) || unowned > 0, qPrintable(path));
+        }
+        if (QFileInfo::exists(JoinPath(ownFolder(folder), KeptCopyIndexName())))
+            QCOMPARE(KeptCopyIndex::load(ownFolder(folder)).baseFolder(), QDir::toNativeSeparators(folder));
+    }
+}
+
+void TestKeptCopies::earlierCopiesMoveToTheDataFolderOnce_data()
+{
+    QTest::addColumn<bool>("otherFileSystem"); // the settings folder on a file system of its own
+    QTest::addColumn<bool>("playersFile");     // a file of the player's among the old copies
+    QTest::newRow("same file system") << false << false;
+    QTest::newRow("another file system") << true << false;
+    QTest::newRow("a file of the player's stays") << false << true;
+}
+
+// An installed copy used to keep its copies in the settings folder; they
+// now belong in the data folder, and the first change moves them there,
+// names, content and order as they were.
+void TestKeptCopies::earlierCopiesMoveToTheDataFolderOnce()
+{
+    QFETCH(bool, otherFileSystem);
+    QFETCH(bool, playersFile);
+    const QString config = m_dir->path() + QStringLiteral("/config/Vantori");
+    const QString data = m_dir->path() + QStringLiteral("/data/Vantori");
+    const QString program = m_dir->path() + QStringLiteral("/usr/bin");
+    QVERIFY(QDir().mkpath(program));
+    m_folders = {program, config, data};
+    const QString old = config + QStringLiteral("/backup");
+    QVERIFY(QDir().mkpath(old));
+    if (otherFileSystem) {
+        m_mount = std::make_unique<TempMount>(old, 1024 * 1024);
+        if (!m_mount->isMounted())
+            QSKIP(qPrintable(m_mount->error()));
+    }
+    fixture::writeFile(old + QLatin1Char('/') + earlierName(1), content('x'));
+    fixture::writeFile(old + QLatin1Char('/') + earlierName(2), content('y'));
+    if (playersFile)
+        fixture::writeFile(old + QStringLiteral("/notes.txt"), "the player's");
+    fixture::writeFile(CrosshairFile(m_baseA), content('z'));
+
+    // Listed where they are before anything changes.
+    QCOMPARE(tags(m_baseA), QStringLiteral("yx"));
+    const auto installed = InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_baseA, m_folders);
+    QVERIFY2(installed.ok, qPrintable(installed.message));
+
+    QCOMPARE(KeptCopiesFolder(m_folders), data + QStringLiteral("/backup/"));
+    QCOMPARE(tags(m_baseA), QStringLiteral("zyx"));
+    QStringList names;
+    for (const QString &path : CrosshairBackups(m_baseA, m_folders)) {
+        QCOMPARE(QFileInfo(path).path(), ownFolder(m_baseA));
+        names << QFileInfo(path).fileName();
+    }
+    QCOMPARE(names.mid(1), (QStringList{earlierName(2), earlierName(1)}));
+    if (playersFile) {
+        QCOMPARE(fixture::entries(old), QStringList{QStringLiteral("notes.txt")});
+    } else {
+        m_mount.reset();
+        QVERIFY(!QFileInfo::exists(old) || fixture::entries(old).isEmpty());
+    }
+    // Once: the next change finds nothing more to move.
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_baseA, m_folders).ok);
+    QCOMPARE(tags(m_baseA), QStringLiteral("azyx"));
+}
+
+void TestKeptCopies::descriptionSaysSourceAndLocalTime()
+{
+    // One hour east of UTC, so that local time shows.
+    const QByteArray previousZone = qgetenv("TZ");
+    qputenv("TZ", "CET-1");
+    const int year = QDate::currentDate().year();
+    KeptCrosshair kept;
+    kept.path = QStringLiteral("/kept/") + CrosshairBackupName(QDateTime(QDate(year, 12, 23), QTime(8, 5), Qt::UTC));
+    kept.keptAt = CrosshairBackupTime(kept.path);
+    const QString unknown = DescribeKeptCrosshair(kept);
+    kept.record.source = QStringLiteral("red-dot.bmp");
+    kept.record.installedAt = QDateTime(QDate(year, 12, 22), QTime(20, 40), Qt::UTC);
+    const QString known = DescribeKeptCrosshair(kept);
+    kept.record.installedAt = QDateTime(QDate(2019, 12, 22), QTime(20, 40), Qt::UTC);
+    const QString lastYear = DescribeKeptCrosshair(kept);
+    if (previousZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previousZone);
+
+    QCOMPARE(known, QStringLiteral("red-dot.bmp, installed 22 Dec 21:40"));
+    QCOMPARE(unknown, QStringLiteral("h_reticle.bmp, kept 23 Dec 09:05"));
+    QCOMPARE(lastYear, QStringLiteral("red-dot.bmp, installed 22 Dec 2019 21:40"));
+}
+
+void TestKeptCopies::damagedRecordLosesNoCopy_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("h_reticle-2020 red-dot.bmp\n\x01\xff");
+    QTest::newRow("cut short") << QByteArray("{\"format\":1,\"copies\":{\"h_reticle-");
+    QTest::newRow("an array") << QByteArray("[1, 2, 3]");
+    QTest::newRow("fields of the wrong kind")
+        << QByteArray("{\"copies\": 7, \"installed\": \"yes\", \"baseFolder\": [true]}");
+    QTest::newRow("records of copies that are gone, digests that are wrong")
+        << QByteArray("{\"copies\": {\"h_reticle-20200101-000001-000.bmp\": {\"size\": -5, \"digest\": \"xxh64:0\"}, "
+                      "\"h_reticle-19990101-000000-000.bmp\": {\"source\": \"ghost.bmp\"}}}");
+    QTest::newRow("larger than any record") << QByteArray(qsizetype(1024) * 1024, '{');
+}
+
+// Whatever the record holds, every copy is listed, by the time of its
+// name, and the operations go on as before.
+void TestKeptCopies::damagedRecordLosesNoCopy()
+{
+    QFETCH(QByteArray, record);
+    for (const char *step : {"A a", "A b", "A c"})
+        QVERIFY(run(QString::fromLatin1(step)).ok);
+    const QStringList before = CrosshairBackups(m_baseA, m_folders);
+    fixture::writeFile(JoinPath(ownFolder(m_baseA), KeptCopyIndexName()), record);
+
+    const QList<KeptCrosshair> kept = KeptCrosshairs(m_baseA, m_folders);
+    QCOMPARE(CrosshairBackups(m_baseA, m_folders), before);
+    for (const KeptCrosshair &copy : kept) {
+        QCOMPARE(copy.keptAt, CrosshairBackupTime(copy.path));
+        QVERIFY2(DescribeKeptCrosshair(copy).startsWith(QStringLiteral("h_reticle.bmp, kept ")),
+                 qPrintable(DescribeKeptCrosshair(copy)));
+    }
+    // A wrong digest is never taken for the truth: c is kept, b restored.
+    QVERIFY(run(QStringLiteral("A d")).ok);
+    QCOMPARE(tags(m_baseA), QStringLiteral("cba"));
+    QVERIFY(run(QStringLiteral("A restore 2")).ok);
+    QCOMPARE(crosshairTag(m_baseA), QStringLiteral("b"));
+    QCOMPARE(tags(m_baseA), QStringLiteral("dcba"));
+}
+
+void TestKeptCopies::keptCheaplyOnlyWhenSafe_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("linked"); // the kept copy is the replaced file itself
+    QTest::newRow("the player's own file") << QString() << true;
+    QTest::newRow("a file with a second name") << QStringLiteral("second link") << false;
+    QTest::newRow("a file others may write") << QStringLiteral("others write") << false;
+    QTest::newRow("a file of another user") << QStringLiteral("other owner") << false;
+    QTest::newRow("kept copies on another file system") << QStringLiteral("ini on tmpfs") << false;
+}
+
+// A hard link is the cheapest copy, and safe only while nobody else can
+// write the file: after the keep the crosshair's name is given to a new
+// file, so nothing of ours writes the kept one again, but a second name or
+// someone else's write permission would reach it.
+void TestKeptCopies::keptCheaplyOnlyWhenSafe()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, setup);
+    QFETCH(bool, linked);
+    const QString crosshair = CrosshairFile(m_baseA);
+    const QString second = m_baseA + QStringLiteral("/second-name.bmp");
+    if (setup == QLatin1String("ini on tmpfs")) {
+        m_mount = std::make_unique<TempMount>(IniFolder(m_program), 1024 * 1024);
+        if (!m_mount->isMounted())
+            QSKIP(qPrintable(m_mount->error()));
+    }
+    fixture::writeFile(crosshair, content('z'));
+    if (setup == QLatin1String("second link"))
+        QCOMPARE(::link(QFile::encodeName(crosshair).constData(), QFile::encodeName(second).constData()), 0);
+    if (setup == QLatin1String("others write"))
+        QCOMPARE(::chmod(QFile::encodeName(crosshair).constData(), 0666), 0);
+    if (setup == QLatin1String("other owner")) {
+        if (!fixture::isRoot())
+            QSKIP("giving a file to another user needs root");
+        QCOMPARE(::chown(QFile::encodeName(crosshair).constData(), 65534, 65534), 0);
+    }
+    const ino_t replaced = inodeOf(crosshair);
+
+    const auto installed = InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_baseA, m_folders);
+    QVERIFY2(installed.ok, qPrintable(installed.message));
+    const QString kept = installed.value.keptCopy;
+    QCOMPARE(tagOf(kept), QStringLiteral("z"));
+    QCOMPARE(inodeOf(kept) == replaced, linked);
+    QVERIFY(inodeOf(crosshair) != replaced);
+
+    if (setup == QLatin1String("second link")) {
+        // Written through its other name, the file changes; the kept copy
+        // does not.
+        QFile other(second);
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        QVERIFY(other.write(content('y')) == content('y').size());
+        other.close();
+        QCOMPARE(tagOf(kept), QStringLiteral("z"));
+    }
+#else
+    QSKIP("hard links and owners are a Unix matter here");
+#endif
+}
+
+// Someone rewrites the installed crosshair in place, after Vantori put it
+// there: its record no longer describes it, and is not trusted.
+void TestKeptCopies::crosshairEditedLaterIsToldApart()
+{
+#ifdef Q_OS_UNIX
+    QVERIFY(run(QStringLiteral("A a")).ok);
+    QVERIFY(run(QStringLiteral("A b")).ok);
+    const QString crosshair = CrosshairFile(m_baseA);
+    {
+        // b's bytes become a's, same size, same file.
+        QFile file(crosshair);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write(content('a')) == content('a').size());
+    }
+    // Edited a second later than it was installed.
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(crosshair).constData(), &st), 0);
+    const struct timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(crosshair).constData(), times, 0), 0);
+
+    // The crosshair now holds a's bytes, the newest copy's: not kept twice.
+    QVERIFY(run(QStringLiteral("A c")).ok);
+    QCOMPARE(tags(m_baseA), QStringLiteral("a"));
+    // And b's record is not handed on to what replaced it.
+    QVERIFY(run(QStringLiteral("A d")).ok);
+    QCOMPARE(sources(m_baseA), QStringLiteral("c.bmp,a.bmp"));
+#else
+    QSKIP("file times are set through POSIX here");
+#endif
+}
+
+void TestKeptCopies::prunedByCountAndTotalSize_data()
+{
+    QTest::addColumn<QList<int>>("sizes"); // of the kept copies, newest first
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("left"); // how many of the newest stay
+
+    QTest::newRow("within both") << QList<int>{100, 100, 100} << 10 << 1000 << 3;
+    QTest::newRow("by count") << QList<int>{10, 10, 10, 10} << 2 << 1000 << 2;
+    QTest::newRow("by total size") << QList<int>{400, 400, 400} << 10 << 1000 << 2;
+    QTest::newRow("up to the bound exactly") << QList<int>{500, 500, 1} << 10 << 1000 << 2;
+    QTest::newRow("the newest stays however large") << QList<int>{5000, 10} << 10 << 1000 << 1;
+    // The kept ones are always the newest: a small one behind a pruned one
+    // goes too.
+    QTest::newRow("older ones behind a pruned one go") << QList<int>{600, 600, 10} << 10 << 1000 << 1;
+}
+
+void TestKeptCopies::prunedByCountAndTotalSize()
+{
+    QFETCH(QList<int>, sizes);
+    QFETCH(int, count);
+    QFETCH(int, bytes);
+    QFETCH(int, left);
+    const QString own = ownFolder(m_baseA);
+    QVERIFY(QDir().mkpath(own));
+    KeptCopyIndex index;
+    QStringList names;
+    for (int i = 0; i < sizes.size(); ++i) {
+        // Newest first: the first is kept last.
+        names << earlierName(50 - i);
+        fixture::writeFile(JoinPath(own, names.last()), fixture::pattern(char('a' + i), sizes.at(i)));
+        KeptCopyRecord record;
+        record.source = QStringLiteral("%1.bmp").arg(i);
+        index.setCopy(names.last(), record);
+    }
+    PruneCrosshairBackups(m_baseA, m_folders, index, {count, bytes});
+    QVERIFY(index.save(own));
+
+    QStringList expected = names.mid(0, left);
+    QStringList kept;
+    for (const QString &path : CrosshairBackups(m_baseA, m_folders))
+        kept << QFileInfo(path).fileName();
+    QCOMPARE(kept, expected);
+    // The records of pruned copies go with them.
+    const KeptCopyIndex saved = KeptCopyIndex::load(own);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(saved.copy(names.at(i)).source.isEmpty(), i >= left);
+}
+
+void TestKeptCopies::folderNameIsRecognisable_data()
+{
+    QTest::addColumn<QString>("baseFolder");
+    QTest::addColumn<QString>("sameAs"); // a path that must give the same folder, or empty
+    QTest::addColumn<QString>("label");  // the name before its digest
+    QTest::newRow("the game's base folder")
+        << QStringLiteral("/games/Tribes/base") << QString() << QStringLiteral("Tribes-base");
+    QTest::newRow("a trailing separator") << QStringLiteral("/games/Tribes/base/")
+                                          << QStringLiteral("/games/Tribes/base") << QStringLiteral("Tribes-base");
+    QTest::newRow("doubled separators and dots")
+        << QStringLiteral("/games//Tribes/./base") << QStringLiteral("/games/Tribes/base")
+        << QStringLiteral("Tribes-base");
+    QTest::newRow("blanks and other characters")
+        << QStringLiteral("/My Games/Tribes 1.40: GOTY/base") << QString() << QStringLiteral("Tribes_1.40__GOTY-base");
+    QTest::newRow("a hidden folder") << QStringLiteral("/home/player/.wine") << QString()
+                                     << QStringLiteral("player-wine");
+    QTest::newRow("the root") << QStringLiteral("/") << QString() << QStringLiteral("root");
+}
+
+void TestKeptCopies::folderNameIsRecognisable()
+{
+    QFETCH(QString, baseFolder);
+    QFETCH(QString, sameAs);
+    QFETCH(QString, label);
+    const QString name = KeptCopiesFolderName(baseFolder);
+    const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(label) + QStringLiteral("-[0-9a-f]{8}")));
+    QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+    if (!sameAs.isEmpty())
+        QCOMPARE(name, KeptCopiesFolderName(sameAs));
+    // Another base folder of the same last names has a folder of its own.
+    QVERIFY(name != KeptCopiesFolderName(QStringLiteral("/elsewhere") + baseFolder));
+}
+
+void TestKeptCopies::digestIsXxh64_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("piece"); // fed in pieces of this many bytes
+    QTest::addColumn<QString>("digest");
+    // As xxhsum -H1 gives them.
+    QTest::newRow("nothing") << QByteArray() << 1 << QStringLiteral("xxh64:ef46db3751d8e999");
+    QTest::newRow("one byte") << QByteArray("a") << 1 << QStringLiteral("xxh64:d24ec4f1a98c6e5b");
+    QTest::newRow("under one stripe") << QByteArray("abc") << 1 << QStringLiteral("xxh64:44bc2cf5ad770999");
+    QTest::newRow("two stripes and a tail, bytewise")
+        << QByteArray("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdefxyz") << 1
+        << QStringLiteral("xxh64:98ad8ff4ba176c8f");
+    QTest::newRow("a million zeros in odd pieces")
+        << QByteArray(1000000, '\0') << 777 << QStringLiteral("xxh64:8a76d36d39caaecc");
+}
+
+void TestKeptCopies::digestIsXxh64()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, piece);
+    QFETCH(QString, digest);
+    QCOMPARE(DigestOf(bytes), digest);
+    ContentDigest pieces;
+    for (qsizetype at = 0; at < bytes.size(); at += piece)
+        pieces.add(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(piece, bytes.size() - at)));
+    QCOMPARE(pieces.text(), digest);
+}
+
+QTEST_GUILESS_MAIN(TestKeptCopies)
+#include "tst_keptcopies.moc"

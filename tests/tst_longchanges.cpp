@@ -254,7 +254,7 @@ void TestLongChanges::programEndsDuringAChange()
     QVERIFY(!m_held);
     QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(bitmap("pick.bmp")));
     QCOMPARE(fixture::entries(m_fixture->base), QStringList{QStringLiteral("h_reticle.bmp")});
-    QCOMPARE(vantori::CrosshairBackups({m_fixture->programFolder, QString()}).size(), 2);
+    QCOMPARE(vantori::CrosshairBackups(m_fixture->base, {m_fixture->programFolder, QString()}).size(), 2);
 }
 
 QTEST_MAIN(TestLongChanges)

@@ -275,7 +275,7 @@ void TestMainWindowExtras::restoreMenuListsEveryKeptCopy()
     m_fixture->saveBitmap(QStringLiteral("second.bmp"), 30, 20, Qt::green);
     m_fixture->saveBitmap(QStringLiteral("third.bmp"), 8, 8, Qt::blue);
     m_fixture->startAtMainWindow();
-    auto *frame = WindowFixture::control<QGroupBox>(main(), "Frame2");
+    auto *frame = WindowFixture::control<vantori::FrameBox>(main(), "Frame2");
     auto *menu = main()->findChild<QMenu *>(QStringLiteral("restoreMenu"));
     QVERIFY(menu);
     QVERIFY(frame->actions().contains(menu->menuAction()));
@@ -295,6 +295,7 @@ void TestMainWindowExtras::restoreMenuListsEveryKeptCopy()
         QTRY_VERIFY(file1()->fileNames().contains(QString::fromLatin1(name)));
         QVERIFY(file1()->selectFileName(QString::fromLatin1(name)));
         WindowFixture::click(main(), "Command2");
+        m_fixture->waitForCrosshairChange();
     }
     open();
     QTRY_VERIFY(menu->isVisible());
@@ -307,6 +308,7 @@ void TestMainWindowExtras::restoreMenuListsEveryKeptCopy()
 
     items.at(1)->trigger();
     menu->hide();
+    m_fixture->waitForCrosshairChange();
     QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
     QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(first));
     QVERIFY(picture1()->isVisible());

@@ -84,6 +84,7 @@ private:
     FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
     QPushButton *button(const char *name) { return WindowFixture::control<QPushButton>(main(), name); }
     QAction *restoreAction() { return main()->findChild<QAction *>(QStringLiteral("restorePreviousAction")); }
+    QAction *restoreMenuAction() { return main()->findChild<QAction *>(QStringLiteral("restoreMenuAction")); }
     QString crosshair() const { return m_fixture->base + QStringLiteral("/h_reticle.bmp"); }
     QString bitmap(const char *name) const { return m_fixture->bitmaps + QLatin1Char('/') + QLatin1String(name); }
 
@@ -185,6 +186,7 @@ void TestLongChanges::heldChange()
     QVERIFY(!button("Command3")->isEnabled());
     QVERIFY(!button("Command4")->isEnabled());
     QVERIFY(!restoreAction()->isEnabled());
+    QVERIFY(!restoreMenuAction()->isEnabled());
     QVERIFY(button("Command1")->isEnabled());
     QCOMPARE(main()->cursor().shape(), Qt::BusyCursor);
     QCOMPARE(gallery->cursor().shape(), Qt::BusyCursor);
@@ -211,6 +213,7 @@ void TestLongChanges::heldChange()
     for (const char *name : {"Command2", "Command3", "Command4"})
         QVERIFY2(button(name)->isEnabled(), name);
     QVERIFY(restoreAction()->isEnabled());
+    QVERIFY(restoreMenuAction()->isEnabled());
     QVERIFY(!busy->isVisible());
     QCOMPARE(main()->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(gallery->cursor().shape(), Qt::ArrowCursor);

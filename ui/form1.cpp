@@ -169,6 +169,7 @@ void Form1::addRestoreMenu()
     m_restoreMenu->setObjectName(QStringLiteral("restoreMenu"));
     m_restoreMenu->setAccessibleName(tr("Kept crosshairs to restore"));
     connect(m_restoreMenu, &QMenu::aboutToShow, this, &Form1::fillRestoreMenu);
+    m_changeActions.append(m_restoreMenu->menuAction());
     QAction *submenu = m_restoreMenu->menuAction();
     submenu->setObjectName(QStringLiteral("restoreMenuAction"));
     Frame2->insertAction(Frame2->actions().value(2), submenu);
@@ -192,15 +193,21 @@ void Form1::fillRestoreMenu()
 
 void Form1::restoreKeptCrosshair(const QString &keptName)
 {
-    if (!checkBaseFolder())
+    if (isChangingCrosshair() || !checkBaseFolder())
         return;
-    const auto result = RestoreKeptCrosshair(BaseFolder(), keptName, m_folders);
-    if (!result.ok) {
-        warn(result.message);
-        return;
-    }
-    // The preview shows what is now installed, and says so.
-    showPreview(CrosshairFile(BaseFolder()), true);
+    const QString base = BaseFolder();
+    runCrosshairOperation(
+        tr("Restoring the previous crosshair\xe2\x80\xa6"),
+        [base, keptName, folders = m_folders] { return RestoreKeptCrosshair(base, keptName, folders); },
+        [this, base](const ResultOf<CrosshairChange> &result) {
+            if (!result.ok) {
+                warn(result.message);
+                return;
+            }
+            // The preview shows what is now installed, and says so.
+            showPreview(CrosshairFile(base), true);
+            tellIfAny(CrosshairChangeNote(result.value));
+        });
 }
 
 void Form1::nameForScreenReaders()

@@ -43,18 +43,6 @@ double msSinceProcessStart()
 
 namespace {
 
-qint64 statusKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 class ShownWatcher : public QObject
 {
 public:
@@ -103,23 +91,6 @@ private:
 };
 
 } // namespace
-
-qint64 residentKb()
-{
-    return statusKb("VmRSS:");
-}
-
-qint64 peakResidentKb()
-{
-    return statusKb("VmHWM:");
-}
-
-void resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 double median(QVector<double> values)
 {

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// What the benchmark programs share: clocks, memory readings and a way to
-// tell when a window is first on screen.
+// What the benchmark programs share: clocks and a way to tell when a window
+// is first on screen. Memory readings come from processmemory.h.
 namespace bench {
 
 // CLOCK_MONOTONIC in nanoseconds; the same clock in every process, so a
@@ -19,12 +19,6 @@ qint64 nowNs();
 // Milliseconds since this process started, from /proc/self/stat (10 ms
 // steps); what a program run on its own reports.
 double msSinceProcessStart();
-
-// From /proc/self/status, in KiB.
-qint64 residentKb();
-qint64 peakResidentKb();
-// Starts the peak over from the current resident size.
-void resetPeakResident();
 
 double median(QVector<double> values);
 

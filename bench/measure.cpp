@@ -17,6 +17,7 @@
 #include "gallerywindow.h"
 #include "messagesink.h"
 #include "previewloader.h"
+#include "processmemory.h"
 #include "windowflow.h"
 
 #include <QAction>
@@ -594,12 +595,12 @@ int measurePreviewMemory(const QStringList &args)
     const QString &file = args.at(1);
     PaintWatcher painted(window.picture1());
     settle(200);
-    const qint64 before = residentKb();
-    resetPeakResident();
+    const qint64 before = memory::residentKb();
+    memory::resetPeakResident();
     painted.runUntilPainted([&] { window.file1()->selectFileName(file); });
     if (window.sink.messages != 0)
         fail(window.sink.last);
-    value(QStringLiteral("rise_kb"), double(peakResidentKb() - before));
+    value(QStringLiteral("rise_kb"), double(memory::peakResidentKb() - before));
     const QSize size = QImageReader(file).size();
     value(QStringLiteral("image_kb"), double(qint64(size.width()) * size.height() * 4) / 1024);
     return 0;
@@ -608,13 +609,13 @@ int measurePreviewMemory(const QStringList &args)
 // readmem FILE: the same for QImageReader::read alone.
 int measureReadMemory(const QStringList &args)
 {
-    const qint64 before = residentKb();
-    resetPeakResident();
+    const qint64 before = memory::residentKb();
+    memory::resetPeakResident();
     QImageReader reader(args.at(0));
     const QImage image = reader.read();
     if (image.isNull())
         fail(reader.errorString());
-    value(QStringLiteral("rise_kb"), double(peakResidentKb() - before));
+    value(QStringLiteral("rise_kb"), double(memory::peakResidentKb() - before));
     return 0;
 }
 
@@ -772,8 +773,8 @@ int measureGalleryMemory(const QStringList &args)
     showFolder(window, args.at(1));
     Gallery gallery(window);
     settle(200);
-    const qint64 before = residentKb();
-    resetPeakResident();
+    const qint64 before = memory::residentKb();
+    memory::resetPeakResident();
     gallery.open();
     QScrollBar *bar = gallery.tiles()->verticalScrollBar();
     for (;;) {
@@ -783,11 +784,11 @@ int measureGalleryMemory(const QStringList &args)
             break;
         bar->setValue(bar->value() + bar->pageStep());
     }
-    value(QStringLiteral("rise_kb"), double(peakResidentKb() - before));
+    value(QStringLiteral("rise_kb"), double(memory::peakResidentKb() - before));
     // Hidden, the gallery lets go of its tiles.
     gallery.close();
     settle(200);
-    value(QStringLiteral("closed_kb"), double(residentKb() - before));
+    value(QStringLiteral("closed_kb"), double(memory::residentKb() - before));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // since the process started) and the peak resident size once it is.
 // With --stop-at-first-frame it ends right at that frame, for callgrind.
 #include "benchsupport.h"
+#include "processmemory.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
             bench::endNow();
         // Whatever the first frames still allocate counts towards the peak.
         QTimer::singleShot(100, [] {
-            std::printf("peak_kb=%lld\n", static_cast<long long>(bench::peakResidentKb()));
+            std::printf("peak_kb=%lld\n", static_cast<long long>(memory::peakResidentKb()));
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "frmsplash.h"
 #include "messagesink.h"
+#include "processmemory.h"
 #include "translations.h"
 #include "windowflow.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
             if (stopAt == QLatin1String("main"))
                 bench::endNow();
             QTimer::singleShot(100, [] {
-                std::printf("peak_kb=%lld\n", static_cast<long long>(bench::peakResidentKb()));
+                std::printf("peak_kb=%lld\n", static_cast<long long>(memory::peakResidentKb()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -6,6 +6,8 @@
 //   fuzz_make_seeds CORPUS_FOLDER   (writes CORPUS_FOLDER/fuzz_preview/,
 //                                    CORPUS_FOLDER/fuzz_startupfile/ and
 //                                    CORPUS_FOLDER/fuzz_launcherfiles/)
+#include "bitmapwriter.h"
+#include "fixture.h"
 #include "hostilefiles.h"
 
 #include <QBuffer>
@@ -18,7 +20,7 @@
 
 #include <cstdio>
 
-using hostile::BitmapSpec;
+using BitmapSpec = bitmapwriter::Spec;
 
 namespace {
 
@@ -27,9 +29,7 @@ constexpr qint64 kMaxSeedBytes = qint64(64) * 1024;
 
 void write(const QString &folder, const QString &name, const QByteArray &content)
 {
-    QFile file(folder + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+    fixture::writeFile(folder + QLatin1Char('/') + name, content);
 }
 
 QByteArray bitmap(qint32 width, qint32 height, quint16 bits, BitmapSpec::Compression compression, quint32 colours = 0)
@@ -40,24 +40,13 @@ QByteArray bitmap(qint32 width, qint32 height, quint16 bits, BitmapSpec::Compres
     spec.bitCount = bits;
     spec.compression = compression;
     spec.coloursUsed = colours;
-    return hostile::bitmapFile(spec);
+    return bitmapwriter::file(spec);
 }
 
 // The OS/2 1.x layout: a 12-byte header and 3-byte colour entries.
 QByteArray coreHeaderBitmap()
 {
     const int width = 8, height = 8;
-    QByteArray info;
-    auto put16 = [](QByteArray &out, quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
-    auto put32 = [](QByteArray &out, quint32 v) {
-        for (int s = 0; s < 32; s += 8)
-            out.append(char((v >> s) & 0xff));
-    };
-    put32(info, 12);
-    put16(info, width);
-    put16(info, height);
-    put16(info, 1);
-    put16(info, 8);
     QByteArray table;
     for (int i = 0; i < 256; ++i)
         table.append(char(i)).append(char(255 - i)).append(char(i / 2));
@@ -65,12 +54,14 @@ QByteArray coreHeaderBitmap()
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels.append(char(x * 32 + y));
-    QByteArray out("BM");
-    const quint32 offset = 14 + 12 + quint32(table.size());
-    put32(out, offset + quint32(pixels.size()));
-    put32(out, 0);
-    put32(out, offset);
-    return out + info + table + pixels;
+    bitmapwriter::Header header;
+    header.infoSize = 12;
+    header.width = width;
+    header.height = height;
+    header.bitCount = 8;
+    header.pixelOffset = 14 + 12 + quint32(table.size());
+    header.fileSize = header.pixelOffset + quint32(pixels.size());
+    return bitmapwriter::headerBytes(header) + table + pixels;
 }
 
 QByteArray saved(const QImage &image, const char *format)

@@ -1,5 +1,5 @@
 #include "artwork.h"
-#include "hostilefiles.h"
+#include "bitmapwriter.h"
 
 #include <QImage>
 #include <QTest>
@@ -23,9 +23,9 @@ private slots:
 
 namespace {
 
-hostile::BitmapSpec spec(qint32 width, qint32 height, quint16 bitCount = 24)
+bitmapwriter::Spec spec(qint32 width, qint32 height, quint16 bitCount = 24)
 {
-    hostile::BitmapSpec s;
+    bitmapwriter::Spec s;
     s.width = width;
     s.height = height;
     s.bitCount = bitCount;
@@ -43,15 +43,15 @@ void TestArtwork::bitmapImageMatchesQt_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     // Rows of 24-bit pixels end on 1, 2 or 3 bytes of padding, or none.
-    QTest::newRow("24 bits, 1 wide") << hostile::bitmapFile(spec(1, 3));
-    QTest::newRow("24 bits, 2 wide") << hostile::bitmapFile(spec(2, 3));
-    QTest::newRow("24 bits, 3 wide") << hostile::bitmapFile(spec(3, 3));
-    QTest::newRow("24 bits, 4 wide") << hostile::bitmapFile(spec(4, 3));
-    QTest::newRow("24 bits, 37 x 19") << hostile::bitmapFile(spec(37, 19));
-    QTest::newRow("24 bits, top-down") << hostile::bitmapFile(spec(5, -7));
+    QTest::newRow("24 bits, 1 wide") << bitmapwriter::file(spec(1, 3));
+    QTest::newRow("24 bits, 2 wide") << bitmapwriter::file(spec(2, 3));
+    QTest::newRow("24 bits, 3 wide") << bitmapwriter::file(spec(3, 3));
+    QTest::newRow("24 bits, 4 wide") << bitmapwriter::file(spec(4, 3));
+    QTest::newRow("24 bits, 37 x 19") << bitmapwriter::file(spec(37, 19));
+    QTest::newRow("24 bits, top-down") << bitmapwriter::file(spec(5, -7));
     // Everything else goes through Qt's reader.
-    QTest::newRow("8 bits") << hostile::bitmapFile(spec(9, 4, 8));
-    QTest::newRow("32 bits") << hostile::bitmapFile(spec(6, 6, 32));
+    QTest::newRow("8 bits") << bitmapwriter::file(spec(9, 4, 8));
+    QTest::newRow("32 bits") << bitmapwriter::file(spec(6, 6, 32));
     QTest::newRow("not a bitmap") << QByteArray("\x89PNG\r\n\x1a\n and no more");
     QTest::newRow("nothing") << QByteArray();
 }
@@ -73,14 +73,14 @@ void TestArtwork::bitmapImageMatchesQt()
 void TestArtwork::topDownRowsStayOnTop()
 {
     // Bottom-up: the file's first row is the picture's last.
-    QByteArray file = hostile::bitmapHeaders(spec(1, 2), 8);
+    QByteArray file = bitmapwriter::headers(spec(1, 2), 8);
     file += QByteArray("\xff\x00\x00\x00", 4); // blue, padded to 4 bytes
     file += QByteArray("\x00\x00\xff\x00", 4); // red
     QImage image = BitmapImage(file);
     QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(0, 1), qRgb(0, 0, 255));
 
-    QByteArray topDown = hostile::bitmapHeaders(spec(1, -2), 8);
+    QByteArray topDown = bitmapwriter::headers(spec(1, -2), 8);
     topDown += file.right(8);
     image = BitmapImage(topDown);
     QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 255));
@@ -92,7 +92,7 @@ void TestArtwork::topDownRowsStayOnTop()
 // of it, its missing rows undefined.
 void TestArtwork::cutShortIsLeftToQt()
 {
-    const QByteArray bytes = hostile::bitmapFile(spec(16, 16)).chopped(100);
+    const QByteArray bytes = bitmapwriter::file(spec(16, 16)).chopped(100);
     const QImage expected = QImage::fromData(bytes, "BMP");
     const QImage image = BitmapImage(bytes);
     QCOMPARE(image.isNull(), expected.isNull());

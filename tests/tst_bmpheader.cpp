@@ -1,10 +1,9 @@
+#include "bitmapwriter.h"
 #include "bmpheader.h"
 #include "fixture.h"
 #include "translations.h"
 
-#include <QDataStream>
 #include <QDir>
-#include <QIODevice>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,19 +47,17 @@ QByteArray bmp(const Fields &f)
     const qint64 pixels = f.pixelBytes >= 0 ? f.pixelBytes : imageBytes(f);
     const qint64 offset = f.pixelOffset >= 0 ? f.pixelOffset : 14 + f.infoSize + paletteBytes(f);
 
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("BM", 2);
-    out << quint32(offset + pixels) << quint16(0) << quint16(0) << quint32(offset);
-    out << f.infoSize;
-    if (f.infoSize == 12) {
-        out << quint16(f.width) << quint16(f.height) << quint16(1) << f.bits;
-    } else {
-        out << f.width << f.height << quint16(1) << f.bits << f.compression << quint32(pixels) << qint32(2835)
-            << qint32(2835) << f.coloursUsed << quint32(0);
-        bytes.append(QByteArray(qMax<qint64>(0, 14 + f.infoSize - bytes.size()), '\0'));
-    }
+    bitmapwriter::Header header;
+    header.fileSize = quint32(offset + pixels);
+    header.pixelOffset = quint32(offset);
+    header.infoSize = f.infoSize;
+    header.width = f.width;
+    header.height = f.height;
+    header.bitCount = f.bits;
+    header.compression = f.compression;
+    header.imageSize = quint32(pixels);
+    header.coloursUsed = f.coloursUsed;
+    QByteArray bytes = bitmapwriter::headerBytes(header);
     bytes.append(QByteArray(qMax<qint64>(0, offset - bytes.size()), '\x7f'));
     bytes.append(fixture::pattern('p', pixels));
     return bytes;

@@ -1,4 +1,5 @@
 #include "backup.h"
+#include "bitmapwriter.h"
 #include "crosshair.h"
 #include "crosshairvariants.h"
 #include "fixture.h"
@@ -8,11 +9,9 @@
 #include "startupfile.h"
 #include "vantoriversion.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,15 +35,10 @@ namespace {
 // An 8 x 4 pixel, 24-bit bitmap: 54 bytes of headers and 4 rows of 24 bytes.
 QByteArray smallBitmap()
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("BM", 2);
-    out << quint32(54 + 96) << quint32(0) << quint32(54);
-    out << quint32(40) << qint32(8) << qint32(4) << quint16(1) << quint16(24) << quint32(0) << quint32(96)
-        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
-    bytes.append(fixture::pattern('p', 96));
-    return bytes;
+    bitmapwriter::Spec spec;
+    spec.width = 8;
+    spec.height = 4;
+    return bitmapwriter::file(spec);
 }
 
 const QByteArray kOld = fixture::pattern('o', 3000);

@@ -1,8 +1,8 @@
+#include "bitmapwriter.h"
 #include "fixture.h"
 #include "gallerymodel.h"
 #include "gallerytile.h"
 #include "gallerywindow.h"
-#include "hostilefiles.h"
 #include "previewloader.h"
 #include "tilemaker.h"
 
@@ -34,11 +34,11 @@ namespace {
 
 QByteArray bitmap(int width, int height, quint16 bits = 24)
 {
-    hostile::BitmapSpec spec;
+    bitmapwriter::Spec spec;
     spec.width = width;
     spec.height = height;
     spec.bitCount = bits;
-    return hostile::bitmapFile(spec);
+    return bitmapwriter::file(spec);
 }
 
 QByteArray savedAs(const QImage &image, const char *format)
@@ -132,12 +132,12 @@ void TestGallery::makeTile_data()
                                << QStringLiteral("pick.bmp is cut short: its pixels need");
     // A sound header over 30000 x 30000 pixels in a few bytes of run-length
     // data: refused before a byte is decoded.
-    hostile::BitmapSpec bomb;
+    bitmapwriter::Spec bomb;
     bomb.width = 30000;
     bomb.height = 30000;
     bomb.bitCount = 8;
-    bomb.compression = hostile::BitmapSpec::Rle8;
-    QTest::newRow("decoding bomb") << hostile::bitmapHeaders(bomb, 2) + QByteArray("\0\1", 2) << QSize()
+    bomb.compression = bitmapwriter::Spec::Rle8;
+    QTest::newRow("decoding bomb") << bitmapwriter::headers(bomb, 2) + QByteArray("\0\1", 2) << QSize()
                                    << QStringLiteral("pick.bmp is too large to show (30000 x 30000 pixels)");
 }
 

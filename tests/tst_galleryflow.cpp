@@ -1,3 +1,4 @@
+#include "bitmapwriter.h"
 #include "dirlistbox.h"
 #include "filelistbox.h"
 #include "fixture.h"
@@ -201,8 +202,8 @@ void TestGalleryFlow::clickSelectsInFile1()
 void TestGalleryFlow::doubleClickInstallsAsTheButtonDoes_data()
 {
     QTest::addColumn<QByteArray>("content");
-    hostile::BitmapSpec spec;
-    QTest::newRow("a bitmap") << hostile::bitmapFile(spec);
+    bitmapwriter::Spec spec;
+    QTest::newRow("a bitmap") << bitmapwriter::file(spec);
     QTest::newRow("not a bitmap") << QByteArray("no pixels here, only words");
 }
 

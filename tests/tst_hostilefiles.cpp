@@ -1,6 +1,7 @@
 #include "bmpheader.h"
 #include "hostilefiles.h"
 #include "previewloader.h"
+#include "processmemory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,58 +12,7 @@
 
 #include <memory>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#endif
-
 using namespace vantori;
-
-namespace {
-
-// A "/proc/self/status" figure in kilobytes, or -1 where there is none.
-qint64 statusKb(const QByteArray &field)
-{
-#ifdef Q_OS_LINUX
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith(field + ':'))
-                return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-#else
-    Q_UNUSED(field);
-#endif
-    return -1;
-}
-
-// Peak resident memory of the process, in kilobytes, or -1 where unknown.
-qint64 peakResidentKb()
-{
-    const qint64 peak = statusKb("VmHWM");
-    if (peak >= 0)
-        return peak;
-#ifdef Q_OS_LINUX
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) == 0)
-        return usage.ru_maxrss; // NOLINT(cppcoreguidelines-pro-type-union-access): glibc's rusage field
-#endif
-    return -1;
-}
-
-// Starts a fresh peak from the memory in use now; false where the kernel
-// cannot.
-bool resetPeakResident()
-{
-#ifdef Q_OS_LINUX
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-#else
-    return false;
-#endif
-}
-
-} // namespace
 
 // Every file a player's disk may hold that is no usable bitmap: the preview
 // gives a message naming it, never a crash, a hang or a huge allocation.
@@ -166,17 +116,17 @@ void TestHostileFiles::peakMemoryStaysBounded()
     // copy the decoder may make, and room for the process and, in the
     // sanitizer build, its shadow memory and freed blocks held in quarantine.
     constexpr qint64 kBoundMb = 2 * kPreviewAllocationLimitMb + 88;
-    if (peakResidentKb() < 0)
+    if (memory::peakResidentKb() < 0)
         QSKIP("this platform does not report peak memory");
-    const bool fresh = resetPeakResident();
-    const qint64 before = statusKb("VmRSS");
+    const bool fresh = memory::resetPeakResident();
+    const qint64 before = memory::residentKb();
 
     int shown = 0;
     for (int round = 0; round < 2; ++round) {
         for (const hostile::Entry &entry : std::as_const(m_entries))
             shown += LoadPreviewImage(entry.path).ok() ? 1 : 0;
     }
-    const qint64 peak = peakResidentKb();
+    const qint64 peak = memory::peakResidentKb();
     qInfo("peak resident memory %lld MB loading every hostile file twice (%s; %lld MB in use before; bound %lld MB; "
           "%d previews shown)",
           peak / 1024, fresh ? "peak reset before loading" : "peak since start", before / 1024, kBoundMb, shown);

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "hostilefiles.h"
 #include "previewloader.h"
+#include "processmemory.h"
 #include "safefile.h"
 #include "windowfixture.h"
 
@@ -18,22 +19,6 @@
 
 using vantori::DirListBox;
 using vantori::FileListBox;
-
-namespace {
-
-qint64 statusKb(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(hostile::Entry)
 
@@ -178,9 +163,7 @@ void TestHostileWindows::walkingTheListStaysWithinMemory()
     constexpr qint64 kBoundMb = 2 * vantori::kPreviewAllocationLimitMb + 150;
     browseToHostileFolder();
     const int rows = int(file1()->fileNames().size());
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    const bool fresh = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-    clear.close();
+    const bool fresh = memory::resetPeakResident();
 
     file1()->setFocus();
     QTest::keyClick(file1(), Qt::Key_Home);
@@ -194,7 +177,7 @@ void TestHostileWindows::walkingTheListStaysWithinMemory()
         unshowable += file1()->fileNames().contains(entry.name) && !entry.previewShows ? 1 : 0;
     QCOMPARE(m_fixture->sink.warnings.size(), unshowable);
 
-    const qint64 peak = statusKb("VmHWM");
+    const qint64 peak = memory::peakResidentKb();
     if (peak < 0)
         QSKIP("this platform does not report peak memory");
     qInfo("%d hostile files walked with the arrow keys, %d refused with a message; peak resident memory %lld MB "

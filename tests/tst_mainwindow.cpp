@@ -1,3 +1,4 @@
+#include "bitmapwriter.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "filelistbox.h"
@@ -239,11 +240,13 @@ void TestMainWindow::previewOfABadFile_data()
     QTest::addColumn<QString>("reason");
     // A run-length bitmap claiming 9000 x 9000 pixels in a few bytes: its
     // header is sound, its picture would be far past the memory limit.
-    const unsigned char file[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0x36, 0x04, 0, 0};
-    const unsigned char info[] = {40, 0, 0, 0, 0x28, 0x23, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0};
-    QByteArray huge(reinterpret_cast<const char *>(file), sizeof file);
-    huge += QByteArray(reinterpret_cast<const char *>(info), sizeof info) + QByteArray(20, '\0');
-    huge += QByteArray(qsizetype(256) * 4, '\0') + QByteArray("\0\1", 2);
+    bitmapwriter::Spec claim;
+    claim.width = 9000;
+    claim.height = 9000;
+    claim.bitCount = 8;
+    claim.compression = bitmapwriter::Spec::Rle8;
+    const QByteArray endOfBitmap("\0\1", 2);
+    const QByteArray huge = bitmapwriter::headers(claim, quint32(endOfBitmap.size())) + endOfBitmap;
     QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for") << false
                                    << QStringLiteral("bad.bmp");
     QTest::newRow("cut short") << QByteArray("BM\x10\x00") << false << QStringLiteral("bad.bmp");
@@ -335,7 +338,7 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<bool>("installed");
 
-    hostile::BitmapSpec huge;
+    bitmapwriter::Spec huge;
     huge.width = 60000;
     huge.height = 60000;
     const QByteArray words("a text file, not a picture");
@@ -348,12 +351,12 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead_data()
     QTest::newRow("header cut short") << QByteArray("BM\x10\x00\x00\x00", 6) << QString()
                                       << QStringLiteral("it is cut short: its header ends after 6 bytes") << QString()
                                       << false;
-    QTest::newRow("impossible header") << hostile::bitmapHeaders(huge, 0) << QString()
+    QTest::newRow("impossible header") << bitmapwriter::headers(huge, 0) << QString()
                                        << QStringLiteral(
                                               "it claims a size of 60000 x 60000 pixels, which cannot be right")
                                        << QString() << false;
     QTest::newRow("pixels cut short, Yes")
-        << hostile::bitmapFile(hostile::BitmapSpec()).chopped(100) << QStringLiteral("answer yes")
+        << bitmapwriter::file(bitmapwriter::Spec()).chopped(100) << QStringLiteral("answer yes")
         << QStringLiteral("it is cut short: its pixels need 822 bytes but the file holds 722") << QString() << true;
     // Nothing to ask about: the install says why at once.
     QTest::newRow("gone since it was selected")

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Small file helpers shared by the tests; each aborts the test on failure.
+// Small file helpers shared by the tests, the benchmarks and the fuzz seeds;
+// a write that fails aborts the program.
 namespace fixture {
 
 void writeFile(const QString &path, const QByteArray &content);

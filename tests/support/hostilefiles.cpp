@@ -1,5 +1,7 @@
 #include "hostilefiles.h"
 
+#include "bitmapwriter.h"
+#include "fixture.h"
 #include "safefile.h"
 
 #include <QDir>
@@ -26,156 +28,6 @@ namespace hostile {
 namespace {
 
 constexpr quint32 kFileHeaderBytes = 14;
-constexpr quint32 kInfoHeaderBytes = 40;
-
-void put16(QByteArray &out, quint16 value)
-{
-    out.append(char(value & 0xff));
-    out.append(char(value >> 8));
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(char((value >> shift) & 0xff));
-}
-
-quint32 tableColours(const BitmapSpec &spec)
-{
-    if (spec.bitCount > 8)
-        return 0;
-    return spec.coloursUsed != 0 ? spec.coloursUsed : 1u << spec.bitCount;
-}
-
-quint32 rowBytes(const BitmapSpec &spec)
-{
-    return (quint32(qAbs(qint64(spec.width))) * spec.bitCount + 31) / 32 * 4;
-}
-
-// The pattern: a small cross on a checked ground, so a wrong row order or
-// palette shows when a picture is looked at.
-int colourIndex(int x, int y, int colours)
-{
-    // No table (a run-length spec past 8 bits) or a single colour: index 0,
-    // not a division by zero.
-    if (colours < 2)
-        return 0;
-    if (x == y || x + 1 == y)
-        return colours - 1;
-    return ((x / 2 + y / 2) % 2) * (colours / 2) % colours;
-}
-
-struct Colour
-{
-    int red, green, blue;
-};
-
-Colour colourAt(int x, int y)
-{
-    return {(x * 17) & 0xff, (y * 17) & 0xff, x == y ? 255 : 64};
-}
-
-QByteArray colourTable(quint32 colours)
-{
-    QByteArray out;
-    for (quint32 i = 0; i < colours; ++i) {
-        const quint32 level = colours > 1 ? i * 255 / (colours - 1) : 0;
-        out.append(char(level));              // blue
-        out.append(char(255 - level));        // green
-        out.append(char((level * 7) & 0xff)); // red
-        out.append('\0');
-    }
-    return out;
-}
-
-QByteArray uncompressedPixels(const BitmapSpec &spec)
-{
-    const int width = spec.width;
-    const int height = qAbs(spec.height);
-    const int colours = int(tableColours(spec));
-    QByteArray out;
-    for (int row = 0; row < height; ++row) {
-        QByteArray line;
-        quint32 bits = 0;
-        int bitsHeld = 0;
-        for (int x = 0; x < width; ++x) {
-            const Colour c = colourAt(x, row);
-            switch (spec.bitCount) {
-            case 1:
-            case 4:
-            case 8:
-                bits = (bits << spec.bitCount) | quint32(colourIndex(x, row, colours));
-                bitsHeld += spec.bitCount;
-                if (bitsHeld == 8) {
-                    line.append(char(bits));
-                    bits = 0;
-                    bitsHeld = 0;
-                }
-                break;
-            case 16:
-                if (spec.compression == BitmapSpec::BitFields) // 5-6-5
-                    put16(line, quint16((c.red >> 3) << 11 | (c.green >> 2) << 5 | c.blue >> 3));
-                else // 5-5-5
-                    put16(line, quint16((c.red >> 3) << 10 | (c.green >> 3) << 5 | c.blue >> 3));
-                break;
-            case 24:
-                line.append(char(c.blue)).append(char(c.green)).append(char(c.red));
-                break;
-            case 32:
-                put32(line, quint32(c.red) << 16 | quint32(c.green) << 8 | quint32(c.blue));
-                break;
-            }
-        }
-        if (bitsHeld > 0)
-            line.append(char(bits << (8 - bitsHeld)));
-        line.append(QByteArray(int(rowBytes(spec)) - line.size(), '\0'));
-        out += line;
-    }
-    return out;
-}
-
-// Run-length data, always stored bottom-up: the first row in absolute mode,
-// the rest as runs, one row skipped with a delta, closed with end of bitmap.
-QByteArray runLengthPixels(const BitmapSpec &spec)
-{
-    const bool four = spec.compression == BitmapSpec::Rle4;
-    const int colours = int(tableColours(spec));
-    QByteArray out;
-    for (int row = 0; row < spec.height; ++row) {
-        if (row == 2 && spec.height > 3) {
-            out.append('\0').append('\2').append('\0').append('\1'); // delta: one row down
-            continue;
-        }
-        if (row == 0 && spec.width >= 3 && spec.width <= 255) {
-            out.append('\0').append(char(spec.width));
-            QByteArray absolute;
-            for (int x = 0; x < spec.width; ++x) {
-                const int index = colourIndex(x, row, colours);
-                if (!four)
-                    absolute.append(char(index));
-                else if (x % 2 == 0)
-                    absolute.append(char(index << 4));
-                else
-                    absolute.back() = char(absolute.back() | index);
-            }
-            if (absolute.size() % 2 != 0)
-                absolute.append('\0');
-            out += absolute;
-        } else {
-            int x = 0;
-            while (x < spec.width) {
-                const int run = qMin(255, spec.width - x);
-                const int first = colourIndex(x, row, colours);
-                const int second = colourIndex(x + 1, row, colours);
-                out.append(char(run)).append(char(four ? (first << 4 | second) : first));
-                x += run;
-            }
-        }
-        out.append('\0').append('\0'); // end of line
-    }
-    out.append('\0').append('\1'); // end of bitmap
-    return out;
-}
 
 // Deflate bits go out least significant first; Huffman codes most
 // significant first.
@@ -285,18 +137,18 @@ QByteArray blackPng(quint32 width, quint32 height)
 // decoder touches all of the picture it allocates.
 QByteArray fullRunLengthBitmap(qint32 width, qint32 height)
 {
-    BitmapSpec spec;
+    bitmapwriter::Spec spec;
     spec.width = width;
     spec.height = height;
     spec.bitCount = 8;
-    spec.compression = BitmapSpec::Rle8;
+    spec.compression = bitmapwriter::Spec::Rle8;
     QByteArray row;
     for (int x = 0; x < width; x += 255)
         row.append(char(qMin(255, width - x))).append(char(x / 255 % 256));
     row.append('\0').append('\0');
     QByteArray pixels = row.repeated(height);
     pixels.append('\0').append('\1');
-    return bitmapHeaders(spec, quint32(pixels.size())) + pixels;
+    return bitmapwriter::headers(spec, quint32(pixels.size())) + pixels;
 }
 
 // A progressive JPEG that claims 8192 x 8192 pixels in 4 components, in
@@ -317,29 +169,6 @@ QByteArray progressiveJpeg()
     out.append("\x00\x00\x00", 3);
     out.append("\xff\xd9", 2);
     return out;
-}
-
-// A copy of `bitmap` (40-byte header, no table) with a colour table of
-// `colours` entries put after its header, as an optional hint.
-QByteArray withColourTable(QByteArray bitmap, quint32 colours)
-{
-    const QByteArray table = colourTable(colours);
-    bitmap.insert(kFileHeaderBytes + kInfoHeaderBytes, table);
-    const auto set32 = [&](int at, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            bitmap[at + i] = char((value >> (8 * i)) & 0xff);
-    };
-    set32(2, quint32(bitmap.size()));
-    set32(10, kFileHeaderBytes + kInfoHeaderBytes + quint32(table.size()));
-    set32(46, colours);
-    return bitmap;
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write hostile file %s: %s", qPrintable(path), qPrintable(file.errorString()));
 }
 
 #ifdef Q_OS_UNIX
@@ -383,71 +212,27 @@ void addSpecialFiles(const QString &folder, QList<Entry> &entries)
 
 } // namespace
 
-QByteArray bitmapHeaders(const BitmapSpec &spec, quint32 dataBytes)
-{
-    const quint32 colours = tableColours(spec);
-    const quint32 masks = spec.compression == BitmapSpec::BitFields ? 12 : 0;
-    // An absurd colour count gets no table behind it: the point is the claim.
-    const quint32 tableBytes = colours <= 256 ? colours * 4 : 0;
-    const quint32 offset = kFileHeaderBytes + kInfoHeaderBytes + masks + tableBytes;
-
-    QByteArray out("BM");
-    put32(out, offset + dataBytes);
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, kInfoHeaderBytes);
-    put32(out, quint32(spec.width));
-    put32(out, quint32(spec.height));
-    put16(out, 1);
-    put16(out, spec.bitCount);
-    put32(out, spec.compression);
-    put32(out, spec.compression == BitmapSpec::Rgb ? 0 : dataBytes);
-    put32(out, 2835); // 72 dots per inch
-    put32(out, 2835);
-    put32(out, spec.bitCount <= 8 ? colours : 0);
-    put32(out, 0);
-    if (masks != 0) {
-        if (spec.bitCount == 16) {
-            put32(out, 0xf800);
-            put32(out, 0x07e0);
-            put32(out, 0x001f);
-        } else {
-            put32(out, 0xff0000);
-            put32(out, 0x00ff00);
-            put32(out, 0x0000ff);
-        }
-    }
-    if (tableBytes != 0)
-        out += colourTable(colours);
-    return out;
-}
-
-QByteArray bitmapFile(const BitmapSpec &spec)
-{
-    const bool runLength = spec.compression == BitmapSpec::Rle8 || spec.compression == BitmapSpec::Rle4;
-    const QByteArray pixels = runLength ? runLengthPixels(spec) : uncompressedPixels(spec);
-    return bitmapHeaders(spec, quint32(pixels.size())) + pixels;
-}
-
 QList<Entry> createHostileFiles(const QString &folder)
 {
     QList<Entry> entries;
     auto add = [&](const QString &description, const QString &name, Kind kind, bool shows, const QByteArray &content) {
         const QString path = folder + QLatin1Char('/') + name;
-        writeFile(path, content);
+        fixture::writeFile(path, content);
         entries.append({description, name, path, kind, shows});
     };
 
-    BitmapSpec small;
-    const QByteArray good = bitmapFile(small);
+    bitmapwriter::Spec small;
+    const QByteArray good = bitmapwriter::file(small);
     add(QStringLiteral("good 16 x 16, 24 bits"), QStringLiteral("good.bmp"), Kind::Good, true, good);
-    BitmapSpec topDown;
+    bitmapwriter::Spec topDown;
     topDown.height = -16;
     add(QStringLiteral("good top-down, negative height"), QStringLiteral("top-down.bmp"), Kind::Good, true,
-        bitmapFile(topDown));
+        bitmapwriter::file(topDown));
 
+    bitmapwriter::Spec hinted;
+    hinted.coloursUsed = 300;
     add(QStringLiteral("good 24 bits with a colour table of 300 entries"), QStringLiteral("long-colour-table.bmp"),
-        Kind::Good, true, withColourTable(good, 300));
+        Kind::Good, true, bitmapwriter::file(hinted));
 
     add(QStringLiteral("header cut inside the info header"), QStringLiteral("truncated-header.bmp"),
         Kind::TruncatedHeader, false, good.left(30));
@@ -455,25 +240,25 @@ QList<Entry> createHostileFiles(const QString &folder)
         good.left(int(kFileHeaderBytes)));
 
     // Claims more pixels than any preview should hold, with a few bytes of data.
-    BitmapSpec huge;
+    bitmapwriter::Spec huge;
     huge.width = 60000;
     huge.height = 60000;
     add(QStringLiteral("60000 x 60000"), QStringLiteral("huge.bmp"), Kind::HugeDimensions, false,
-        bitmapHeaders(huge, 64) + QByteArray(64, '\x55'));
+        bitmapwriter::headers(huge, 64) + QByteArray(64, '\x55'));
     huge.height = -60000;
     add(QStringLiteral("60000 x -60000"), QStringLiteral("huge-top-down.bmp"), Kind::NegativeHeight, false,
-        bitmapHeaders(huge, 64) + QByteArray(64, '\x55'));
+        bitmapwriter::headers(huge, 64) + QByteArray(64, '\x55'));
     // Past the limit only at 4 bytes a pixel: 1 byte a pixel as decoded.
-    BitmapSpec tall;
+    bitmapwriter::Spec tall;
     tall.bitCount = 8;
     tall.width = 16000;
     tall.height = -16000;
     add(QStringLiteral("8 bits 16000 x -16000"), QStringLiteral("tall-top-down.bmp"), Kind::NegativeHeight, false,
-        bitmapHeaders(tall, 64) + QByteArray(64, '\1'));
-    BitmapSpec lowest;
+        bitmapwriter::headers(tall, 64) + QByteArray(64, '\1'));
+    bitmapwriter::Spec lowest;
     lowest.height = std::numeric_limits<qint32>::min();
     add(QStringLiteral("height INT_MIN"), QStringLiteral("height-int-min.bmp"), Kind::NegativeHeight, false,
-        bitmapHeaders(lowest, 64) + QByteArray(64, '\x55'));
+        bitmapwriter::headers(lowest, 64) + QByteArray(64, '\x55'));
 
     add(QStringLiteral("zero bytes"), QStringLiteral("empty.bmp"), Kind::ZeroBytes, false, {});
 
@@ -483,13 +268,13 @@ QList<Entry> createHostileFiles(const QString &folder)
     // decoded, so the memory they take is measured: 8192 x 8192 is exactly
     // the limit at 4 bytes a pixel, one more row is past it.
     const QByteArray endOfBitmap("\0\1", 2);
-    BitmapSpec bomb;
+    bitmapwriter::Spec bomb;
     bomb.bitCount = 8;
-    bomb.compression = BitmapSpec::Rle8;
+    bomb.compression = bitmapwriter::Spec::Rle8;
     bomb.width = 30000;
     bomb.height = 30000;
     add(QStringLiteral("RLE8 30000 x 30000 in 2 bytes"), QStringLiteral("rle-bomb.bmp"), Kind::DecodingBomb, false,
-        bitmapHeaders(bomb, endOfBitmap.size()) + endOfBitmap);
+        bitmapwriter::headers(bomb, endOfBitmap.size()) + endOfBitmap);
     add(QStringLiteral("RLE8 8192 x 8192, every pixel written"), QStringLiteral("rle-bomb-at-limit.bmp"),
         Kind::DecodingBomb, true, fullRunLengthBitmap(8192, 8192));
     // Only bitmaps are decoded: a picture of another kind named .bmp is
@@ -499,11 +284,11 @@ QList<Entry> createHostileFiles(const QString &folder)
     add(QStringLiteral("PNG named .bmp, 8192 x 8193 RGB"), QStringLiteral("png-bomb-past-limit.bmp"),
         Kind::DecodingBomb, false, blackPng(8192, 8193));
 
-    BitmapSpec colours;
+    bitmapwriter::Spec colours;
     colours.bitCount = 8;
     colours.coloursUsed = 0x7fffffff;
     add(QStringLiteral("colour table of 2^31 - 1 entries"), QStringLiteral("huge-colour-table.bmp"),
-        Kind::HugeColourTable, false, bitmapHeaders(colours, 256) + QByteArray(256, '\1'));
+        Kind::HugeColourTable, false, bitmapwriter::headers(colours, 256) + QByteArray(256, '\1'));
 
     // Fixed seed: the same bytes every run.
     QRandomGenerator random(0x5eed);

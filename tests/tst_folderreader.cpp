@@ -1,0 +1,63 @@
+#include "folderreader.h"
+
+#include "currentfoldertest.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+using namespace vantori;
+
+// The reader behind the folder and file lists: one pass over a folder
+// serves every list that asked for it in the same turn, each as it asked.
+class TestFolderReader : public CurrentFolderTest
+{
+    Q_OBJECT
+
+private slots:
+    void folderReaderGivesEachListItsHidden();
+};
+
+void TestFolderReader::folderReaderGivesEachListItsHidden()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows hides a file by an attribute, not by a leading dot");
+#endif
+    // Two lists asking for one folder in the same turn share one pass.
+    makeEntries(tempPath(), {QStringLiteral(".a/"), QStringLiteral(".b/"), QStringLiteral("c/"),
+                             QStringLiteral(".d.bmp"), QStringLiteral("e.bmp")});
+    const std::shared_ptr<FolderReader> reader = FolderReader::shared();
+    QList<FolderListing> listings(4);
+    QList<FolderReader::Latest> latest;
+    QList<quint64> tickets;
+    connect(reader.get(), &FolderReader::finished, this, [&](quint64 ticket, const FolderListing &listing) {
+        const qsizetype index = tickets.indexOf(ticket);
+        if (index >= 0)
+            listings[index] = listing;
+    });
+    const QList<FolderRequest> requests{
+        {tempPath(), true, {}, {false, {QStringLiteral(".b")}}},
+        {tempPath(), true, {}, {true, {}}},
+        {tempPath(), true, {}, {}},
+        {tempPath(), false, {QStringLiteral("*.bmp")}, {true, {}}},
+    };
+    for (const FolderRequest &request : requests) {
+        latest.append(std::make_shared<std::atomic<quint64>>(0));
+        tickets.append(reader->read(request, latest.last()));
+    }
+    QTRY_VERIFY(std::all_of(listings.cbegin(), listings.cend(), [](const FolderListing &listing) {
+        return !listing.subfolders.isEmpty() || !listing.files.isEmpty();
+    }));
+    QCOMPARE(listings.at(0).subfolders, (QStringList{QStringLiteral(".b"), QStringLiteral("c")}));
+    QCOMPARE(listings.at(1).subfolders, (QStringList{QStringLiteral(".a"), QStringLiteral(".b"), QStringLiteral("c")}));
+    QCOMPARE(listings.at(2).subfolders, QStringList{QStringLiteral("c")});
+    // Hidden files are never listed.
+    QCOMPARE(listings.at(3).subfolders, QStringList());
+    QCOMPARE(listings.at(3).files, QStringList{QStringLiteral("e.bmp")});
+}
+
+QTEST_MAIN(TestFolderReader)
+#include "tst_folderreader.moc"

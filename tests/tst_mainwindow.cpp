@@ -8,36 +8,27 @@
 #include "hostilefiles.h"
 #include "textfit.h"
 #include "twips.h"
-#include "windowfixture.h"
+#include "windowtest.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using vantori::DirListBox;
 using vantori::FileListBox;
 
-// The main window: its layout, the preview, the file list and the two
-// install buttons, driven as a player drives them.
-class TestMainWindow : public QObject
+// The main window: its captions, the preview, the file list and the two
+// install buttons, driven as a player drives them. Its layout and focus
+// order are in tst_windowlayout.
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
-    void layout_data();
-    void layout();
     void captionsAndToolTips();
-    void focusOrder();
-    void everyControlHasAnAccessibleName();
     void fileListShowsBitmapsOnly();
     void previewIsCentred_data();
     void previewIsCentred();
@@ -54,24 +45,7 @@ private slots:
 
 private:
     bool selectFile(const QString &name);
-    QWidget *main() { return m_fixture->form1(); }
-    FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
-    QLabel *picture1() { return WindowFixture::control<QLabel>(main(), "Picture1"); }
-
-    std::unique_ptr<WindowFixture> m_fixture;
 };
-
-void TestMainWindow::init()
-{
-    m_fixture = std::make_unique<WindowFixture>();
-    QVERIFY(m_fixture->isValid());
-    m_fixture->writeStartupFile('"' + m_fixture->base.toUtf8() + "\"\r\n");
-}
-
-void TestMainWindow::cleanup()
-{
-    m_fixture.reset();
-}
 
 bool TestMainWindow::selectFile(const QString &name)
 {
@@ -79,37 +53,6 @@ bool TestMainWindow::selectFile(const QString &name)
     if (!QTest::qWaitFor([&] { return file1()->fileNames().contains(name); }))
         return false;
     return file1()->selectFileName(name);
-}
-
-void TestMainWindow::layout_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips"); // left, top, width, height
-    QTest::newRow("Command4") << QStringLiteral("Command4") << QRect(6240, 4200, 1935, 735);
-    QTest::newRow("Picture2") << QStringLiteral("Picture2") << QRect(120, 4200, 6015, 735);
-    QTest::newRow("Command3") << QStringLiteral("Command3") << QRect(2400, 3240, 2175, 855);
-    QTest::newRow("Command2") << QStringLiteral("Command2") << QRect(120, 3240, 2175, 855);
-    QTest::newRow("Command1") << QStringLiteral("Command1") << QRect(8400, 4200, 1935, 735);
-    QTest::newRow("Frame2") << QStringLiteral("Frame2") << QRect(120, 120, 4455, 3015);
-    QTest::newRow("Frame1") << QStringLiteral("Frame1") << QRect(4680, 120, 5655, 3975);
-    QTest::newRow("Drive1 in Frame1") << QStringLiteral("Drive1") << QRect(120, 240, 2655, 315);
-    QTest::newRow("Dir1 in Frame1") << QStringLiteral("Dir1") << QRect(120, 600, 2655, 3240);
-    QTest::newRow("File1 in Frame1") << QStringLiteral("File1") << QRect(2880, 240, 2655, 3600);
-}
-
-void TestMainWindow::layout()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    m_fixture->startAtMainWindow();
-    QCOMPARE(main()->size(), QSize(695, 336));
-    auto *widget = main()->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), vantori::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QCOMPARE(main()->minimumSize(), main()->maximumSize());
-    QVERIFY(!(main()->windowFlags()
-              & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint
-                 | Qt::WindowCloseButtonHint)));
 }
 
 void TestMainWindow::captionsAndToolTips()
@@ -139,44 +82,6 @@ void TestMainWindow::captionsAndToolTips()
     QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->title(), QStringLiteral("Preview"));
     QVERIFY(WindowFixture::control<QWidget>(main(), "Text1")->isHidden());
     QVERIFY(!WindowFixture::control<QLabel>(main(), "Picture2")->pixmap().isNull());
-}
-
-void TestMainWindow::focusOrder()
-{
-    m_fixture->startAtMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main()));
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-                 QStringLiteral("Dir1"));
-    const QStringList expected{QStringLiteral("File1"),    QStringLiteral("Drive1"),   QStringLiteral("Picture1"),
-                               QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command3"),
-                               QStringLiteral("Picture2"), QStringLiteral("Command4"), QStringLiteral("Dir1")};
-    QStringList seen;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
-    }
-    QCOMPARE(seen, expected);
-}
-
-void TestMainWindow::everyControlHasAnAccessibleName()
-{
-    // Every window shown once, so that each has built all its controls.
-    m_fixture->start();
-    WindowFixture::click(m_fixture->splash(), "Command1");
-    WindowFixture::click(m_fixture->form1(), "Command4");
-    QCOMPARE(m_fixture->form1()->findChildren<QPushButton *>().size(), 4);
-    for (QWidget *window : {m_fixture->splash(), m_fixture->form1(), m_fixture->form2()}) {
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
-            // Frames and labels speak through their own text.
-            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))
-                || qobject_cast<vantori::FrameBox *>(widget)
-                || (qobject_cast<QLabel *>(widget) && !qobject_cast<QLabel *>(widget)->text().isEmpty())
-                || widget->objectName() == QLatin1String("client"))
-                continue;
-            QVERIFY2(!widget->accessibleName().isEmpty(),
-                     qPrintable(window->objectName() + QLatin1Char('.') + widget->objectName()));
-        }
-    }
 }
 
 void TestMainWindow::fileListShowsBitmapsOnly()

@@ -16,7 +16,7 @@ using namespace vantori;
 
 // Every file a player's disk may hold that is no usable bitmap: the preview
 // gives a message naming it, never a crash, a hang or a huge allocation.
-class TestHostileFiles : public QObject
+class TestPreviewLoader : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     QList<hostile::Entry> m_entries;
 };
 
-void TestHostileFiles::initTestCase()
+void TestPreviewLoader::initTestCase()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -43,13 +43,13 @@ void TestHostileFiles::initTestCase()
     QVERIFY(!m_entries.isEmpty());
 }
 
-void TestHostileFiles::cleanupTestCase()
+void TestPreviewLoader::cleanupTestCase()
 {
     hostile::removeUndecodableNames(m_dir->path());
     m_dir.reset();
 }
 
-void TestHostileFiles::preview_data()
+void TestPreviewLoader::preview_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("shows");
@@ -58,7 +58,7 @@ void TestHostileFiles::preview_data()
         QTest::newRow(qPrintable(entry.description)) << entry.path << entry.previewShows << entry.says;
 }
 
-void TestHostileFiles::preview()
+void TestPreviewLoader::preview()
 {
     QFETCH(QString, path);
     QFETCH(bool, shows);
@@ -82,7 +82,7 @@ void TestHostileFiles::preview()
     }
 }
 
-void TestHostileFiles::sameFromDevice_data()
+void TestPreviewLoader::sameFromDevice_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("shows");
@@ -94,7 +94,7 @@ void TestHostileFiles::sameFromDevice_data()
 
 // The bytes alone decide: read from memory, as the fuzz target does, each
 // file gives the same outcome, and the message carries the given name.
-void TestHostileFiles::sameFromDevice()
+void TestPreviewLoader::sameFromDevice()
 {
     QFETCH(QString, path);
     QFETCH(bool, shows);
@@ -110,7 +110,7 @@ void TestHostileFiles::sameFromDevice()
         QVERIFY2(preview.error.contains(name), qPrintable(preview.error));
 }
 
-void TestHostileFiles::peakMemoryStaysBounded()
+void TestPreviewLoader::peakMemoryStaysBounded()
 {
     // One picture at the allocation limit, a second as large again for a
     // copy the decoder may make, and room for the process and, in the
@@ -133,5 +133,5 @@ void TestHostileFiles::peakMemoryStaysBounded()
     QVERIFY2(peak < kBoundMb * 1024, qPrintable(QStringLiteral("%1 MB").arg(peak / 1024)));
 }
 
-QTEST_GUILESS_MAIN(TestHostileFiles)
-#include "tst_hostilefiles.moc"
+QTEST_GUILESS_MAIN(TestPreviewLoader)
+#include "tst_previewloader.moc"

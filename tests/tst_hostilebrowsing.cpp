@@ -5,7 +5,7 @@
 #include "previewloader.h"
 #include "processmemory.h"
 #include "safefile.h"
-#include "windowfixture.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,15 +25,13 @@ Q_DECLARE_METATYPE(hostile::Entry)
 // The hostile files browsed, previewed and installed one by one through the
 // real main window: it stays up, shows the picture or a message, and the
 // crosshair is the file's bytes or the old one.
-class TestHostileWindows : public QObject
+class TestHostileBrowsing : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void eachFile_data();
     void eachFile();
@@ -41,17 +39,13 @@ private slots:
 
 private:
     void browseToHostileFolder();
-    QWidget *main() { return m_fixture->form1(); }
-    FileListBox *file1() { return WindowFixture::control<FileListBox>(main(), "File1"); }
-    QLabel *picture1() { return WindowFixture::control<QLabel>(main(), "Picture1"); }
 
     QTemporaryDir m_hostileDir;
     QString m_hostile;
     QList<hostile::Entry> m_entries;
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
-void TestHostileWindows::initTestCase()
+void TestHostileBrowsing::initTestCase()
 {
     QVERIFY(m_hostileDir.isValid());
     m_hostile = m_hostileDir.path() + QStringLiteral("/pack");
@@ -60,24 +54,12 @@ void TestHostileWindows::initTestCase()
     QVERIFY(!m_entries.isEmpty());
 }
 
-void TestHostileWindows::cleanupTestCase()
+void TestHostileBrowsing::cleanupTestCase()
 {
     hostile::removeUndecodableNames(m_hostile);
 }
 
-void TestHostileWindows::init()
-{
-    m_fixture = std::make_unique<WindowFixture>();
-    QVERIFY(m_fixture->isValid());
-    m_fixture->writeStartupFile('"' + m_fixture->base.toUtf8() + "\"\r\n");
-}
-
-void TestHostileWindows::cleanup()
-{
-    m_fixture.reset();
-}
-
-void TestHostileWindows::browseToHostileFolder()
+void TestHostileBrowsing::browseToHostileFolder()
 {
     m_fixture->startAtMainWindow();
     auto *dir1 = WindowFixture::control<DirListBox>(main(), "Dir1");
@@ -87,7 +69,7 @@ void TestHostileWindows::browseToHostileFolder()
     QVERIFY(m_fixture->sink.warnings.isEmpty());
 }
 
-void TestHostileWindows::eachFile_data()
+void TestHostileBrowsing::eachFile_data()
 {
     QTest::addColumn<hostile::Entry>("entry");
     // The set is made once; its rows come from what was made.
@@ -97,7 +79,7 @@ void TestHostileWindows::eachFile_data()
     hostile::removeUndecodableNames(probe.path());
 }
 
-void TestHostileWindows::eachFile()
+void TestHostileBrowsing::eachFile()
 {
     QFETCH(hostile::Entry, entry);
     const QString path = m_hostile + QLatin1Char('/') + entry.name;
@@ -156,7 +138,7 @@ void TestHostileWindows::eachFile()
     }
 }
 
-void TestHostileWindows::walkingTheListStaysWithinMemory()
+void TestHostileBrowsing::walkingTheListStaysWithinMemory()
 {
     // As in the preview's own test: one picture at the allocation limit, a
     // copy the decoder may make, and room for the process and its windows.
@@ -186,5 +168,5 @@ void TestHostileWindows::walkingTheListStaysWithinMemory()
     QVERIFY2(peak < kBoundMb * 1024, qPrintable(QStringLiteral("%1 MB").arg(peak / 1024)));
 }
 
-QTEST_MAIN(TestHostileWindows)
-#include "tst_hostilewindows.moc"
+QTEST_MAIN(TestHostileBrowsing)
+#include "tst_hostilebrowsing.moc"

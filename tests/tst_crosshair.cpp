@@ -1,11 +1,11 @@
 #include "backup.h"
+#include "basefolderfaults.h"
 #include "crosshair.h"
 #include "filereplace.h"
 #include "fixture.h"
 #include "keptcopies.h"
 #include "programfolders.h"
 #include "safefile.h"
-#include "tempmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +55,11 @@ private slots:
     void baseFolderNotValidUtf8();
 
 private:
-    // Sets up the case named `how`; returns false (after QSKIP) when the
-    // machine lacks what the case needs.
-    void arrange(const QString &how);
+    // Sets up the case named `how`; false when the test cannot go on (a
+    // step failed, or the machine lacks what the case needs: a skip).
+    [[nodiscard]] bool arrange(const QString &how);
+    // The cases about the call's arguments and its source bitmap.
+    void arrangeCall(const QString &how);
     void verifyNoStagingLeft() const;
     // Makes each entry of a letter-case row in the base folder; *identities
     // gets what identifies each (its content, or "link:" and its target).
@@ -67,7 +69,7 @@ private:
     QString crosshair() const { return m_base + QStringLiteral("/h_reticle.bmp"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TempMount> m_mount;
+    std::unique_ptr<BaseFolderFaults> m_faults;
     QString m_source;
     QString m_fileName;
     QString m_base;
@@ -90,30 +92,30 @@ void TestCrosshair::init()
     QVERIFY(QDir().mkpath(m_base));
     QVERIFY(QDir().mkpath(m_ini));
     fixture::writeFile(JoinPath(m_source, m_fileName), kNew);
+    m_faults = std::make_unique<BaseFolderFaults>(m_base);
 }
 
 void TestCrosshair::cleanup()
 {
-#ifdef Q_OS_UNIX
-    if (QFileInfo::exists(crosshair()))
-        ::chmod(QFile::encodeName(crosshair()).constData(), 0644);
-#endif
-    m_mount.reset();
+    m_faults.reset();
     m_dir.reset();
 }
 
-void TestCrosshair::arrange(const QString &how)
+bool TestCrosshair::arrange(const QString &how)
+{
+    if (BaseFolderFaults::isFault(how))
+        return m_faults->arrange(how, kOld);
+    arrangeCall(how);
+    return !QTest::currentTestFailed();
+}
+
+void TestCrosshair::arrangeCall(const QString &how)
 {
     const bool fresh = how == QLatin1String("first install");
     if (!fresh)
         fixture::writeFile(crosshair(), kOld);
 
-    if (how == QLatin1String("missing base folder")) {
-        QVERIFY(QDir(m_base).removeRecursively());
-    } else if (how == QLatin1String("base folder is a file")) {
-        QVERIFY(QDir(m_base).removeRecursively());
-        fixture::writeFile(m_base, "x");
-    } else if (how == QLatin1String("empty base folder")) {
+    if (how == QLatin1String("empty base folder")) {
         m_base.clear();
     } else if (how == QLatin1String("empty file name")) {
         m_fileName.clear();
@@ -126,32 +128,8 @@ void TestCrosshair::arrange(const QString &how)
         fixture::writeFile(JoinPath(m_base, StagingPrefix() + QStringLiteral("stale.tmp")), kNew);
         fixture::writeFile(m_ini + QLatin1Char('/') + m_fileName, kNew);
         QVERIFY(QFile::remove(JoinPath(m_source, m_fileName)));
-    } else if (how == QLatin1String("read-only crosshair")) {
-        QVERIFY(QFile::setPermissions(crosshair(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    } else if (how == QLatin1String("crosshair is a folder")) {
-        QVERIFY(QFile::remove(crosshair()));
-        QVERIFY(QDir().mkpath(crosshair()));
-    } else if (how == QLatin1String("crosshair is a link to a folder")) {
-#ifndef Q_OS_UNIX
-        QSKIP("symbolic links are made here the Unix way");
-#endif
-        const QString folder = m_dir->path() + QStringLiteral("/a folder");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::remove(crosshair()));
-        QVERIFY(QFile::link(folder, crosshair()));
     } else if (how == QLatin1String("base folder ends in separator")) {
         m_base += QLatin1Char('/');
-    } else if (how.startsWith(QLatin1String("base on"))) {
-        // The base folder becomes a tmpfs of its own, holding the old crosshair.
-        const qint64 size = how.contains(QLatin1String("full")) ? 16 * 1024 : 1024 * 1024;
-        m_mount = std::make_unique<TempMount>(m_base, size);
-        if (!m_mount->isMounted())
-            QSKIP(qPrintable(m_mount->error()));
-        fixture::writeFile(crosshair(), kOld);
-        if (how.contains(QLatin1String("full")))
-            QVERIFY(m_mount->fill(QStringLiteral("other game files")));
-        if (how.contains(QLatin1String("read-only")))
-            QVERIFY(m_mount->makeReadOnly());
     }
 }
 
@@ -205,10 +183,11 @@ void TestCrosshair::install_data()
     QTest::newRow("crosshair is a link to a folder")
         << QStringLiteral("crosshair is a link to a folder") << false
         << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing;
-    QTest::newRow("base on another file system") << QStringLiteral("base on tmpfs") << true << QString() << After::New;
-    QTest::newRow("base on a full disk") << QStringLiteral("base on full tmpfs") << false
+    QTest::newRow("base on another file system")
+        << QStringLiteral("base on another file system") << true << QString() << After::New;
+    QTest::newRow("base on a full disk") << QStringLiteral("base on a full disk") << false
                                          << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old;
-    QTest::newRow("base on a read-only mount") << QStringLiteral("base on read-only tmpfs") << false
+    QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
                                                << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
 }
 
@@ -218,7 +197,8 @@ void TestCrosshair::install()
     QFETCH(bool, ok);
     QFETCH(QString, message);
     QFETCH(After, after);
-    arrange(how);
+    if (!arrange(how))
+        return;
 
     const ResultOf<CrosshairChange> result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);
     QVERIFY2(result.ok == ok, qPrintable(result.message));
@@ -270,7 +250,7 @@ void TestCrosshair::installDefault_data()
                                        << After::Old;
     QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
                                          << QStringLiteral("does not exist") << After::Missing;
-    QTest::newRow("base on a read-only mount") << QStringLiteral("base on read-only tmpfs") << false
+    QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
                                                << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
 }
 
@@ -280,7 +260,8 @@ void TestCrosshair::installDefault()
     QFETCH(bool, ok);
     QFETCH(QString, message);
     QFETCH(After, after);
-    arrange(how);
+    if (!arrange(how))
+        return;
 
     const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(m_base, m_folders);
     QVERIFY2(result.ok == ok, qPrintable(result.message));

@@ -1,22 +1,15 @@
 #include "backup.h"
+#include "basefolderfaults.h"
 #include "filelistbox.h"
 #include "fixture.h"
 #include "safefile.h"
-#include "tempmount.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-#endif
 
 #include <memory>
 
@@ -36,14 +29,13 @@ private slots:
     void faults();
 
 private:
-    // Sets up the case; returns why it cannot be made here, or nothing.
-    QString arrange(const QString &how);
-    static bool setImmutable(const QString &path, bool on);
+    // Sets up the case; false when the test cannot go on (a step failed, or
+    // the machine lacks what the case needs: a skip).
+    [[nodiscard]] bool arrange(const QString &how);
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TempMount> m_mount;
+    std::unique_ptr<BaseFolderFaults> m_faults;
     QString m_crosshair;
-    QString m_immutable;
 };
 
 namespace {
@@ -57,67 +49,23 @@ void TestInstallFaults::init()
     m_fixture = std::make_unique<WindowFixture>();
     QVERIFY(m_fixture->isValid());
     m_crosshair = m_fixture->base + QStringLiteral("/h_reticle.bmp");
+    m_faults = std::make_unique<BaseFolderFaults>(m_fixture->base);
 }
 
 void TestInstallFaults::cleanup()
 {
-    if (!m_immutable.isEmpty())
-        setImmutable(m_immutable, false);
-    m_immutable.clear();
+    // The faults first: a mount left on the base folder would keep the
+    // fixture's temporary folder from being removed.
+    m_faults.reset();
     m_fixture.reset();
-    m_mount.reset();
 }
 
-bool TestInstallFaults::setImmutable(const QString &path, bool on)
+bool TestInstallFaults::arrange(const QString &how)
 {
-    QProcess chattr;
-    chattr.start(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path});
-    return chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
-}
-
-QString TestInstallFaults::arrange(const QString &how)
-{
-    if (how.startsWith(QLatin1String("base on"))) {
-        const qint64 size = how.contains(QLatin1String("full")) ? 16 * 1024 : 1024 * 1024;
-        m_mount = std::make_unique<TempMount>(m_fixture->base, size);
-        if (!m_mount->isMounted())
-            return m_mount->error();
-    }
+    if (BaseFolderFaults::isFault(how))
+        return m_faults->arrange(how, kOld);
     fixture::writeFile(m_crosshair, kOld);
-
-    bool made = true;
-    if (how == QLatin1String("missing base folder")) {
-        made = QDir(m_fixture->base).removeRecursively();
-    } else if (how == QLatin1String("read-only crosshair")) {
-        made = QFile::setPermissions(m_crosshair, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    } else if (how == QLatin1String("immutable crosshair")) {
-        if (!setImmutable(m_crosshair, true))
-            return QStringLiteral("chattr +i is not available here");
-        m_immutable = m_crosshair;
-    } else if (how == QLatin1String("base on read-only mount")) {
-        made = m_mount->makeReadOnly();
-    } else if (how == QLatin1String("base on full disk")) {
-        made = m_mount->fill(QStringLiteral("other game files"));
-    }
-#ifdef Q_OS_UNIX
-    const QByteArray crosshair = QFile::encodeName(m_crosshair);
-    if (how == QLatin1String("pipe crosshair")) {
-        made = ::unlink(crosshair.constData()) == 0 && ::mkfifo(crosshair.constData(), 0644) == 0;
-    } else if (how == QLatin1String("device crosshair")) {
-        made = ::unlink(crosshair.constData()) == 0;
-        if (made && ::mknod(crosshair.constData(), S_IFCHR | 0644, makedev(1, 5)) != 0)
-            return QStringLiteral("making a device needs root");
-    } else if (how == QLatin1String("crosshair links to /dev/zero")) {
-        made = ::unlink(crosshair.constData()) == 0 && ::symlink("/dev/zero", crosshair.constData()) == 0;
-    }
-#else
-    if (how.contains(QLatin1String("pipe")) || how.contains(QLatin1String("device"))
-        || how.contains(QLatin1String("/dev/")))
-        return QStringLiteral("pipes and devices in the file system are a Unix matter");
-#endif
-    if (!made)
-        qFatal("could not set up: %s", qPrintable(how));
-    return {};
+    return true;
 }
 
 void TestInstallFaults::faults_data()
@@ -135,8 +83,8 @@ void TestInstallFaults::faults_data()
     QTest::newRow("install, immutable crosshair")
         << QStringLiteral("immutable crosshair") << install << QStringLiteral("Operation not permitted");
     QTest::newRow("install, read-only mount")
-        << QStringLiteral("base on read-only mount") << install << QStringLiteral("Read-only file system");
-    QTest::newRow("install, full disk") << QStringLiteral("base on full disk") << install
+        << QStringLiteral("base on a read-only mount") << install << QStringLiteral("Read-only file system");
+    QTest::newRow("install, full disk") << QStringLiteral("base on a full disk") << install
                                         << QStringLiteral("No space left on device");
     QTest::newRow("install, source deleted after selection")
         << QStringLiteral("source deleted") << install << QStringLiteral("No such file or directory");
@@ -149,7 +97,7 @@ void TestInstallFaults::faults_data()
     QTest::newRow("default, immutable crosshair")
         << QStringLiteral("immutable crosshair") << restore << QStringLiteral("Operation not permitted");
     QTest::newRow("default, read-only mount")
-        << QStringLiteral("base on read-only mount") << restore << QStringLiteral("Read-only file system");
+        << QStringLiteral("base on a read-only mount") << restore << QStringLiteral("Read-only file system");
 
     // Not a file in the crosshair's place: never opened, never copied.
     const QString show = QStringLiteral("showInstalledAction");
@@ -177,8 +125,8 @@ void TestInstallFaults::faults()
     QFETCH(QString, how);
     QFETCH(QString, button);
     QFETCH(QString, message);
-    if (const QString cannot = arrange(how); !cannot.isEmpty())
-        QSKIP(qPrintable(cannot));
+    if (!arrange(how))
+        return;
     const QString source = m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 16, 16);
     m_fixture->writeStartupFile('"' + m_fixture->base.toUtf8() + "\"\r\n");
     m_fixture->start();

@@ -78,7 +78,7 @@ QStringList describedShortcuts(const QList<SteamShortcut> &shortcuts)
 
 } // namespace
 
-class TestGameDetect : public QObject
+class TestGameSearch : public QObject
 {
     Q_OBJECT
 
@@ -125,19 +125,19 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestGameDetect::init()
+void TestGameSearch::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(path(QStringLiteral("home"))));
 }
 
-void TestGameDetect::cleanup()
+void TestGameSearch::cleanup()
 {
     m_dir.reset();
 }
 
-void TestGameDetect::lay(const QStringList &entries)
+void TestGameSearch::lay(const QStringList &entries)
 {
     for (const QString &entry : entries) {
         const qsizetype arrow = entry.indexOf(QStringLiteral(" -> "));
@@ -173,7 +173,7 @@ void TestGameDetect::lay(const QStringList &entries)
     }
 }
 
-QStringList TestGameDetect::paths(const QStringList &relative) const
+QStringList TestGameSearch::paths(const QStringList &relative) const
 {
     QStringList result;
     for (const QString &entry : relative)
@@ -181,14 +181,14 @@ QStringList TestGameDetect::paths(const QStringList &relative) const
     return result;
 }
 
-GameSearchPlaces TestGameDetect::placesWithHome() const
+GameSearchPlaces TestGameSearch::placesWithHome() const
 {
     GameSearchPlaces places;
     places.home = path(QStringLiteral("home"));
     return places;
 }
 
-QStringList TestGameDetect::described(const FoundInstalls &installs) const
+QStringList TestGameSearch::described(const FoundInstalls &installs) const
 {
     const QString root = m_dir->path();
     QStringList result;
@@ -201,7 +201,7 @@ QStringList TestGameDetect::described(const FoundInstalls &installs) const
     return result;
 }
 
-QStringList TestGameDetect::described(const WinePrefixes &prefixes) const
+QStringList TestGameSearch::described(const WinePrefixes &prefixes) const
 {
     const QString root = m_dir->path();
     QStringList result;
@@ -214,7 +214,7 @@ QStringList TestGameDetect::described(const WinePrefixes &prefixes) const
     return result;
 }
 
-void TestGameDetect::find_data()
+void TestGameSearch::find_data()
 {
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QStringList>("drives");
@@ -484,7 +484,7 @@ void TestGameDetect::find_data()
          found(QStringLiteral("home/Tribes/base"), QStringLiteral("Folder: ~/Tribes"))});
 }
 
-void TestGameDetect::find()
+void TestGameSearch::find()
 {
     QFETCH(QStringList, layout);
     QFETCH(QStringList, drives);
@@ -512,7 +512,7 @@ void TestGameDetect::find()
         QVERIFY2(QFileInfo(install.baseFolder).isDir(), qPrintable(install.baseFolder));
 }
 
-void TestGameDetect::prefixes_data()
+void TestGameSearch::prefixes_data()
 {
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QStringList>("winePrefixes"); // $WINEPREFIX
@@ -608,7 +608,7 @@ void TestGameDetect::prefixes_data()
         << QStringList{found(QStringLiteral("home/.wine/drive_c"), QStringLiteral("C: (~/.wine)"))} << none;
 }
 
-void TestGameDetect::prefixes()
+void TestGameSearch::prefixes()
 {
     QFETCH(QStringList, layout);
     QFETCH(QStringList, winePrefixes);
@@ -637,7 +637,7 @@ void TestGameDetect::prefixes()
     QCOMPARE(described(both.installs), described(FindTribesInstalls(places)));
 }
 
-void TestGameDetect::steamLibraryFolders_data()
+void TestGameSearch::steamLibraryFolders_data()
 {
     QTest::addColumn<QByteArray>("vdf");
     QTest::addColumn<QStringList>("expected");
@@ -663,14 +663,14 @@ void TestGameDetect::steamLibraryFolders_data()
                                    << QStringList{QStringLiteral("/mnt/Sp\u00e4le")};
 }
 
-void TestGameDetect::steamLibraryFolders()
+void TestGameSearch::steamLibraryFolders()
 {
     QFETCH(QByteArray, vdf);
     QFETCH(QStringList, expected);
     QCOMPARE(ReadSteamLibraryFolders(vdf), expected);
 }
 
-void TestGameDetect::lutrisGameConfig_data()
+void TestGameSearch::lutrisGameConfig_data()
 {
     QTest::addColumn<QByteArray>("yml");
     QTest::addColumn<QString>("prefix");
@@ -703,7 +703,7 @@ void TestGameDetect::lutrisGameConfig_data()
     QTest::newRow("game as a flow mapping is not read") << QByteArray("game: {prefix: /x}\n") << QString() << QString();
 }
 
-void TestGameDetect::lutrisGameConfig()
+void TestGameSearch::lutrisGameConfig()
 {
     QFETCH(QByteArray, yml);
     QFETCH(QString, prefix);
@@ -713,7 +713,7 @@ void TestGameDetect::lutrisGameConfig()
     QCOMPARE(config.exe, exe);
 }
 
-void TestGameDetect::heroicWinePrefixes_data()
+void TestGameSearch::heroicWinePrefixes_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QStringList>("expected");
@@ -732,14 +732,14 @@ void TestGameDetect::heroicWinePrefixes_data()
         << QByteArray("{\"x\": {\"wineprefix\": \"/x\"}}") << QStringList();
 }
 
-void TestGameDetect::heroicWinePrefixes()
+void TestGameSearch::heroicWinePrefixes()
 {
     QFETCH(QByteArray, json);
     QFETCH(QStringList, expected);
     QCOMPARE(ReadHeroicWinePrefixes(json), expected);
 }
 
-void TestGameDetect::steamAppManifestName_data()
+void TestGameSearch::steamAppManifestName_data()
 {
     QTest::addColumn<QByteArray>("acf");
     QTest::addColumn<QString>("expected");
@@ -756,14 +756,14 @@ void TestGameDetect::steamAppManifestName_data()
     QTest::newRow("in UTF-8") << QByteArray("AppState { name \"Sp\xc3\xa4le\" }") << QStringLiteral("Sp\u00e4le");
 }
 
-void TestGameDetect::steamAppManifestName()
+void TestGameSearch::steamAppManifestName()
 {
     QFETCH(QByteArray, acf);
     QFETCH(QString, expected);
     QCOMPARE(ReadSteamAppManifestName(acf), expected);
 }
 
-void TestGameDetect::steamShortcuts_data()
+void TestGameSearch::steamShortcuts_data()
 {
     QTest::addColumn<QByteArray>("vdf");
     QTest::addColumn<QStringList>("expected");
@@ -798,14 +798,14 @@ void TestGameDetect::steamShortcuts_data()
                                                             << QStringList();
 }
 
-void TestGameDetect::steamShortcuts()
+void TestGameSearch::steamShortcuts()
 {
     QFETCH(QByteArray, vdf);
     QFETCH(QStringList, expected);
     QCOMPARE(describedShortcuts(ReadSteamShortcuts(vdf)), expected);
 }
 
-void TestGameDetect::readersTakeJunk_data()
+void TestGameSearch::readersTakeJunk_data()
 {
     // What each reader makes of input that is not its format, or only
     // partly: never more than the input holds, and in one pass, so a hang
@@ -866,7 +866,7 @@ void TestGameDetect::readersTakeJunk_data()
     }
 }
 
-void TestGameDetect::readersTakeJunk()
+void TestGameSearch::readersTakeJunk()
 {
     QFETCH(QByteArray, input);
     QFETCH(QStringList, libraries);
@@ -896,7 +896,7 @@ void TestGameDetect::readersTakeJunk()
     QCOMPARE(readHeroic, heroicPrefixes);
 }
 
-void TestGameDetect::offersSayWhereFrom_data()
+void TestGameSearch::offersSayWhereFrom_data()
 {
     QTest::addColumn<int>("origin");
     QTest::addColumn<QString>("source");
@@ -922,7 +922,7 @@ void TestGameDetect::offersSayWhereFrom_data()
         << QStringLiteral("/home/me/drive_c/Tribes/base") << QStringLiteral("Heroic: ~ \u2014 drive_c/Tribes/base");
 }
 
-void TestGameDetect::offersSayWhereFrom()
+void TestGameSearch::offersSayWhereFrom()
 {
     QFETCH(int, origin);
     QFETCH(QString, source);
@@ -933,7 +933,7 @@ void TestGameDetect::offersSayWhereFrom()
     QCOMPARE(FoundInstallOffer(install), QDir::toNativeSeparators(offer));
 }
 
-void TestGameDetect::finderDeliversOnTheAskingThread()
+void TestGameSearch::finderDeliversOnTheAskingThread()
 {
     lay(tribes(QStringLiteral("home/Games/tribes/drive_c/Dynamix/Tribes")));
     GameSearch finder;
@@ -961,7 +961,7 @@ void TestGameDetect::finderDeliversOnTheAskingThread()
              QStringList{found(QStringLiteral("home/Games/tribes/drive_c"), QStringLiteral("C: (~/Games/tribes)"))});
 }
 
-void TestGameDetect::finderTakesOneSearchAtATime()
+void TestGameSearch::finderTakesOneSearchAtATime()
 {
     GameSearch finder;
     QSignalSpy spy(&finder, &GameSearch::finished);
@@ -978,7 +978,7 @@ void TestGameDetect::finderTakesOneSearchAtATime()
              QStringList{found(QStringLiteral("home/.wine/drive_c/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
 }
 
-void TestGameDetect::finderDestroyedWhileSearching()
+void TestGameSearch::finderDestroyedWhileSearching()
 {
     lay(tribes(QStringLiteral("home/.wine/drive_c/Tribes")));
     bool delivered = false;
@@ -993,5 +993,5 @@ void TestGameDetect::finderDestroyedWhileSearching()
     QVERIFY(!delivered);
 }
 
-QTEST_GUILESS_MAIN(TestGameDetect)
-#include "tst_gamedetect.moc"
+QTEST_GUILESS_MAIN(TestGameSearch)
+#include "tst_gamesearch.moc"

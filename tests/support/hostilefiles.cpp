@@ -218,7 +218,7 @@ QList<Entry> createHostileFiles(const QString &folder)
     auto add = [&](const QString &description, const QString &name, Kind kind, bool shows, const QByteArray &content) {
         const QString path = folder + QLatin1Char('/') + name;
         fixture::writeFile(path, content);
-        entries.append({description, name, path, kind, shows});
+        entries.append({description, name, path, kind, shows, {}});
     };
 
     bitmapwriter::Spec small;
@@ -303,7 +303,7 @@ QList<Entry> createHostileFiles(const QString &folder)
         if (!QDir(folder).mkdir(name))
             qFatal("cannot make folder %s in %s", qPrintable(name), qPrintable(folder));
         entries.append(
-            {QStringLiteral("folder named x.bmp"), name, folder + QLatin1Char('/') + name, Kind::Folder, false});
+            {QStringLiteral("folder named x.bmp"), name, folder + QLatin1Char('/') + name, Kind::Folder, false, {}});
     }
 
     add(QStringLiteral("progressive JPEG named .bmp, 8192 x 8192, 4 components"),
@@ -328,15 +328,19 @@ QList<Entry> createHostileFiles(const QString &folder)
         ::close(fd);
         const QString name = vantori::DecodeFileName(raw);
         entries.append(
-            {QStringLiteral("name not valid UTF-8"), name, folder + QLatin1Char('/') + name, Kind::OddName, true});
+            {QStringLiteral("name not valid UTF-8"), name, folder + QLatin1Char('/') + name, Kind::OddName, true, {}});
     }
 
     for (const auto &[from, to] : {std::pair{"a.bmp", "b.bmp"}, std::pair{"b.bmp", "a.bmp"}}) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(from);
         if (::symlink(to, QFile::encodeName(path).constData()) != 0)
             qFatal("cannot link %s: %s", qPrintable(path), std::strerror(errno));
-        entries.append({QStringLiteral("symbolic link loop, %1").arg(QLatin1String(from)), QLatin1String(from), path,
-                        Kind::SymbolicLinkLoop, false});
+        entries.append({QStringLiteral("symbolic link loop, %1").arg(QLatin1String(from)),
+                        QLatin1String(from),
+                        path,
+                        Kind::SymbolicLinkLoop,
+                        false,
+                        {}});
     }
     addSpecialFiles(folder, entries);
 #endif

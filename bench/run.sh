@@ -51,6 +51,6 @@ started=$SECONDS
 if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
     "${nice_cmd[@]}" "${bench[@]}"
 else
-    QT_QPA_PLATFORM=xcb "${nice_cmd[@]}" xvfb-run -a -s '-screen 0 1280x1024x24' "${bench[@]}"
+    QT_QPA_PLATFORM=xcb "${nice_cmd[@]}" xvfb-run -a -s "$(xvfb_server_args 1280x1024x24)" "${bench[@]}"
 fi
 echo "bench/run.sh took $((SECONDS - started)) s after the build."

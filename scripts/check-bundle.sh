@@ -151,12 +151,16 @@ for prefix in GLIBC GLIBCXX; do
     echo "needs at least $newest"
 done
 
-# A virtual X server for the splash window, on a display it picks itself.
+# A virtual X server for the splash window, on a display it picks itself
+# and writes to the pipe once it accepts connections; never reset, as
+# xvfb_server_args (common.sh) says why.
 mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+read -r -a xvfb_args <<<"$(xvfb_server_args 1024x768x24)"
+Xvfb -displayfd 3 "${xvfb_args[@]}" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
-read -r -t 30 number <"$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
+read -r -t 30 number <"$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start within 30 s"; }
 export DISPLAY=":$number"
+xdpyinfo >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; fail "Xvfb gave display $DISPLAY, which does not answer"; }
 
 # check_splash LABEL TOP PICTURE COMMAND...: starts COMMAND (vantori from the
 # unpacked archive at TOP) and waits until its splash window is shown and
@@ -274,6 +278,8 @@ tar -xJf "$ARCHIVE" -C "$SYSTEM/tmp"
 mkdir -p "$SYSTEM/tmp/home" "$SYSTEM/tmp/Tribes/base"
 mkdir -m 0700 "$SYSTEM/tmp/runtime"
 cp "$ROOT/assets/logo.bmp" "$SYSTEM/tmp/Tribes/base/h_reticle.bmp"
+# The programs there reach the server through its socket in that folder.
+[ -S "$SYSTEM/tmp/.X11-unix/X$number" ] || fail "the X server's socket X$number is not in $SYSTEM/tmp/.X11-unix"
 inside=(chroot "$SYSTEM" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/tmp/home LANG=C.UTF-8
     XDG_RUNTIME_DIR=/tmp/runtime DISPLAY="$DISPLAY")
 

@@ -63,4 +63,4 @@ echo "check-desktop: splash centre \$sx,\$sy, message centre \$dx,\$dy"
 exit \$status
 CHECK
 # A screen whose centre is not where a hidden window would put a dialog.
-xvfb-run -a -s '-screen 0 1280x800x24' bash "$WORK/check.sh"
+xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash "$WORK/check.sh"

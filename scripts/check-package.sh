@@ -160,7 +160,7 @@ wm_class="$(sed -n 's/^StartupWMClass=//p' "$PREFIX/share/applications/$APP_ID.d
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
 cat >"$WORK/wm-class.sh" <<'WMCLASS'
 "$1" & pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
     [ -n "$id" ] && break
     sleep 0.1
@@ -171,7 +171,7 @@ WMCLASS
 # On the X server, even when the caller runs everything else offscreen.
 mkdir -p -m 0700 "$WORK/runtime"
 shown="$(QT_QPA_PLATFORM=xcb HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" \
-    xvfb-run -a bash "$WORK/wm-class.sh" "$PREFIX/bin/vantori" 2>/dev/null)" || true
+    xvfb-run -a -s "$(xvfb_server_args 1280x1024x24)" bash "$WORK/wm-class.sh" "$PREFIX/bin/vantori" 2>/dev/null)" || true
 # WM_CLASS(STRING) = "instance", "class"
 [ "$(sed -n 's/.*", "\(.*\)"$/\1/p' <<<"$shown")" = "$wm_class" ] \
     || fail "the window's WM_CLASS is not the desktop entry's $wm_class: ${shown:-no window shown}"

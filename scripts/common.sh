@@ -37,10 +37,21 @@ DESKTOP_PACKAGES=(xvfb xauth openbox x11-utils xdotool)
 # sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The self-contained archive and its check (scripts/check-bundle.sh): patchelf
-# sets its RUNPATHs; the program is started under Xvfb and photographed; with
-# --root, mmdebstrap makes the minimal Debian it is also started in.
-BUNDLE_PACKAGES=(patchelf xvfb xdotool imagemagick)
+# sets its RUNPATHs; the program is started under Xvfb (xdpyinfo asks it
+# first) and photographed; with --root, mmdebstrap makes the minimal Debian
+# it is also started in.
+BUNDLE_PACKAGES=(patchelf xvfb xdotool imagemagick x11-utils)
 BUNDLE_ROOT_PACKAGES=(mmdebstrap)
+
+# xvfb_server_args SCREEN: the options for a virtual X server (xvfb-run -s)
+# with one screen of SCREEN (WIDTHxHEIGHTxDEPTH). -noreset: by default the
+# server resets whenever its last client leaves and drops a client that
+# connects meanwhile, so a program that starts while short calls (xdotool,
+# xprop, import) come and go would now and then fail with "could not
+# connect to display".
+xvfb_server_args() {
+    echo "-screen 0 $1 -noreset"
+}
 
 missing_packages() {
     local pkg

@@ -77,5 +77,5 @@ xdotool key Tab Tab Tab Tab Tab Tab Tab space   # Options
 options=\$(window '^Options\$')
 shot "\$options" "$OUT/options-window.png"
 SHOOT
-xvfb-run -a -s '-screen 0 1280x800x24' bash ${VANTORI_SHOT_TRACE:+-x} "$WORK/shoot.sh"
+xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash ${VANTORI_SHOT_TRACE:+-x} "$WORK/shoot.sh"
 echo "Saved: $OUT/splash-window.png $OUT/main-window.png $OUT/game-scene-preview.png $OUT/gallery-window.png $OUT/options-window.png"

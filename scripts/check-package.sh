@@ -39,15 +39,31 @@ APP_ID=test.vantori.Vantori
 PROGRAMS=(vantori)
 [ -x "$BUILD_DIR/vantori-cli" ] && PROGRAMS+=(vantori-cli)
 
+# wait_in_fifo_open PID: waits until process PID sleeps in the open of a
+# FIFO, for a partner to open its other end (the kernel's wait_for_partner;
+# pipe_wait in older kernels). False after 30 s.
+wait_in_fifo_open() {
+    local wchan=""
+    for _ in $(seq 300); do
+        wchan="$(cat "/proc/$1/wchan" 2>/dev/null || true)"
+        case "$wchan" in wait_for_partner | pipe_wait) return 0 ;; esac
+        sleep 0.1
+    done
+    echo "process $1 did not wait in the open of the FIFO within 30 s (it waits in '$wchan')" >&2
+    return 1
+}
+
 # start_and_watch EXE STARTUP_FILE NAME [VAR=value...]
 # Starts EXE offscreen with the given environment and waits until it opens
 # STARTUP_FILE, the file it reads its setting from while its first window
-# loads; that file is made a FIFO, so opening it to write blocks until the
-# program opens it to read. The program opens it without blocking and,
-# finding a pipe, reads nothing and says so, so the writer's open returning
-# is the sign, and its write may then find no reader. The program runs
-# until Exit, so it must then still be running a second later; then it is
-# ended.
+# loads. That file is made a FIFO, and a writer opens it first: its open
+# waits until someone opens the FIFO to read. The program opens it once,
+# without blocking, and at once closes it when it finds a pipe (it reads
+# nothing and says so), so the writer must already be waiting when the
+# program starts; one that came to its open later would wait for ever. The
+# writer's open returning is the sign; its write may then find no reader.
+# The program runs until Exit, so it must then still be running a second
+# later; then it is ended.
 start_and_watch() {
     local exe="$1" startup="$2" name="$3"
     shift 3
@@ -56,22 +72,29 @@ start_and_watch() {
     rm -f "$startup"
     mkfifo "$startup"
     mkdir -p -m 0700 "$WORK/runtime"
+    sh -c 'trap "" PIPE; exec 3>"$1"; printf "\"/games/Tribes/base\"\r\n" >&3 2>/dev/null; exit 0' \
+        sh "$startup" &
+    local writer=$!
+    PIDS+=("$writer")
+    wait_in_fifo_open "$writer" || fail "$name: the writer of $startup did not start"
     env "$@" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" "$exe" >"$log" 2>&1 &
     local pid=$!
     PIDS+=("$pid")
-    timeout 30 sh -c 'trap "" PIPE; exec 3>"$1"; printf "\"/games/Tribes/base\"\r\n" >&3 2>/dev/null; exit 0' \
-        sh "$startup" &
-    local writer=$!
+    # Generous: on a loaded machine the program may take long to start.
+    local deadline=$((SECONDS + 60))
     while kill -0 "$writer" 2>/dev/null; do
         if ! kill -0 "$pid" 2>/dev/null; then
-            kill "$writer" 2>/dev/null || true
             wait "$pid" && status=0 || status=$?
             cat "$log" >&2
             fail "$name: $exe ended (status $status) before it read $startup"
         fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$log" >&2
+            fail "$name: $exe did not read $startup within 60 s"
+        fi
         sleep 0.1
     done
-    wait "$writer" || { cat "$log" >&2; fail "$name: $exe did not read $startup within 30 s"; }
+    wait "$writer" || fail "$name: the writer of $startup failed"
     sleep 1
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid" && status=0 || status=$?

@@ -3,11 +3,11 @@
 #include "crosshairvariants.h"
 #include "filereplace.h"
 #include "fixture.h"
+#include "runfolders.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 // A process that installs crosshairs is killed at many moments; the
@@ -37,53 +37,70 @@ QStringList stagingFiles(const QString &folder, qint64 *bytes)
     return found;
 }
 
+// The two bitmaps the install loop puts in place in turn, large enough that
+// many kills come while one is being copied, and the crosshair before them.
+struct LoopBitmaps
+{
+    QByteArray old = fixture::pattern('o', 1024);
+    QByteArray first = fixture::pattern('a', qsizetype(8) * 1024 * 1024);
+    QByteArray second = fixture::pattern('b', qsizetype(8) * 1024 * 1024 + 4096);
+
+    // Writes a.bmp and b.bmp to `folder`.
+    void write(const QString &folder) const
+    {
+        fixture::writeFile(folder + QStringLiteral("/a.bmp"), first);
+        fixture::writeFile(folder + QStringLiteral("/b.bmp"), second);
+    }
+    bool isOneOf(const QByteArray &content) const { return content == old || content == first || content == second; }
+};
+
+// Starts the install loop over a.bmp and b.bmp of `folders` and kills it
+// after `delayMs`: an empty string, or what went wrong.
+QString killLoopAfter(const RunFolders &folders, int delayMs)
+{
+    QProcess loop;
+    loop.start(QStringLiteral(INSTALL_LOOP_PATH), {folders.bitmaps(), QStringLiteral("a.bmp"), QStringLiteral("b.bmp"),
+                                                   folders.base(), folders.program()});
+    if (!loop.waitForStarted())
+        return loop.errorString();
+    // The loop never ends by itself, so this waits the whole delay unless
+    // it fails.
+    if (loop.waitForFinished(delayMs))
+        return QStringLiteral("the install loop ended: ") + QString::fromLocal8Bit(loop.readAllStandardError());
+    loop.kill();
+    if (!loop.waitForFinished())
+        return QStringLiteral("the install loop did not end when killed");
+    return {};
+}
+
 } // namespace
 
 void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
 {
-    const int kills = qEnvironmentVariableIsSet("VANTORI_CRASH_KILLS")
-                          ? qEnvironmentVariableIntValue("VANTORI_CRASH_KILLS")
-                          : 300;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString source = dir.path() + QStringLiteral("/bitmaps");
-    const QString base = dir.path() + QStringLiteral("/base");
-    // The copies kept of each replaced crosshair go here, not beside the helper.
-    const QString program = dir.path() + QStringLiteral("/program");
-    QVERIFY(QDir().mkpath(source));
-    QVERIFY(QDir().mkpath(base));
-    const QByteArray old = fixture::pattern('o', 1024);
-    const QByteArray first = fixture::pattern('a', qsizetype(8) * 1024 * 1024);
-    const QByteArray second = fixture::pattern('b', qsizetype(8) * 1024 * 1024 + 4096);
-    fixture::writeFile(source + QStringLiteral("/a.bmp"), first);
-    fixture::writeFile(source + QStringLiteral("/b.bmp"), second);
-    const QString crosshair = base + QStringLiteral("/h_reticle.bmp");
-    fixture::writeFile(crosshair, old);
+    const int kills = RoundCount("VANTORI_CRASH_KILLS", 300);
+    const RunFolders folders;
+    QVERIFY(folders.isValid());
+    const LoopBitmaps bitmaps;
+    bitmaps.write(folders.bitmaps());
+    const QString crosshair = folders.base() + QStringLiteral("/h_reticle.bmp");
+    fixture::writeFile(crosshair, bitmaps.old);
 
     // Fixed seed: a failure can be replayed.
     QRandomGenerator random(20261222);
     int killedMidway = 0;
     for (int i = 0; i < kills; ++i) {
-        QProcess loop;
-        loop.start(QStringLiteral(INSTALL_LOOP_PATH),
-                   {source, QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), base, program});
-        QVERIFY2(loop.waitForStarted(), qPrintable(loop.errorString()));
-        // The loop never ends by itself, so this waits the whole delay
-        // unless it fails.
         const int delayMs = random.bounded(1, 120);
-        QVERIFY2(!loop.waitForFinished(delayMs), loop.readAllStandardError().constData());
-        loop.kill();
-        QVERIFY(loop.waitForFinished());
+        const QString failure = killLoopAfter(folders, delayMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         const QByteArray now = fixture::readFile(crosshair);
-        const bool whole = now == old || now == first || now == second;
-        QVERIFY2(whole,
+        QVERIFY2(bitmaps.isOneOf(now),
                  qPrintable(QStringLiteral("kill %1 after %2 ms left %3 bytes").arg(i).arg(delayMs).arg(now.size())));
-        const QStringList left = fixture::entries(base);
+        const QStringList left = fixture::entries(folders.base());
         killedMidway += left.size() > 1 ? 1 : 0;
         for (const QString &name : left) {
             if (name != QLatin1String("h_reticle.bmp"))
-                QVERIFY(QFile::remove(base + QLatin1Char('/') + name));
+                QVERIFY(QFile::remove(folders.base() + QLatin1Char('/') + name));
         }
     }
     qInfo("%d kills, %d of them while a copy was under way", kills, killedMidway);
@@ -94,20 +111,12 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
     // The old crosshair is H_Reticle.BMP; the install writes h_reticle.bmp
     // and only then removes it. Killed at any moment, the folder holds a
     // crosshair the game can read whole, under one name or both.
-    const int kills = qEnvironmentVariableIsSet("VANTORI_CRASH_KILLS")
-                          ? qEnvironmentVariableIntValue("VANTORI_CRASH_KILLS") / 3
-                          : 100;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString source = dir.path() + QStringLiteral("/bitmaps");
-    const QString base = dir.path() + QStringLiteral("/base");
-    const QString program = dir.path() + QStringLiteral("/program");
-    QVERIFY(QDir().mkpath(source));
-    const QByteArray old = fixture::pattern('o', 1024);
-    const QByteArray first = fixture::pattern('a', qsizetype(8) * 1024 * 1024);
-    const QByteArray second = fixture::pattern('b', qsizetype(8) * 1024 * 1024 + 4096);
-    fixture::writeFile(source + QStringLiteral("/a.bmp"), first);
-    fixture::writeFile(source + QStringLiteral("/b.bmp"), second);
+    const int kills = RoundCount("VANTORI_CRASH_KILLS", 100, 3);
+    const RunFolders folders;
+    QVERIFY(folders.isValid());
+    const QString base = folders.base();
+    const LoopBitmaps bitmaps;
+    bitmaps.write(folders.bitmaps());
 
     QRandomGenerator random(20261226);
     int bothNames = 0;
@@ -115,15 +124,10 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
     for (int i = 0; i < kills; ++i) {
         QVERIFY(QDir(base).removeRecursively());
         QVERIFY(QDir().mkpath(base));
-        fixture::writeFile(base + QStringLiteral("/H_Reticle.BMP"), old);
-        QProcess loop;
-        loop.start(QStringLiteral(INSTALL_LOOP_PATH),
-                   {source, QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), base, program});
-        QVERIFY2(loop.waitForStarted(), qPrintable(loop.errorString()));
+        fixture::writeFile(base + QStringLiteral("/H_Reticle.BMP"), bitmaps.old);
         const int delayMs = random.bounded(1, 60);
-        QVERIFY2(!loop.waitForFinished(delayMs), loop.readAllStandardError().constData());
-        loop.kill();
-        QVERIFY(loop.waitForFinished());
+        const QString failure = killLoopAfter(folders, delayMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         QStringList crosshairs;
         for (const QString &name : fixture::entries(base)) {
@@ -131,12 +135,11 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
                 continue;
             crosshairs << name;
             const QByteArray now = fixture::readFile(base + QLatin1Char('/') + name);
-            QVERIFY2(now == old || now == first || now == second,
-                     qPrintable(QStringLiteral("kill %1 after %2 ms left %3 of %4 bytes")
-                                    .arg(i)
-                                    .arg(delayMs)
-                                    .arg(name)
-                                    .arg(now.size())));
+            QVERIFY2(bitmaps.isOneOf(now), qPrintable(QStringLiteral("kill %1 after %2 ms left %3 of %4 bytes")
+                                                          .arg(i)
+                                                          .arg(delayMs)
+                                                          .arg(name)
+                                                          .arg(now.size())));
         }
         QVERIFY2(!crosshairs.isEmpty(),
                  qPrintable(QStringLiteral("kill %1 after %2 ms left no crosshair").arg(i).arg(delayMs)));
@@ -149,39 +152,29 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
 
 void TestCrashSafety::stagingFilesOfKilledRunsAreCleanedUp()
 {
-    const int kills = qEnvironmentVariableIsSet("VANTORI_CRASH_KILLS")
-                          ? qEnvironmentVariableIntValue("VANTORI_CRASH_KILLS") / 3
-                          : 100;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString source = dir.path() + QStringLiteral("/bitmaps");
-    const QString base = dir.path() + QStringLiteral("/base");
-    const QString program = dir.path() + QStringLiteral("/program");
-    QVERIFY(QDir().mkpath(source));
-    QVERIFY(QDir().mkpath(base));
-    fixture::writeFile(source + QStringLiteral("/a.bmp"), fixture::pattern('a', qsizetype(8) * 1024 * 1024));
-    fixture::writeFile(source + QStringLiteral("/b.bmp"), fixture::pattern('b', qsizetype(8) * 1024 * 1024 + 4096));
-    fixture::writeFile(base + QStringLiteral("/h_reticle.bmp"), fixture::pattern('o', 1024));
+    const int kills = RoundCount("VANTORI_CRASH_KILLS", 100, 3);
+    const RunFolders folders;
+    QVERIFY(folders.isValid());
+    const QString source = folders.bitmaps();
+    const QString base = folders.base();
+    const LoopBitmaps bitmaps;
+    bitmaps.write(source);
+    fixture::writeFile(base + QStringLiteral("/h_reticle.bmp"), bitmaps.old);
     // Files of the player's that only look like ours stay.
     const QStringList others{vantori::StagingPrefix() + QStringLiteral("notes.tmp"),
                              vantori::StagingPrefix() + QStringLiteral("0.tmp"),
                              QStringLiteral("vantori-staging-0000000000000.tmp")};
     for (const QString &name : others)
         fixture::writeFile(base + QLatin1Char('/') + name, "the player's");
-    const vantori::ProgramFolders folders{program, QString()};
-    const QString backups = vantori::CrosshairBackupFolder(base, folders);
+    const vantori::ProgramFolders program{folders.program(), QString()};
+    const QString backups = vantori::CrosshairBackupFolder(base, program);
 
     QRandomGenerator random(20261224);
     int mostLeft = 0;
     qint64 mostBytes = 0;
     for (int i = 0; i < kills; ++i) {
-        QProcess loop;
-        loop.start(QStringLiteral(INSTALL_LOOP_PATH),
-                   {source, QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), base, program});
-        QVERIFY2(loop.waitForStarted(), qPrintable(loop.errorString()));
-        QVERIFY2(!loop.waitForFinished(random.bounded(1, 120)), loop.readAllStandardError().constData());
-        loop.kill();
-        QVERIFY(loop.waitForFinished());
+        const QString failure = killLoopAfter(folders, random.bounded(1, 120));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         // Each run clears what the one before it left, so what is left is
         // at most the one file the last run was writing.
         qint64 bytes = 0;
@@ -191,7 +184,7 @@ void TestCrashSafety::stagingFilesOfKilledRunsAreCleanedUp()
         mostBytes = qMax(mostBytes, bytes);
     }
 
-    const auto result = vantori::InstallThisCrosshair(source, QStringLiteral("a.bmp"), base, folders);
+    const auto result = vantori::InstallThisCrosshair(source, QStringLiteral("a.bmp"), base, program);
     QVERIFY2(result.ok, qPrintable(result.message));
     qint64 bytes = 0;
     QCOMPARE(stagingFiles(base, &bytes), QStringList());

@@ -2,6 +2,7 @@
 #include "filereplace.h"
 #include "fixture.h"
 #include "programfolders.h"
+#include "runfolders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -50,16 +50,13 @@ bool installs(int process)
 
 void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
 {
-    const int rounds = qEnvironmentVariableIsSet("VANTORI_RACE_ROUNDS")
-                           ? qEnvironmentVariableIntValue("VANTORI_RACE_ROUNDS")
-                           : 200;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString bitmaps = dir.path() + QStringLiteral("/bitmaps");
-    const QString base = dir.path() + QStringLiteral("/base");
-    const QString program = dir.path() + QStringLiteral("/program");
-    for (const QString &folder : {bitmaps, base, IniFolder(program)})
-        QVERIFY(QDir().mkpath(folder));
+    const int rounds = RoundCount("VANTORI_RACE_ROUNDS", 200);
+    const RunFolders run;
+    QVERIFY(run.isValid());
+    const QString bitmaps = run.bitmaps();
+    const QString base = run.base();
+    const QString program = run.program();
+    QVERIFY(QDir().mkpath(IniFolder(program)));
     const ProgramFolders folders{program, QString()};
     // A copy of the program in the program folder takes it for its own.
     const QString cli = program + QLatin1Char('/') + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
@@ -68,8 +65,8 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
     fixture::writeFile(crosshair, "BM the crosshair before the first round");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path() + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), run.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), run.path() + QStringLiteral("/data"));
 
     int replaced = 0;
     int kept = 0;

@@ -230,21 +230,22 @@ void TestDirListBox::folderOpens_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("double click on a sub-folder") << "deep"
-                                                  << "dclick"
-                                                  << "A/deep";
-    QTest::newRow("Enter on a sub-folder") << "deep"
-                                           << "enter"
-                                           << "A/deep";
-    QTest::newRow("Return on a sub-folder") << "deep"
-                                            << "return"
-                                            << "A/deep";
-    QTest::newRow("double click on an ancestor") << "parent"
-                                                 << "dclick"
-                                                 << "";
-    QTest::newRow("Return on an ancestor") << "parent"
-                                           << "return"
-                                           << "";
+    const struct
+    {
+        const char *row;
+        const char *label;
+        const char *how;
+        const char *expected;
+    } rows[] = {
+        {"double click on a sub-folder", "deep", "dclick", "A/deep"},
+        {"Enter on a sub-folder", "deep", "enter", "A/deep"},
+        {"Return on a sub-folder", "deep", "return", "A/deep"},
+        {"double click on an ancestor", "parent", "dclick", ""},
+        {"Return on an ancestor", "parent", "return", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.row) << QString::fromLatin1(row.label) << QString::fromLatin1(row.how)
+                               << QString::fromLatin1(row.expected);
 }
 
 void TestDirListBox::folderOpens()

@@ -5,7 +5,6 @@
 #include "fixture.h"
 #include "form1.h"
 #include "framebox.h"
-#include "hostilefiles.h"
 #include "textfit.h"
 #include "twips.h"
 #include "windowtest.h"

@@ -142,14 +142,19 @@ void TestCompletion::fish_data()
                                   << QStringList{QStringLiteral("--base"),  QStringLiteral("--force"),
                                                  QStringLiteral("--help"),  QStringLiteral("--json"),
                                                  QStringLiteral("--quiet"), QStringLiteral("--version")};
-    QTest::newRow("bitmaps and folders for install")
-        << QStringLiteral("vantori-cli install ")
-        << QStringList{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base/"), QStringLiteral("odd name.bmp"),
-                       QStringLiteral("pick.bmp"), QStringLiteral("sub/")};
-    QTest::newRow("folders for set-base") << QStringLiteral("vantori-cli set-base ")
-                                          << QStringList{QStringLiteral("Tribes base/"), QStringLiteral("sub/")};
-    QTest::newRow("folders for --base") << QStringLiteral("vantori-cli --base ")
-                                        << QStringList{QStringLiteral("Tribes base/"), QStringLiteral("sub/")};
+    const QStringList bitmapsAndFolders{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base/"),
+                                        QStringLiteral("odd name.bmp"), QStringLiteral("pick.bmp"),
+                                        QStringLiteral("sub/")};
+    const QStringList folders{QStringLiteral("Tribes base/"), QStringLiteral("sub/")};
+    QTest::newRow("bitmaps and folders for install") << QStringLiteral("vantori-cli install ") << bitmapsAndFolders;
+    QTest::newRow("bitmaps and folders for install after --base DIR")
+        << QStringLiteral("vantori-cli --base sub install ") << bitmapsAndFolders;
+    QTest::newRow("bitmaps and folders for install before --base DIR")
+        << QStringLiteral("vantori-cli install --base sub ") << bitmapsAndFolders;
+    QTest::newRow("nothing after install's FILE") << QStringLiteral("vantori-cli install pick.bmp ") << QStringList();
+    QTest::newRow("folders for set-base") << QStringLiteral("vantori-cli set-base ") << folders;
+    QTest::newRow("nothing after set-base's DIR") << QStringLiteral("vantori-cli set-base sub ") << QStringList();
+    QTest::newRow("folders for --base") << QStringLiteral("vantori-cli --base ") << folders;
 }
 
 void TestCompletion::fish()

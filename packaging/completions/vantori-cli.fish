@@ -1,7 +1,32 @@
 # fish completion for vantori-cli: the commands, their options, bitmaps for
-# install and folders for set-base and --base.
+# install and folders for set-base and --base; nothing after install's FILE
+# or set-base's DIR.
 
 set -l commands install default restore status find set-base
+
+# True while the line holds the command $argv[1] and nothing after it yet
+# but options (--base's DIR among them): its one argument is still to come.
+function __vantori_cli_wants_argument_of
+    set -l tokens (commandline -opc)
+    set -e tokens[1]
+    set -l command
+    set -l given 0
+    set -l skip 0
+    for token in $tokens
+        if test $skip -eq 1
+            set skip 0
+        else if test "$token" = --base
+            set skip 1
+        else if string match -q -- '-*' $token
+            continue
+        else if test -z "$command"
+            set command $token
+        else
+            set given (math $given + 1)
+        end
+    end
+    test "$command" = "$argv[1]"; and test $given -eq 0
+end
 
 complete -c vantori-cli -f
 complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a install -d "Install the bitmap FILE as the game's crosshair"
@@ -10,8 +35,8 @@ complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a restor
 complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a status -d "Show the base folder and the installed crosshair"
 complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a find -d "List the Tribes installations found"
 complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a set-base -d "Save DIR as the base folder"
-complete -c vantori-cli -n "__fish_seen_subcommand_from set-base" -a "(__fish_complete_directories)"
-complete -c vantori-cli -n "__fish_seen_subcommand_from install" -k -a "(__fish_complete_suffix .bmp .BMP; __fish_complete_directories)"
+complete -c vantori-cli -n "__vantori_cli_wants_argument_of set-base" -a "(__fish_complete_directories)"
+complete -c vantori-cli -n "__vantori_cli_wants_argument_of install" -k -a "(__fish_complete_suffix .bmp .BMP; __fish_complete_directories)"
 
 complete -c vantori-cli -l base -x -a "(__fish_complete_directories)" -d "Use DIR as the Tribes base folder"
 complete -c vantori-cli -l force -d "install: install FILE even when the game cannot read it"

@@ -146,6 +146,15 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" <<<"$contents" || fail "$(basename "$DEB") lacks $file"
 done
+if [ -x "$BUILD_DIR/vantori-cli" ]; then
+    # The completions it ships are the ones tests/tst_completion.cpp asks.
+    dpkg-deb -x "$DEB" "$WORK/deb"
+    for shipped in bash-completion/completions/vantori-cli:vantori-cli.bash \
+        zsh/vendor-completions/_vantori-cli:_vantori-cli fish/vendor_completions.d/vantori-cli.fish:vantori-cli.fish; do
+        cmp -s "$WORK/deb/usr/share/${shipped%%:*}" "$ROOT/packaging/completions/${shipped#*:}" \
+            || fail "$(basename "$DEB")'s ${shipped%%:*} is not packaging/completions/${shipped#*:}"
+    done
+fi
 ! grep -q '/ini/' <<<"$contents" || fail "$(basename "$DEB") ships an ini folder"
 depends="$(dpkg-deb -f "$DEB" Depends)"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do

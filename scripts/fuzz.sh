@@ -4,7 +4,9 @@
 # VANTORI_FUZZ_BUILD_DIR to build elsewhere), replays every input that once
 # failed (fuzz/regressions/<target>/), then fuzzes all targets at once for
 # SECONDS each (default 20). Fails on any crash, leak, hang, sanitizer report
-# or broken property, and says where the failing input was saved.
+# or broken property, and says where the failing input was saved; fails too
+# when fuzz/corpus/ lacks a seed the generator makes, or holds one it no
+# longer makes.
 #
 #   ./scripts/fuzz.sh [SECONDS]
 #   ./scripts/fuzz.sh --seeds    rewrite fuzz/corpus/ with our seed generator
@@ -48,6 +50,23 @@ fuzzer_stat() {
 }
 
 failed=0
+
+# The corpus in the tree holds the seeds the generator makes, by name: a
+# seed it lacks (that of a new hostile file, say) is never fuzzed from.
+# Names only, since another Qt's encoders may write other bytes.
+SEEDS="$(mktemp -d)"
+trap 'rm -rf "$SEEDS"' EXIT
+"$FUZZ_DIR/fuzz/fuzz_make_seeds" "$SEEDS"
+for target in "${FUZZ_TARGETS[@]}"; do
+    if ! diff <(cd "$SEEDS/$target" && find . -type f | sort) \
+        <(cd "$ROOT/fuzz/corpus/$target" 2>/dev/null && find . -type f | sort) >"$FUZZ_DIR/$target-seeds.diff"; then
+        echo "$target: fuzz/corpus/$target is not what the seed generator makes" \
+            "(<: a seed it lacks, >: one the generator no longer makes); ./scripts/fuzz.sh --seeds rewrites it" >&2
+        cat "$FUZZ_DIR/$target-seeds.diff" >&2
+        failed=1
+    fi
+done
+
 for target in "${FUZZ_TARGETS[@]}"; do
     regressions="$ROOT/fuzz/regressions/$target"
     [ -d "$regressions" ] || continue

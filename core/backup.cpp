@@ -57,9 +57,13 @@ QStringList candidateNames(const QList<KeptCrosshair> &backups)
     return names;
 }
 
-Result ensureFolder(const QString &folder, const QString &crosshairPath)
+// Makes the own folder, and the kept copies' folder it lies in, when they
+// are missing.
+Result ensureFolder(KeptCopyFolder &kept, const QString &crosshairPath)
 {
-    for (const QString &step : {QFileInfo(folder).path(), folder}) {
+    if (kept.exists())
+        return Result::success();
+    for (const QString &step : {kept.root(), kept.path()}) {
         const QFileInfo info(step);
         if (info.isDir())
             continue;
@@ -72,6 +76,7 @@ Result ensureFolder(const QString &folder, const QString &crosshairPath)
                                                   "the folder %2 could not be created")
                                        .arg(native(crosshairPath), native(step)));
     }
+    kept.setExists();
     return Result::success();
 }
 
@@ -92,29 +97,31 @@ QString fileOf(const QString &identity)
 }
 
 // The digest a kept copy's record holds, while the record still describes
-// the file.
-QString recordedDigest(const KeptCrosshair &kept)
+// the file, which is `now`.
+QString recordedDigest(const KeptCrosshair &kept, const EntryInfo &now)
 {
     const KeptCopyRecord &record = kept.record;
-    if (record.digest.isEmpty() || record.identity.isEmpty() || record.identity != FileIdentity(kept.path))
+    if (record.digest.isEmpty() || record.identity.isEmpty() || record.identity != now.identity)
         return {};
     return record.digest;
 }
 
-// Whether the crosshair holds the newest copy's bytes, read as little as
-// may be: sizes first, then whether they are one file, then the digests
-// the records hold. The crosshair's digest, when it had to be read, goes
-// into known->digest for its own record.
-bool sameAsNewest(const QString &crosshair, KeptCopyRecord *known, const KeptCrosshair &newest)
+// Whether the crosshair (`entry`, a link holding `link` when that is not
+// null) holds the newest copy's bytes, read as little as may be: sizes
+// first, then whether they are one file, then the digests the records hold.
+// The crosshair's digest, when it had to be read, goes into known->digest
+// for its own record.
+bool sameAsNewest(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
+                  const KeptCrosshair &newest)
 {
-    if (newest.isLink || !ReadLinkTarget(crosshair).isNull())
+    if (newest.isLink || !link.isNull())
         return SameFileContent(crosshair, newest.path);
-    const QString identity = FileIdentity(crosshair);
-    if (entrySize(crosshair) != entrySize(newest.path))
+    const EntryInfo newestEntry = InspectEntry(newest.path);
+    if (entry.size != newestEntry.size)
         return false;
-    if (!identity.isEmpty() && fileOf(identity) == fileOf(FileIdentity(newest.path)))
+    if (!entry.identity.isEmpty() && fileOf(entry.identity) == fileOf(newestEntry.identity))
         return true;
-    const QString newestDigest = recordedDigest(newest);
+    const QString newestDigest = recordedDigest(newest, newestEntry);
     if (newestDigest.isEmpty())
         return SameFileContent(crosshair, newest.path);
     if (known->digest.isEmpty())
@@ -136,30 +143,29 @@ ResultOf<QString> keepFailure(const ReplaceResult &copied, const QString &crossh
 
 } // namespace
 
-ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const QString &baseFolder,
-                                      const ProgramFolders &folders, KeptCopyIndex &index)
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept)
 {
     using Kept = ResultOf<QString>;
     const QString &crosshair = crosshairPath;
+    if (!entry.exists)
+        return Kept::success(QString());
     // A link is kept as a link: what it points to is never read, so a link
     // planted in a shared base folder cannot have a private file copied.
-    const QByteArray link = ReadLinkTarget(crosshair);
-    if (link.isNull() && !EntryExists(crosshair))
-        return Kept::success(QString());
+    const QByteArray link = entry.isLink ? ReadLinkTarget(crosshair) : QByteArray();
 
-    const QString folder = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
-    if (Result made = ensureFolder(folder, crosshair); !made.ok)
+    if (Result made = ensureFolder(kept, crosshair); !made.ok)
         return Kept::failure(made);
-    index.setBaseFolder(native(baseFolder));
+    const QString folder = kept.path();
+    kept.index().setBaseFolder(native(kept.baseFolder()));
 
     // What the record says of the crosshair, if it is still the file that
     // Vantori put in place.
-    KeptCopyRecord known = index.installed();
-    if (known.identity.isEmpty() || known.identity != FileIdentity(crosshair))
+    KeptCopyRecord known = kept.index().installed();
+    if (known.identity.isEmpty() || known.identity != entry.identity)
         known = KeptCopyRecord();
 
-    const QList<KeptCrosshair> backups = KeptCrosshairs(baseFolder, folders);
-    if (!backups.isEmpty() && sameAsNewest(crosshair, &known, backups.first()))
+    const QList<KeptCrosshair> backups = kept.copies();
+    if (!backups.isEmpty() && sameAsNewest(crosshair, entry, link, &known, backups.first()))
         return Kept::success(QString());
 
     const QStringList names = candidateNames(backups);
@@ -169,50 +175,57 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const QStrin
         return keepFailure(copied, crosshair, folder);
 
     const QString path = JoinPath(folder, copied.name);
+    const EntryInfo made = InspectEntry(path);
     KeptCopyRecord record = known;
-    record.identity = FileIdentity(path);
-    record.size = entrySize(path);
+    record.identity = made.identity;
+    record.size = made.size;
     if (record.digest.isEmpty())
         record.digest = copied.digest;
     if (!link.isNull())
         record.digest.clear();
-    index.setCopy(copied.name, record);
+    kept.added(copied.name, !link.isNull(), record);
     return Kept::success(path);
 }
 
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders)
 {
-    const QString baseFolder = QDir::toNativeSeparators(QFileInfo(crosshairPath).path());
-    const QString folder = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
-    KeptCopyIndex index = KeptCopyIndex::load(folder);
-    ResultOf<QString> kept = KeepCrosshairBackup(crosshairPath, baseFolder, folders, index);
-    if (kept.ok && !kept.value.isEmpty())
-        index.save(folder);
-    return kept;
+    KeptCopyFolder kept(QDir::toNativeSeparators(QFileInfo(crosshairPath).path()), folders);
+    kept.read();
+    ResultOf<QString> copy = KeepCrosshairBackup(crosshairPath, InspectEntry(crosshairPath), kept);
+    if (copy.ok && !copy.value.isEmpty())
+        kept.save();
+    return copy;
 }
 
-void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,
-                           const KeptCopyBounds &bounds)
+void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds)
 {
-    const QString own = CrosshairBackupFolder(baseFolder, folders).chopped(PathSeparator().size());
     qint64 total = 0;
     qsizetype keptCount = 0;
     bool pruning = false;
-    for (const KeptCrosshair &kept : KeptCrosshairs(baseFolder, folders)) {
-        // Only the base folder's own copies; those from before that are no
-        // one's yet are pruned once they are.
-        if (QFileInfo(kept.path).path() != own)
-            continue;
-        const qint64 size = std::max<qint64>(0, entrySize(kept.path));
+    // Only the base folder's own copies; those from before that are no
+    // one's yet are pruned once they are.
+    for (const KeptCrosshair &copy : kept.ownCopies()) {
+        const qint64 size = std::max<qint64>(0, entrySize(copy.path));
         pruning = pruning || (keptCount > 0 && (keptCount >= bounds.count || total + size > bounds.bytes));
         if (!pruning) {
             total += size;
             ++keptCount;
             continue;
         }
-        if (QFile::remove(kept.path))
-            index.removeCopy(QFileInfo(kept.path).fileName());
+        QString ignored;
+        if (RemoveFile(copy.path, &ignored))
+            kept.removed(copy.path);
     }
+}
+
+void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,
+                           const KeptCopyBounds &bounds)
+{
+    KeptCopyFolder kept(baseFolder, folders);
+    kept.read();
+    kept.index() = index;
+    PruneCrosshairBackups(kept, bounds);
+    index = kept.index();
 }
 
 bool SameFileContent(const QString &first, const QString &second)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "keptcopies.h"
+#include "keptcopyfolder.h"
 #include "keptcopyindex.h"
 #include "programfolders.h"
 #include "result.h"
+#include "safefile.h"
 
 #include <QString>
 
@@ -14,9 +16,9 @@ namespace vantori {
 // can be put back. A crosshair that is a symbolic link is kept as a link,
 // never by the content it points to; a copy has no permission its
 // crosshair lacked. A copy costs as little as the file systems allow: a
-// reflink, or a hard link to the replaced file itself when it is the
-// player's alone (the crosshair is then replaced by rename, so the kept
-// file is never written again), else a full copy.
+// hard link to the replaced file itself when it is the player's alone (the
+// crosshair is then replaced by rename, so the kept file is never written
+// again), else a reflink, else a full copy.
 
 // How many copies are kept of each base folder, and how many bytes they
 // may take together; older ones are pruned. The newest is always kept,
@@ -30,28 +32,31 @@ struct KeptCopyBounds
     qint64 bytes = kKeptCrosshairBytes;
 };
 
-// Keeps a copy of the crosshair file at crosshairPath, one of baseFolder's
-// (h_reticle.bmp or the same name in another letter case), written whole
-// or not at all,
-// under a name newer than every copy already kept, and notes it in `index`
-// (the base folder's record, which the caller saves) with what the record
-// of the installed crosshair says of it. Nothing is stored when the file
-// holds the bytes of the newest copy (a link: the same link) or there is
-// none; the value is then empty, else the new copy's path. "The same bytes"
-// is told from the sizes, then the digests the records hold, and only when
-// one is not known by reading.
-ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const QString &baseFolder,
-                                      const ProgramFolders &folders, KeptCopyIndex &index);
+// Keeps a copy of the crosshair file at crosshairPath, one of the base
+// folder's (h_reticle.bmp or the same name in another letter case), written
+// whole or not at all, under a name newer than every copy already kept, and
+// notes it in `kept` (whose record the caller saves) with what the record
+// of the installed crosshair says of it. `entry` is what InspectEntry said
+// of the crosshair file just before. Nothing is stored when the file holds
+// the bytes of the newest copy (a link: the same link) or there is none;
+// the value is then empty, else the new copy's path. "The same bytes" is
+// told from the sizes, then the digests the records hold, and only when one
+// is not known by reading. The new copy's name is made durable before this
+// returns: the crosshair's own may be replaced next.
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept);
 
 // The same for the crosshair file at crosshairPath in the folder it lies
 // in, reading and saving that base folder's record itself.
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders);
 
-// Keeps the newest of baseFolder's copies as long as there are no more than
-// bounds.count and they take no more than bounds.bytes (their sizes) in
-// all, the newest whatever its size, and removes the older ones with their
-// records. Best effort: a copy that cannot be removed now is pruned next
-// time.
+// Keeps the newest of the own folder's copies as long as there are no more
+// than bounds.count and they take no more than bounds.bytes (their sizes)
+// in all, the newest whatever its size, and removes the older ones with
+// their records. Best effort: a copy that cannot be removed now is pruned
+// next time.
+void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds = {});
+
+// The same for baseFolder's copies, with `index` as their record.
 void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,
                            const KeptCopyBounds &bounds = {});
 

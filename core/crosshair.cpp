@@ -3,7 +3,9 @@
 #include "backup.h"
 #include "crosshairvariants.h"
 #include "filereplace.h"
+#include "folderlisting.h"
 #include "keptcopies.h"
+#include "keptcopyfolder.h"
 #include "messagetext.h"
 #include "operationlock.h"
 #include "programfolders.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 #ifndef Q_OS_WIN
@@ -36,43 +39,44 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// The base folder's own kept-copies folder as messages name it, with a
+// separator.
+QString ownFolderText(const KeptCopyFolder &kept)
+{
+    return native(kept.path() + PathSeparator());
+}
+
 // One look at the entry at `path` itself, so that a file that vanishes
 // meanwhile is missing rather than "read-only"; by the name's own bytes.
 CrosshairState entryState(const QString &path)
 {
     CrosshairState state;
     state.path = path;
-#ifndef Q_OS_WIN
-    const QByteArray name = EncodeFileName(state.path);
-    struct stat st = {};
-    if (::lstat(name.constData(), &st) != 0)
-        return state;
-    state.present = true;
-    state.isLink = S_ISLNK(st.st_mode);
+    state.entry = InspectEntry(path);
+    state.present = state.entry.exists;
+    state.isLink = state.entry.isLink;
     if (state.isLink) {
+#ifndef Q_OS_WIN
         struct stat target = {};
-        state.isFolder = ::stat(name.constData(), &target) == 0 && S_ISDIR(target.st_mode);
+        state.isFolder = ::stat(EncodeFileName(path).constData(), &target) == 0 && S_ISDIR(target.st_mode);
+#else
+        state.isFolder = QFileInfo(path).isDir();
+#endif
         return state;
     }
-    state.isFolder = S_ISDIR(st.st_mode);
-    state.special = SpecialFileKind(state.path);
-    state.readOnly = S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
-#else
-    const QFileInfo info(state.path);
-    state.isLink = info.isSymLink();
-    state.present = info.exists() || state.isLink;
-    state.isFolder = info.isDir();
-    state.readOnly = state.present && !state.isLink && !state.isFolder && !info.permission(QFileDevice::WriteOwner);
-#endif
+    state.isFolder = state.entry.isFolder;
+    state.special = state.entry.special;
+    state.readOnly = state.entry.readOnly;
     return state;
 }
 
-// Each crosshair file of the base folder, in the order of its variants.
-QList<CrosshairState> installedFiles(const QString &baseFolder)
+// Each crosshair file of the base folder, in the order of its variants, as
+// `listing` (the base folder's) shows them.
+QList<CrosshairState> installedFiles(const QString &baseFolder, const FolderListing &listing)
 {
     QList<CrosshairState> files;
-    for (const QString &path : CrosshairVariants(baseFolder)) {
-        const CrosshairState state = entryState(path);
+    for (const QString &path : CrosshairVariants(baseFolder, listing)) {
+        CrosshairState state = entryState(path);
         if (state.present)
             files << state;
     }
@@ -107,55 +111,60 @@ const char *const kReadOnlyReplaceText = QT_TRANSLATE_NOOP("Crosshair", "%1 is r
                                                                         "clear its read-only flag to replace it");
 
 // Opening the source before anything else keeps a copy from being made for
-// an install that cannot happen.
-Result checkReadable(const QString &source)
+// an install that cannot happen; it stays open for the copy.
+Result openSource(QFile &file, const QString &source)
 {
-    QFile file;
     QString reason;
     if (!OpenRegularFile(file, source, &reason))
         return Result::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), reason));
     return Result::success();
 }
 
-QString withoutSeparator(const QString &folder)
-{
-    return folder.chopped(PathSeparator().size());
-}
-
 // Takes the locks of one operation on baseFolder's crosshair: the base
 // folder, then the folder that holds the kept copies' folder (the data
 // folder made first if need be; it holds the copies of every base folder).
-// Held, it clears what killed runs left where the operation writes and gives
-// the base folder the kept copies from before that are no one's yet.
-Result beginOperation(OperationLock &lock, const QString &baseFolder, const ProgramFolders &folders)
+// Held, it lists the base folder into *listing and reads the kept copies,
+// clears what killed runs left where the operation writes, and gives the
+// base folder the kept copies from before that are no one's yet.
+Result beginOperation(OperationLock &lock, const QString &baseFolder, const ProgramFolders &folders,
+                      KeptCopyFolder &kept, FolderListing *listing)
 {
     if (!lock.lock(baseFolder))
         return Result::failure(lock.message());
-    const QString backups = withoutSeparator(KeptCopiesFolder(folders));
-    const QString holder = QFileInfo(backups).path();
+    const QString holder = QFileInfo(kept.root()).path();
     // The player's data folder may not exist yet; an ini folder is never
     // made here, since its being there makes a copy portable.
     if (!folders.userData.isEmpty() && holder == folders.userData)
         QDir().mkpath(holder);
     if (!lock.lock(holder))
         return Result::failure(lock.message());
-    RemoveStaleStagingFiles(baseFolder);
-    RemoveStaleStagingFiles(backups);
-    RemoveStaleStagingFiles(withoutSeparator(CrosshairBackupFolder(baseFolder, folders)));
-    AdoptEarlierKeptCopies(baseFolder, folders);
+    *listing = ListFolder(baseFolder);
+    RemoveStaleStagingFiles(baseFolder, *listing);
+    kept.read(true);
+    kept.adoptEarlier();
     return Result::success();
 }
 
-// Puts `source` in place as the crosshair: a kept link as a link, a kept
-// copy with its own permissions, any other file as a new file.
-ReplaceResult putInPlace(const QString &source, bool restoring, const QString &baseFolder)
+// What is put in place: a file the player picked, open already, or a kept
+// copy with its record.
+struct Replacement
 {
-    if (!restoring)
-        return ReplaceFileWithCopy(source, baseFolder, CrosshairFileName());
-    const QByteArray link = ReadLinkTarget(source);
+    QString source;
+    QFile *opened = nullptr; // the picked file
+    bool restoring = false;
+    KeptCrosshair keptCopy; // restoring: the kept copy, with its record
+};
+
+// Puts the replacement in place as the crosshair: a kept link as a link, a
+// kept copy with its own permissions, any other file as a new file.
+ReplaceResult putInPlace(const Replacement &replacement, const QString &baseFolder)
+{
+    if (!replacement.restoring)
+        return ReplaceFileWithCopy(*replacement.opened, baseFolder, CrosshairFileName());
+    const QByteArray link = replacement.keptCopy.isLink ? ReadLinkTarget(replacement.source) : QByteArray();
     if (!link.isNull())
         return ReplaceFileWithLink(link, baseFolder, CrosshairFileName());
-    return ReplaceFileWithKeptCopy(source, baseFolder, CrosshairFileName());
+    return ReplaceFileWithKeptCopy(replacement.source, baseFolder, CrosshairFileName());
 }
 
 using Change = ResultOf<CrosshairChange>;
@@ -165,31 +174,31 @@ using KeptFiles = ResultOf<QList<CrosshairFileChange>>;
 // that the kept copies tell only what was really replaced or removed. Once
 // anything changed they all stay: a copy that matched the newest one was
 // not stored, and may be relying on one kept just before it.
-void withdrawCopies(const QList<CrosshairFileChange> &files)
+void withdrawCopies(const QList<CrosshairFileChange> &files, KeptCopyFolder &kept)
 {
     for (const CrosshairFileChange &file : files) {
-        if (!file.keptCopy.isEmpty())
-            QFile::remove(file.keptCopy);
+        QString ignored;
+        if (!file.keptCopy.isEmpty() && RemoveFile(file.keptCopy, &ignored))
+            kept.removed(file.keptCopy);
     }
 }
 
-// Keeps a copy of each of `files`, all or none, noting each in `index`. The
+// Keeps a copy of each of `files`, all or none, noting each in `kept`. The
 // first is kept last, so that it is the newest copy: the one a restore puts
 // back first.
-KeptFiles keepCopies(const QList<CrosshairState> &files, const QString &baseFolder, const ProgramFolders &folders,
-                     KeptCopyIndex &index)
+KeptFiles keepCopies(const QList<CrosshairState> &files, KeptCopyFolder &kept)
 {
-    QList<CrosshairFileChange> kept(files.size());
+    QList<CrosshairFileChange> changes(files.size());
     for (qsizetype i = files.size() - 1; i >= 0; --i) {
-        const ResultOf<QString> copy = KeepCrosshairBackup(files.at(i).path, baseFolder, folders, index);
+        const ResultOf<QString> copy = KeepCrosshairBackup(files.at(i).path, files.at(i).entry, kept);
         if (!copy.ok) {
-            withdrawCopies(kept);
+            withdrawCopies(changes, kept);
             return KeptFiles::failure(copy.message);
         }
-        kept[i].path = files.at(i).path;
-        kept[i].keptCopy = copy.value;
+        changes[i].path = files.at(i).path;
+        changes[i].keptCopy = copy.value;
     }
-    return KeptFiles::success(kept);
+    return KeptFiles::success(changes);
 }
 
 CrosshairChange changeOf(const QList<CrosshairFileChange> &files)
@@ -230,44 +239,28 @@ Result removeOtherNames(CrosshairChange &change, const QString &installed)
             .arg(native(installed), failures.join(QStringLiteral("; "))));
 }
 
-// What is put in place: a file the player picked, or a kept copy with its
-// record.
-struct Replacement
-{
-    QString source;
-    bool restoring = false;
-    KeptCopyRecord keptRecord; // restoring: the kept copy's record
-};
-
 // The record of the crosshair just put in place from `replacement`.
 KeptCopyRecord installedRecord(const Replacement &replacement, const ReplaceResult &replaced, const QString &target)
 {
+    const EntryInfo now = InspectEntry(target);
     KeptCopyRecord record;
-    record.source = replacement.restoring ? replacement.keptRecord.source : QFileInfo(replacement.source).fileName();
+    record.source =
+        replacement.restoring ? replacement.keptCopy.record.source : QFileInfo(replacement.source).fileName();
     record.installedAt = QDateTime::currentDateTimeUtc();
-    record.identity = FileIdentity(target);
-    record.size = QFileInfo(target).isSymLink() ? -1 : QFileInfo(target).size();
+    record.identity = now.identity;
+    record.size = now.isLink ? -1 : now.size;
     record.digest = replaced.digest;
-    if (record.digest.isEmpty() && replacement.restoring && replacement.keptRecord.size == record.size)
-        record.digest = replacement.keptRecord.digest;
+    if (record.digest.isEmpty() && replacement.restoring && replacement.keptCopy.record.size == record.size)
+        record.digest = replacement.keptCopy.record.digest;
     return record;
 }
 
-// Saves the base folder's record after a change. Its folder is made inside
-// the folder that holds the kept copies' one, never that folder itself (an
-// ini folder).
-void saveRecord(KeptCopyIndex &index, const QString &baseFolder, const ProgramFolders &folders)
+// Saves the base folder's record after a change, the copies past the bounds
+// pruned first.
+void saveRecord(KeptCopyFolder &kept)
 {
-    const QString own = withoutSeparator(CrosshairBackupFolder(baseFolder, folders));
-    index.setBaseFolder(native(baseFolder));
-    PruneCrosshairBackups(baseFolder, folders, index);
-    if (QFileInfo(QFileInfo(withoutSeparator(KeptCopiesFolder(folders))).path()).isDir() && QDir().mkpath(own))
-        index.save(own);
-}
-
-KeptCopyIndex loadRecord(const QString &baseFolder, const ProgramFolders &folders)
-{
-    return KeptCopyIndex::load(withoutSeparator(CrosshairBackupFolder(baseFolder, folders)));
+    PruneCrosshairBackups(kept);
+    kept.save();
 }
 
 // Keeps a copy of each installed crosshair file, then copies the
@@ -275,26 +268,25 @@ KeptCopyIndex loadRecord(const QString &baseFolder, const ProgramFolders &folder
 // records where the new crosshair came from. When the copy fails, nothing
 // has changed and the copies kept for it are withdrawn.
 Change replaceKeepingCopies(const Replacement &replacement, const QString &baseFolder,
-                            const QList<CrosshairState> &installed, const ProgramFolders &folders)
+                            const QList<CrosshairState> &installed, KeptCopyFolder &kept)
 {
     const QString &source = replacement.source;
     const QString target = CrosshairFile(baseFolder);
-    KeptCopyIndex index = loadRecord(baseFolder, folders);
-    const KeptFiles kept = keepCopies(installed, baseFolder, folders, index);
-    if (!kept.ok)
-        return Change::failure(kept.message);
+    const KeptFiles keptFiles = keepCopies(installed, kept);
+    if (!keptFiles.ok)
+        return Change::failure(keptFiles.message);
 
-    const ReplaceResult replaced = putInPlace(source, replacement.restoring, baseFolder);
+    const ReplaceResult replaced = putInPlace(replacement, baseFolder);
     if (!replaced.ok) {
-        withdrawCopies(kept.value);
+        withdrawCopies(keptFiles.value, kept);
         if (replaced.side == ReplaceResult::Side::Source)
             return Change::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), replaced.reason));
         return Change::failure(CrosshairText::tr("Could not replace %1: %2").arg(native(target), replaced.reason));
     }
-    CrosshairChange change = changeOf(kept.value);
+    CrosshairChange change = changeOf(keptFiles.value);
     const Result others = removeOtherNames(change, target);
-    index.setInstalled(installedRecord(replacement, replaced, target));
-    saveRecord(index, baseFolder, folders);
+    kept.index().setInstalled(installedRecord(replacement, replaced, target));
+    saveRecord(kept);
     if (!others.ok)
         return Change::failure(others);
     return Change::success(change);
@@ -303,21 +295,22 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
 // The kept copy RestorePreviousCrosshair would install in place of the
 // crosshair file `installed`, or none (an empty path). Told apart from it
 // as a kept copy is: by size, then by digest when both are known.
-KeptCrosshair crosshairToRestore(const QString &installed, const QString &baseFolder, const ProgramFolders &folders)
+KeptCrosshair crosshairToRestore(const CrosshairState &installed, const KeptCopyFolder &kept)
 {
-    KeptCopyRecord known = loadRecord(baseFolder, folders).installed();
-    if (known.identity != FileIdentity(installed))
+    KeptCopyRecord known = kept.index().installed();
+    if (known.identity != installed.entry.identity)
         known = KeptCopyRecord();
-    const qint64 installedSize = QFileInfo(installed).isSymLink() ? -1 : QFileInfo(installed).size();
-    for (const KeptCrosshair &backup : KeptCrosshairs(baseFolder, folders)) {
-        const bool digestsKnown = !known.digest.isEmpty() && !backup.record.digest.isEmpty()
-                                  && backup.record.identity == FileIdentity(backup.path);
-        if (digestsKnown && !backup.isLink && QFileInfo(backup.path).size() == installedSize) {
+    const qint64 installedSize = installed.entry.isLink ? -1 : std::max<qint64>(0, installed.entry.size);
+    for (const KeptCrosshair &backup : kept.copies()) {
+        const EntryInfo copy = InspectEntry(backup.path);
+        const bool digestsKnown =
+            !known.digest.isEmpty() && !backup.record.digest.isEmpty() && backup.record.identity == copy.identity;
+        if (digestsKnown && !backup.isLink && copy.size == installedSize) {
             if (backup.record.digest != known.digest)
                 return backup;
             continue;
         }
-        if (!SameFileContent(installed, backup.path))
+        if (!SameFileContent(installed.path, backup.path))
             return backup;
     }
     return {};
@@ -366,7 +359,7 @@ Result CheckBaseFolder(const QString &baseFolder)
 
 CrosshairState InstalledCrosshair(const QString &baseFolder)
 {
-    const QList<CrosshairState> files = installedFiles(baseFolder);
+    const QList<CrosshairState> files = installedFiles(baseFolder, ListFolder(baseFolder));
     if (files.isEmpty())
         return entryState(CrosshairFile(baseFolder));
     CrosshairState state = files.first();
@@ -384,17 +377,21 @@ Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName
         return Change::failure(CrosshairText::tr("No bitmap is selected"));
 
     OperationLock lock;
-    if (Result begun = beginOperation(lock, baseFolder, folders); !begun.ok)
+    KeptCopyFolder kept(baseFolder, folders);
+    FolderListing listing;
+    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
         return Change::failure(begun);
     const QString source = JoinPath(sourceFolder, fileName);
-    const QList<CrosshairState> installed = installedFiles(baseFolder);
+    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
-    if (Result readable = checkReadable(source); !readable.ok)
+    QFile in;
+    if (Result readable = openSource(in, source); !readable.ok)
         return Change::failure(readable);
     Replacement replacement;
     replacement.source = source;
-    return replaceKeepingCopies(replacement, baseFolder, installed, folders);
+    replacement.opened = &in;
+    return replaceKeepingCopies(replacement, baseFolder, installed, kept);
 }
 
 Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders)
@@ -402,10 +399,12 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     if (Result base = CheckBaseFolder(baseFolder); !base.ok)
         return Change::failure(base);
     OperationLock lock;
-    if (Result begun = beginOperation(lock, baseFolder, folders); !begun.ok)
+    KeptCopyFolder kept(baseFolder, folders);
+    FolderListing listing;
+    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
         return Change::failure(begun);
 
-    const QList<CrosshairState> installed = installedFiles(baseFolder);
+    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
     if (installed.isEmpty())
         return Change::success({});
     if (Result refused = refuseUnreplaceable(installed,
@@ -414,11 +413,10 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
         !refused.ok)
         return Change::failure(refused);
 
-    KeptCopyIndex index = loadRecord(baseFolder, folders);
-    const KeptFiles kept = keepCopies(installed, baseFolder, folders, index);
-    if (!kept.ok)
-        return Change::failure(kept.message);
-    CrosshairChange change = changeOf(kept.value);
+    const KeptFiles keptFiles = keepCopies(installed, kept);
+    if (!keptFiles.ok)
+        return Change::failure(keptFiles.message);
+    CrosshairChange change = changeOf(keptFiles.value);
     QStringList failures;
     for (CrosshairFileChange &file : change.files) {
         QString reason;
@@ -428,11 +426,11 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
             change.removed = true;
     }
     if (!change.removed) {
-        withdrawCopies(change.files);
+        withdrawCopies(change.files, kept);
     } else {
         if (!EntryExists(CrosshairFile(baseFolder)))
-            index.setInstalled(KeptCopyRecord());
-        saveRecord(index, baseFolder, folders);
+            kept.index().setInstalled(KeptCopyRecord());
+        saveRecord(kept);
     }
     if (failures.isEmpty())
         return Change::success(change);
@@ -444,37 +442,41 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
 
 namespace {
 
+// Which kept copy a restore puts back, given the crosshair file the game
+// would draw now and the kept copies; or why there is none.
+using KeptCopyPick = std::function<ResultOf<KeptCrosshair>(const CrosshairState &now, const KeptCopyFolder &kept)>;
+
 // Puts back the kept copy `pick` chooses among baseFolder's, newest first,
-// after the checks every restore makes; `pick` is given the crosshair file
-// the game would draw now, and says why it found none.
-Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders,
-                       const std::function<ResultOf<KeptCrosshair>(const QString &now)> &pick)
+// after the checks every restore makes.
+Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders, const KeptCopyPick &pick)
 {
     if (Result base = CheckBaseFolder(baseFolder); !base.ok)
         return Change::failure(base);
     OperationLock lock;
-    if (Result begun = beginOperation(lock, baseFolder, folders); !begun.ok)
+    KeptCopyFolder kept(baseFolder, folders);
+    FolderListing listing;
+    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
         return Change::failure(begun);
 
-    const QList<CrosshairState> installed = installedFiles(baseFolder);
+    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
 
-    const QString folder = native(CrosshairBackupFolder(baseFolder, folders));
-    if (KeptCrosshairs(baseFolder, folders).isEmpty())
+    if (kept.copies().isEmpty())
         return Change::failure(
-            CrosshairText::tr("No earlier crosshair has been kept in %1, so there is nothing to restore").arg(folder));
+            CrosshairText::tr("No earlier crosshair has been kept in %1, so there is nothing to restore")
+                .arg(ownFolderText(kept)));
     // The one picked is read before the installed crosshair is kept, since
     // keeping it makes it the newest copy.
-    const QString now = installed.isEmpty() ? CrosshairFile(baseFolder) : installed.first().path;
-    const ResultOf<KeptCrosshair> picked = pick(now);
+    const CrosshairState now = installed.isEmpty() ? entryState(CrosshairFile(baseFolder)) : installed.first();
+    const ResultOf<KeptCrosshair> picked = pick(now, kept);
     if (!picked.ok)
         return Change::failure(picked.message);
     Replacement replacement;
     replacement.source = picked.value.path;
     replacement.restoring = true;
-    replacement.keptRecord = picked.value.record;
-    Change restored = replaceKeepingCopies(replacement, baseFolder, installed, folders);
+    replacement.keptCopy = picked.value;
+    Change restored = replaceKeepingCopies(replacement, baseFolder, installed, kept);
     if (restored.ok)
         restored.value.restoredFrom = picked.value.path;
     return restored;
@@ -484,39 +486,39 @@ Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders,
 
 Change RestorePreviousCrosshair(const QString &baseFolder, const ProgramFolders &folders)
 {
-    return restoreKeptCopy(baseFolder, folders, [&](const QString &now) {
+    return restoreKeptCopy(baseFolder, folders, [](const CrosshairState &now, const KeptCopyFolder &kept) {
         // It differs from the file the game would draw now.
-        const KeptCrosshair previous = crosshairToRestore(now, baseFolder, folders);
+        const KeptCrosshair previous = crosshairToRestore(now, kept);
         if (previous.path.isEmpty())
             return ResultOf<KeptCrosshair>::failure(
                 CrosshairText::tr("Every crosshair kept in %1 is the one installed now, so there is nothing "
                                   "to restore")
-                    .arg(native(CrosshairBackupFolder(baseFolder, folders))));
+                    .arg(ownFolderText(kept)));
         return ResultOf<KeptCrosshair>::success(previous);
     });
 }
 
 Change RestoreKeptCrosshair(const QString &baseFolder, int number, const ProgramFolders &folders)
 {
-    return restoreKeptCopy(baseFolder, folders, [&](const QString &) {
-        const QList<KeptCrosshair> kept = KeptCrosshairs(baseFolder, folders);
-        if (number < 1 || number > kept.size())
+    return restoreKeptCopy(baseFolder, folders, [&](const CrosshairState &, const KeptCopyFolder &kept) {
+        const QList<KeptCrosshair> copies = kept.copies();
+        if (number < 1 || number > copies.size())
             return ResultOf<KeptCrosshair>::failure(
                 CrosshairText::tr(
                     "There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %3")
                     .arg(number)
                     .arg(native(baseFolder))
-                    .arg(kept.size()));
-        return ResultOf<KeptCrosshair>::success(kept.at(number - 1));
+                    .arg(copies.size()));
+        return ResultOf<KeptCrosshair>::success(copies.at(number - 1));
     });
 }
 
 Change RestoreKeptCrosshair(const QString &baseFolder, const QString &keptName, const ProgramFolders &folders)
 {
-    return restoreKeptCopy(baseFolder, folders, [&](const QString &) {
-        for (const KeptCrosshair &kept : KeptCrosshairs(baseFolder, folders)) {
-            if (QFileInfo(kept.path).fileName() == keptName)
-                return ResultOf<KeptCrosshair>::success(kept);
+    return restoreKeptCopy(baseFolder, folders, [&](const CrosshairState &, const KeptCopyFolder &kept) {
+        for (const KeptCrosshair &copy : kept.copies()) {
+            if (QFileInfo(copy.path).fileName() == keptName)
+                return ResultOf<KeptCrosshair>::success(copy);
         }
         return ResultOf<KeptCrosshair>::failure(
             CrosshairText::tr("The kept crosshair %1 is no longer there, so nothing was restored").arg(keptName));

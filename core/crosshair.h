@@ -2,6 +2,7 @@
 
 #include "programfolders.h"
 #include "result.h"
+#include "safefile.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,8 @@ struct CrosshairState
     // case, `path` first; more than one when the folder holds several, and
     // empty when there is none.
     QStringList variants;
+    // The look at `path` the fields above come from.
+    EntryInfo entry;
 };
 
 CrosshairState InstalledCrosshair(const QString &baseFolder);

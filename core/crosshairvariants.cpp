@@ -4,7 +4,6 @@
 #include "safefile.h"
 
 #ifndef Q_OS_WIN
-#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -17,25 +16,32 @@ bool IsCrosshairFileName(const QString &name)
 
 QStringList CrosshairVariants(const QString &baseFolder)
 {
+#ifndef Q_OS_WIN
+    return CrosshairVariants(baseFolder, ListFolder(baseFolder));
+#else
+    return CrosshairVariants(baseFolder, FolderListing());
+#endif
+}
+
+QStringList CrosshairVariants(const QString &baseFolder, const FolderListing &listing)
+{
     const QString exact = CrosshairFile(baseFolder);
 #ifndef Q_OS_WIN
-    // By the names' own bytes, which need not be UTF-8 (safefile.h).
-    DIR *dir = ::opendir(EncodeFileName(baseFolder).constData());
-    if (dir) {
+    if (listing.read) {
         QStringList variants;
         bool exactFound = false;
-        while (const dirent *entry = ::readdir(dir)) {
-            const QString name = DecodeFileName(QByteArray(entry->d_name));
-            if (name == CrosshairFileName())
+        for (const FolderEntry &entry : listing.entries) {
+            if (entry.name == CrosshairFileName())
                 exactFound = true;
-            else if (IsCrosshairFileName(name))
-                variants << JoinPath(baseFolder, name);
+            else if (IsCrosshairFileName(entry.name))
+                variants << JoinPath(baseFolder, entry.name);
         }
-        ::closedir(dir);
         if (exactFound)
             variants.prepend(exact);
         return variants;
     }
+#else
+    Q_UNUSED(listing);
 #endif
     return EntryExists(exact) ? QStringList{exact} : QStringList();
 }

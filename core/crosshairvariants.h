@@ -1,5 +1,7 @@
 #pragma once
 
+#include "folderlisting.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,9 @@ bool IsCrosshairFileName(const QString &name);
 // file systems match names in any letter case already, it is that one
 // path, or none.
 QStringList CrosshairVariants(const QString &baseFolder);
+
+// The same from `listing`, baseFolder's listing made already.
+QStringList CrosshairVariants(const QString &baseFolder, const FolderListing &listing);
 
 // Whether the two paths lead to one entry: on a file system that ignores
 // letter case, "H_RETICLE.BMP" is "h_reticle.bmp". Links are not followed.

@@ -11,7 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -35,6 +36,8 @@ namespace {
 
 constexpr qint64 kChunkBytes = 1 << 20;
 constexpr int kNameAttempts = 16;
+// Base-36 digits in a staging file's name.
+constexpr qsizetype kStagingDigits = 13;
 
 QString osReason()
 {
@@ -149,7 +152,8 @@ void syncFolder(const QString &folder)
 QString stagingPath(const QString &folder)
 {
     const QString digits = QString::number(QRandomGenerator::global()->generate64(), 36);
-    return JoinPath(folder, StagingPrefix() + digits.rightJustified(13, QLatin1Char('0')) + QStringLiteral(".tmp"));
+    return JoinPath(folder,
+                    StagingPrefix() + digits.rightJustified(kStagingDigits, QLatin1Char('0')) + QStringLiteral(".tmp"));
 }
 
 // Opens `file` as a new, uniquely named file in `folder`, its path in
@@ -311,9 +315,14 @@ QString StagingPrefix()
 
 bool IsStagingFileName(const QString &name)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(StagingPrefix()) + QStringLiteral("[0-9a-z]{13}\\.tmp")));
-    return pattern.match(name).hasMatch();
+    const QString prefix = StagingPrefix();
+    const QLatin1String suffix(".tmp");
+    if (name.size() != prefix.size() + kStagingDigits + suffix.size() || !name.startsWith(prefix)
+        || !name.endsWith(suffix))
+        return false;
+    const QStringView digits = QStringView(name).sliced(prefix.size(), kStagingDigits);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
 }
 
 namespace {
@@ -414,7 +423,12 @@ ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFo
     QFile in;
     if (ReplaceResult opened = openSource(in, source); !opened.ok)
         return opened;
-    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyContent(in, out); });
+    return ReplaceFileWithCopy(in, targetFolder, targetName);
+}
+
+ReplaceResult ReplaceFileWithCopy(QFile &source, const QString &targetFolder, const QString &targetName)
+{
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyContent(source, out); });
 }
 
 ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName)
@@ -478,13 +492,6 @@ ReplaceResult linkToNewName(QFile &in, const QString &targetFolder, const QStrin
 #endif
 }
 
-// What the reflink attempt below hands back when there are no reflinks:
-// no failure of anything, only a reason to try the next way.
-ReplaceResult noReflink()
-{
-    return ReplaceResult::failure(ReplaceResult::Side::None, QString());
-}
-
 } // namespace
 
 ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink)
@@ -493,28 +500,15 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
     QFile in;
     if (ReplaceResult opened = openSource(in, source); !opened.ok)
         return opened;
-    ReplaceResult cloned = writeThroughStaging(
-        targetFolder,
-        [&](QFile &out) {
-            if (ReplaceResult limited = limitPermissions(in, out); !limited.ok)
-                return limited;
-            if (!reflink(in, out))
-                return noReflink();
-            ReplaceResult done;
-            done.made = ReplaceResult::Made::Reflink;
-            return done;
-        },
-        publishUnder(targetFolder, names));
-    if (cloned.ok || cloned.side != ReplaceResult::Side::None)
-        return cloned;
+    // A link first: nothing is written but a name. Any failure (another
+    // file system, no /proc, links not allowed) leaves a reflink or a copy
+    // to be made, in one fresh file.
     if (mayLink && ownedAlone(in)) {
-        // Any failure (another file system, no /proc, links not allowed)
-        // leaves a copy to be made.
         if (ReplaceResult linked = linkToNewName(in, targetFolder, names); linked.ok)
             return linked;
     }
     return writeThroughStaging(
-        targetFolder, [&](QFile &out) { return copyLimited(in, out); }, publishUnder(targetFolder, names));
+        targetFolder, [&](QFile &out) { return cloneOrCopyLimited(in, out); }, publishUnder(targetFolder, names));
 }
 
 ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 namespace vantori {
 
 // Replacing a file so that, at every instant, it is either the old file whole
@@ -47,6 +49,10 @@ struct ReplaceResult
 // removed again.
 ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFolder, const QString &targetName);
 
+// The same from `source` opened already (by OpenRegularFile), read from
+// where it stands.
+ReplaceResult ReplaceFileWithCopy(QFile &source, const QString &targetFolder, const QString &targetName);
+
 // Replaces targetFolder + separator + targetName with `content`, the same way.
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName);
 
@@ -66,13 +72,15 @@ ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, 
 
 // Keeps `source` in targetFolder under the first free one of `names`, as
 // CopyToNewFile does, by the cheapest means that leaves the kept file
-// unchanged by anything done to the source afterwards: a reflink (a copy
-// that shares the blocks until either is written, on file systems that
-// have them), else a hard link when `mayLink` and the source is ours alone
-// (a regular file of this user with no other link and no write permission
-// for anyone else; the caller then replaces it by rename, never writing it
-// in place), else a copy. A link has the source's own permissions, a copy
-// and a reflink no more than it.
+// unchanged by anything done to the source afterwards: a hard link when
+// `mayLink` and the source is ours alone (a regular file of this user with
+// no other link and no write permission for anyone else; the caller then
+// replaces it by rename, never writing it in place, so the one file behind
+// both names is never written again), else a reflink (a copy that shares
+// the blocks until either is written, on file systems that have them),
+// else a copy; the last two in one fresh file. A link has the source's own
+// permissions, a copy and a reflink no more than it. The new name is
+// flushed to disk before this returns.
 ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink);
 
 // Moves `from` into targetFolder under the first free one of `names`: a

@@ -1,27 +1,20 @@
 #include "keptcopies.h"
 
 #include "contentdigest.h"
-#include "filereplace.h"
+#include "keptcopyfolder.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
-
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 namespace vantori {
 
 namespace {
 
-// Names tried when a copy's own name is taken where it goes.
-constexpr int kNameAttempts = 16;
 // Characters kept of each of the base folder's two names in its folder's.
 constexpr int kLabelPartLength = 24;
 
@@ -30,77 +23,6 @@ struct KeptCopiesText
 {
     Q_DECLARE_TR_FUNCTIONS(KeptCopies)
 };
-
-QString withoutSeparator(const QString &folder)
-{
-    return folder.chopped(PathSeparator().size());
-}
-
-const QRegularExpression &backupNamePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("^h_reticle-(\\d{8}-\\d{6}-\\d{3})\\.bmp$"));
-    return pattern;
-}
-
-// A kept copy is a regular file, or a link kept as a link.
-bool isKeptEntry(const QString &path, bool *isLink)
-{
-#ifndef Q_OS_WIN
-    struct stat st = {};
-    if (::lstat(EncodeFileName(path).constData(), &st) != 0)
-        return false;
-    *isLink = S_ISLNK(st.st_mode);
-    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
-#else
-    *isLink = false;
-    return QFileInfo(path).isFile();
-#endif
-}
-
-// The kept copies lying in `folder` itself, in no order.
-QList<KeptCrosshair> copiesIn(const QString &folder)
-{
-    // System takes in links to nothing, which are kept links too.
-    const QStringList names = QDir(folder).entryList({QStringLiteral("h_reticle-*.bmp")}, QDir::Files | QDir::System);
-    QList<KeptCrosshair> copies;
-    for (const QString &name : names) {
-        KeptCrosshair kept;
-        kept.path = JoinPath(folder, name);
-        kept.keptAt = CrosshairBackupTime(name);
-        if (kept.keptAt.isValid() && isKeptEntry(kept.path, &kept.isLink))
-            copies.append(kept);
-    }
-    return copies;
-}
-
-// Where copies from before lie that are no one's yet: the kept copies'
-// folder itself, and the settings folder's backup folder when an installed
-// copy now keeps them in its data folder.
-QStringList earlierFolders(const ProgramFolders &folders)
-{
-    const QString root = withoutSeparator(KeptCopiesFolder(folders));
-    QStringList earlier{root};
-    const QString settings = SettingsFolder(folders) + QStringLiteral("backup");
-    if (settings != root)
-        earlier << settings;
-    return earlier;
-}
-
-void newestFirst(QList<KeptCrosshair> &copies)
-{
-    std::sort(copies.begin(), copies.end(), [](const KeptCrosshair &a, const KeptCrosshair &b) {
-        return a.keptAt != b.keptAt ? a.keptAt > b.keptAt : a.path > b.path;
-    });
-}
-
-// The name the copy kept at `when` has, then the next free moments.
-QStringList namesFrom(const QDateTime &when)
-{
-    QStringList names;
-    for (int i = 0; i < kNameAttempts; ++i)
-        names << CrosshairBackupName(when.addMSecs(i));
-    return names;
-}
 
 // One of the base folder's names as part of a folder name.
 QString labelPart(const QString &name)
@@ -138,7 +60,11 @@ QString localTime(const QDateTime &when)
 
 QString KeptCopiesFolder(const ProgramFolders &folders)
 {
-    const QString settings = SettingsFolder(folders);
+    return KeptCopiesFolder(folders, SettingsFolder(folders));
+}
+
+QString KeptCopiesFolder(const ProgramFolders &folders, const QString &settings)
+{
     // A portable copy keeps everything in its ini folder.
     if (folders.userData.isEmpty() || settings == IniFolder(folders.program))
         return settings + QStringLiteral("backup") + PathSeparator();
@@ -168,15 +94,9 @@ QString CrosshairBackupFolder(const QString &baseFolder, const ProgramFolders &f
 
 QList<KeptCrosshair> KeptCrosshairs(const QString &baseFolder, const ProgramFolders &folders)
 {
-    const QString own = withoutSeparator(CrosshairBackupFolder(baseFolder, folders));
-    QList<KeptCrosshair> copies = copiesIn(own);
-    const KeptCopyIndex index = KeptCopyIndex::load(own);
-    for (KeptCrosshair &kept : copies)
-        kept.record = index.copy(QFileInfo(kept.path).fileName());
-    for (const QString &earlier : earlierFolders(folders))
-        copies += copiesIn(earlier);
-    newestFirst(copies);
-    return copies;
+    KeptCopyFolder kept(baseFolder, folders);
+    kept.read();
+    return kept.copies();
 }
 
 QStringList CrosshairBackups(const QString &baseFolder, const ProgramFolders &folders)
@@ -189,38 +109,46 @@ QStringList CrosshairBackups(const QString &baseFolder, const ProgramFolders &fo
 
 QDateTime CrosshairBackupTime(const QString &backupPath)
 {
-    const QRegularExpressionMatch match = backupNamePattern().match(QFileInfo(backupPath).fileName());
-    if (!match.hasMatch())
+    // "h_reticle-YYYYMMDD-HHMMSS-mmm.bmp", in ASCII digits; read by hand, as
+    // every listing of the kept copies reads each name.
+    const QString name = QFileInfo(backupPath).fileName();
+    const QLatin1String prefix("h_reticle-");
+    const QLatin1String suffix(".bmp");
+    constexpr qsizetype kStampLength = 19; // YYYYMMDD-HHMMSS-mmm
+    if (name.size() != prefix.size() + kStampLength + suffix.size() || !name.startsWith(prefix)
+        || !name.endsWith(suffix))
         return {};
-    const QString stamp = match.captured(1);
-    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
-    const QTime time = QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss-zzz"));
-    if (!date.isValid() || !time.isValid())
+    const QStringView stamp = QStringView(name).sliced(prefix.size(), kStampLength);
+    bool ok = stamp.at(8) == u'-' && stamp.at(15) == u'-';
+    const auto number = [&stamp, &ok](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (const QChar c : stamp.sliced(from, length)) {
+            ok = ok && c >= u'0' && c <= u'9';
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(4, 2), number(6, 2));
+    const QTime time(number(9, 2), number(11, 2), number(13, 2), number(16, 3));
+    if (!ok || !date.isValid() || !time.isValid())
         return {};
     return QDateTime(date, time, Qt::UTC);
 }
 
 QString CrosshairBackupName(const QDateTime &when)
 {
-    return QStringLiteral("h_reticle-") + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))
-           + QStringLiteral(".bmp");
+    const QDateTime utc = when.toUTC();
+    const QDate date = utc.date();
+    const QTime time = utc.time();
+    return QString::asprintf("h_reticle-%04d%02d%02d-%02d%02d%02d-%03d.bmp", date.year(), date.month(), date.day(),
+                             time.hour(), time.minute(), time.second(), time.msec());
 }
 
 void AdoptEarlierKeptCopies(const QString &baseFolder, const ProgramFolders &folders)
 {
-    const QString own = withoutSeparator(CrosshairBackupFolder(baseFolder, folders));
-    const QStringList earlier = earlierFolders(folders);
-    for (const QString &folder : earlier) {
-        const QList<KeptCrosshair> copies = copiesIn(folder);
-        if (copies.isEmpty() || !QDir().mkpath(own))
-            continue;
-        for (const KeptCrosshair &kept : copies)
-            MoveToNewFile(kept.path, own, namesFrom(kept.keptAt));
-    }
-    // The settings folder's backup folder is gone once it is empty; a
-    // file of the player's in it keeps it.
-    if (earlier.size() > 1)
-        QDir().rmdir(earlier.last());
+    KeptCopyFolder kept(baseFolder, folders);
+    kept.read();
+    kept.adoptEarlier();
 }
 
 QDateTime KeptCrosshairTime(const KeptCrosshair &kept)

@@ -36,6 +36,10 @@ namespace vantori {
 // The folder that holds every base folder's kept copies, with a separator.
 QString KeptCopiesFolder(const ProgramFolders &folders);
 
+// The same, given SettingsFolder(folders) found already: finding it asks
+// the file system.
+QString KeptCopiesFolder(const ProgramFolders &folders, const QString &settingsFolder);
+
 // The name of baseFolder's own folder in it: its last two names, letters,
 // digits, '-', '_' and '.' only, and 8 hex digits of a digest of the whole
 // path (cleaned, absolute), e.g. "Tribes-base-1a2b3c4d".

@@ -81,9 +81,19 @@ void KeptCopyIndex::setCopy(const QString &name, const KeptCopyRecord &record)
 
 bool KeptCopyIndex::save(const QString &folder)
 {
-    QJsonObject copies;
+    QStringList present;
     for (auto it = m_copies.cbegin(); it != m_copies.cend(); ++it) {
         if (EntryExists(JoinPath(folder, it.key())))
+            present << it.key();
+    }
+    return save(folder, present);
+}
+
+bool KeptCopyIndex::save(const QString &folder, const QStringList &present)
+{
+    QJsonObject copies;
+    for (auto it = m_copies.cbegin(); it != m_copies.cend(); ++it) {
+        if (present.contains(it.key()))
             copies.insert(it.key(), toJson(it.value()));
     }
     QJsonObject root;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace vantori {
 
@@ -55,6 +56,9 @@ public:
     // Writes the record into `folder`, leaving out copies no longer there.
     // Best effort: a record that cannot be written is only less helpful.
     bool save(const QString &folder);
+    // The same, leaving out every copy not named in `present`: for a caller
+    // that knows what the folder holds.
+    bool save(const QString &folder, const QStringList &present);
 
 private:
     QString m_baseFolder;

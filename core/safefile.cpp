@@ -194,23 +194,34 @@ bool EntryExists(const QString &path)
 
 QString SpecialFileKind(const QString &path)
 {
-    struct stat st = {};
-    if (::lstat(EncodeFileName(path).constData(), &st) != 0)
-        return {};
-    return kindOfMode(st.st_mode);
+    return InspectEntry(path).special;
 }
 
 QString FileIdentity(const QString &path)
 {
+    return InspectEntry(path).identity;
+}
+
+EntryInfo InspectEntry(const QString &path)
+{
+    EntryInfo info;
     struct stat st = {};
     if (::lstat(EncodeFileName(path).constData(), &st) != 0)
-        return {};
-    return QStringLiteral("%1:%2:%3:%4.%5")
-        .arg(quint64(st.st_dev))
-        .arg(quint64(st.st_ino))
-        .arg(qint64(st.st_size))
-        .arg(qint64(st.st_mtim.tv_sec))
-        .arg(qint64(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
+        return info;
+    info.exists = true;
+    info.isLink = S_ISLNK(st.st_mode);
+    info.isFolder = S_ISDIR(st.st_mode);
+    info.isRegular = S_ISREG(st.st_mode);
+    info.readOnly = info.isRegular && (st.st_mode & S_IWUSR) == 0;
+    info.special = kindOfMode(st.st_mode);
+    info.size = qint64(st.st_size);
+    info.identity = QStringLiteral("%1:%2:%3:%4.%5")
+                        .arg(quint64(st.st_dev))
+                        .arg(quint64(st.st_ino))
+                        .arg(qint64(st.st_size))
+                        .arg(qint64(st.st_mtim.tv_sec))
+                        .arg(qint64(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
+    return info;
 }
 
 QByteArray ReadLinkTarget(const QString &path)
@@ -276,13 +287,27 @@ QString SpecialFileKind(const QString &path)
 
 QString FileIdentity(const QString &path)
 {
+    return InspectEntry(path).identity;
+}
+
+EntryInfo InspectEntry(const QString &path)
+{
+    EntryInfo entry;
     const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    return QStringLiteral("%1:%2:%3")
-        .arg(info.absoluteFilePath())
-        .arg(info.size())
-        .arg(info.lastModified().toMSecsSinceEpoch());
+    entry.isLink = info.isSymLink();
+    entry.exists = info.exists() || entry.isLink;
+    if (!entry.exists)
+        return entry;
+    entry.isFolder = info.isDir() && !entry.isLink;
+    entry.isRegular = info.isFile() && !entry.isLink;
+    entry.readOnly = entry.isRegular && !info.permission(QFileDevice::WriteOwner);
+    entry.size = info.size();
+    if (info.exists())
+        entry.identity = QStringLiteral("%1:%2:%3")
+                             .arg(info.absoluteFilePath())
+                             .arg(info.size())
+                             .arg(info.lastModified().toMSecsSinceEpoch());
+    return entry;
 }
 
 QByteArray ReadLinkTarget(const QString &path)

@@ -48,6 +48,24 @@ bool EntryExists(const QString &path);
 // back.
 QString FileIdentity(const QString &path);
 
+// What one look at the entry at `path` itself tells (a link is not
+// followed), for a caller that needs several of these facts: each of the
+// functions above would look again.
+struct EntryInfo
+{
+    bool exists = false;
+    bool isLink = false;
+    bool isFolder = false;  // a folder itself, not a link to one
+    bool isRegular = false; // a regular file, not a link to one
+    // A regular file whose owner's write bit is clear: read-only to the
+    // player, whatever the system lets root do.
+    bool readOnly = false;
+    QString special; // as SpecialFileKind says
+    qint64 size = -1;
+    QString identity; // as FileIdentity says
+};
+EntryInfo InspectEntry(const QString &path);
+
 // The text of symbolic link `path` as the system stores it, or a null
 // array when it is not a link.
 QByteArray ReadLinkTarget(const QString &path);

@@ -4,9 +4,7 @@
 #include "programfolders.h"
 #include "safefile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QStringList>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -25,8 +23,8 @@ bool isOurs(const QString &path)
         return false;
     return (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid();
 #else
-    const QFileInfo info(path);
-    return info.isFile() || info.isSymLink();
+    const EntryInfo info = InspectEntry(path);
+    return info.isRegular || info.isLink;
 #endif
 }
 
@@ -34,15 +32,24 @@ bool isOurs(const QString &path)
 
 int RemoveStaleStagingFiles(const QString &folder)
 {
-    const QStringList names = QDir(folder).entryList({StagingPrefix() + QLatin1Char('*')},
-                                                     QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    int removed = 0;
-    for (const QString &name : names) {
-        const QString path = JoinPath(folder, name);
-        if (IsStagingFileName(name) && isOurs(path) && QFile::remove(path))
-            ++removed;
+    FolderListing listing = ListFolder(folder);
+    return RemoveStaleStagingFiles(folder, listing);
+}
+
+int RemoveStaleStagingFiles(const QString &folder, FolderListing &listing)
+{
+    QStringList removed;
+    for (const FolderEntry &entry : listing.entries) {
+        if (!IsStagingFileName(entry.name) || entry.kind == FolderEntry::Kind::Folder)
+            continue;
+        const QString path = JoinPath(folder, entry.name);
+        QString ignored;
+        if (isOurs(path) && RemoveFile(path, &ignored))
+            removed << entry.name;
     }
-    return removed;
+    for (const QString &name : removed)
+        listing.remove(name);
+    return int(removed.size());
 }
 
 } // namespace vantori

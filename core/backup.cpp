@@ -143,7 +143,8 @@ ResultOf<QString> keepFailure(const ReplaceResult &copied, const QString &crossh
 
 } // namespace
 
-ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept)
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept,
+                                      PendingFlush *flush)
 {
     using Kept = ResultOf<QString>;
     const QString &crosshair = crosshairPath;
@@ -169,8 +170,8 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
         return Kept::success(QString());
 
     const QStringList names = candidateNames(backups);
-    const ReplaceResult copied = link.isNull() ? KeepFileAsNew(crosshair, folder, names, true)
-                                               : LinkToNewFile(link, folder, names);
+    const ReplaceResult copied = link.isNull() ? KeepFileAsNew(crosshair, folder, names, true, flush)
+                                               : LinkToNewFile(link, folder, names, flush);
     if (!copied.ok)
         return keepFailure(copied, crosshair, folder);
 

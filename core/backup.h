@@ -3,6 +3,7 @@
 #include "keptcopies.h"
 #include "keptcopyfolder.h"
 #include "keptcopyindex.h"
+#include "pendingflush.h"
 #include "programfolders.h"
 #include "result.h"
 #include "safefile.h"
@@ -42,8 +43,10 @@ struct KeptCopyBounds
 // the value is then empty, else the new copy's path. "The same bytes" is
 // told from the sizes, then the digests the records hold, and only when one
 // is not known by reading. The new copy's name is made durable before this
-// returns: the crosshair's own may be replaced next.
-ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept);
+// returns, or with `flush` that is started on it: the caller waits for it
+// before the crosshair's own name is replaced or removed.
+ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept,
+                                      PendingFlush *flush = nullptr);
 
 // The same for the crosshair file at crosshairPath in the folder it lies
 // in, reading and saving that base folder's record itself.

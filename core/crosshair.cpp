@@ -8,6 +8,7 @@
 #include "keptcopyfolder.h"
 #include "messagetext.h"
 #include "operationlock.h"
+#include "pendingflush.h"
 #include "programfolders.h"
 #include "safefile.h"
 #include "stagingcleanup.h"
@@ -157,14 +158,16 @@ struct Replacement
 
 // Puts the replacement in place as the crosshair: a kept link as a link, a
 // kept copy with its own permissions, any other file as a new file.
-ReplaceResult putInPlace(const Replacement &replacement, const QString &baseFolder)
+// The crosshair's name goes to it only once the flushes on `kept` (of the
+// copies kept of what it replaces) are done.
+ReplaceResult putInPlace(const Replacement &replacement, const QString &baseFolder, PendingFlush *kept)
 {
     if (!replacement.restoring)
-        return ReplaceFileWithCopy(*replacement.opened, baseFolder, CrosshairFileName());
+        return ReplaceFileWithCopy(*replacement.opened, baseFolder, CrosshairFileName(), kept);
     const QByteArray link = replacement.keptCopy.isLink ? ReadLinkTarget(replacement.source) : QByteArray();
     if (!link.isNull())
-        return ReplaceFileWithLink(link, baseFolder, CrosshairFileName());
-    return ReplaceFileWithKeptCopy(replacement.source, baseFolder, CrosshairFileName());
+        return ReplaceFileWithLink(link, baseFolder, CrosshairFileName(), kept);
+    return ReplaceFileWithKeptCopy(replacement.source, baseFolder, CrosshairFileName(), kept);
 }
 
 using Change = ResultOf<CrosshairChange>;
@@ -183,14 +186,14 @@ void withdrawCopies(const QList<CrosshairFileChange> &files, KeptCopyFolder &kep
     }
 }
 
-// Keeps a copy of each of `files`, all or none, noting each in `kept`. The
-// first is kept last, so that it is the newest copy: the one a restore puts
-// back first.
-KeptFiles keepCopies(const QList<CrosshairState> &files, KeptCopyFolder &kept)
+// Keeps a copy of each of `files`, all or none, noting each in `kept`, the
+// flushes of their names started on `flush`. The first is kept last, so
+// that it is the newest copy: the one a restore puts back first.
+KeptFiles keepCopies(const QList<CrosshairState> &files, KeptCopyFolder &kept, PendingFlush *flush)
 {
     QList<CrosshairFileChange> changes(files.size());
     for (qsizetype i = files.size() - 1; i >= 0; --i) {
-        const ResultOf<QString> copy = KeepCrosshairBackup(files.at(i).path, files.at(i).entry, kept);
+        const ResultOf<QString> copy = KeepCrosshairBackup(files.at(i).path, files.at(i).entry, kept, flush);
         if (!copy.ok) {
             withdrawCopies(changes, kept);
             return KeptFiles::failure(copy.message);
@@ -272,11 +275,14 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
 {
     const QString &source = replacement.source;
     const QString target = CrosshairFile(baseFolder);
-    const KeptFiles keptFiles = keepCopies(installed, kept);
+    // The kept copies' names go to the disk while the replacement is
+    // written and flushed.
+    PendingFlush flush;
+    const KeptFiles keptFiles = keepCopies(installed, kept, &flush);
     if (!keptFiles.ok)
         return Change::failure(keptFiles.message);
 
-    const ReplaceResult replaced = putInPlace(replacement, baseFolder);
+    const ReplaceResult replaced = putInPlace(replacement, baseFolder, &flush);
     if (!replaced.ok) {
         withdrawCopies(keptFiles.value, kept);
         if (replaced.side == ReplaceResult::Side::Source)
@@ -413,9 +419,12 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
         !refused.ok)
         return Change::failure(refused);
 
-    const KeptFiles keptFiles = keepCopies(installed, kept);
+    PendingFlush flush;
+    const KeptFiles keptFiles = keepCopies(installed, kept, &flush);
     if (!keptFiles.ok)
         return Change::failure(keptFiles.message);
+    // Nothing is removed before the copies' names are on disk.
+    flush.wait();
     CrosshairChange change = changeOf(keptFiles.value);
     QStringList failures;
     for (CrosshairFileChange &file : change.files) {

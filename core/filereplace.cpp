@@ -1,6 +1,7 @@
 #include "filereplace.h"
 
 #include "contentdigest.h"
+#include "pendingflush.h"
 #include "programfolders.h"
 #include "safefile.h"
 
@@ -129,21 +130,6 @@ ReplaceResult syncToDisk(QFile &file)
     const bool ok = ::fsync(file.handle()) == 0;
 #endif
     return ok ? ReplaceResult() : targetFailure(osReason());
-}
-
-// Makes the rename itself durable; best effort, as not every file system
-// lets a folder be opened for this.
-void syncFolder(const QString &folder)
-{
-#ifndef Q_OS_WIN
-    const int fd = ::open(EncodeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(folder);
-#endif
 }
 
 // A fresh staging name in `folder`: the prefix, 13 base-36 digits of a
@@ -329,12 +315,24 @@ namespace {
 
 enum class Flush { ToDisk, No };
 
+// Makes targetFolder's new entry durable: now, or started on `later` for
+// the caller to wait for.
+void flushNewEntry(const QString &targetFolder, PendingFlush *later)
+{
+    if (later)
+        later->start(targetFolder);
+    else
+        FlushFolder(targetFolder);
+}
+
 // Writes through `fill` into a fresh file in targetFolder, flushes it to disk
 // (unless told not to) and hands it to `publish` to be given its final
-// name; removes the fresh file on any failure. The result is publish's
-// when all went well.
+// name, then flushes the folder (or starts that on `folderFlush`); removes
+// the fresh file on any failure. The result is publish's when all went
+// well.
 template<typename Fill, typename Publish>
-ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish, Flush flush = Flush::ToDisk)
+ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publish publish, Flush flush = Flush::ToDisk,
+                                  PendingFlush *folderFlush = nullptr)
 {
     QFile out;
     QString staging;
@@ -354,18 +352,28 @@ ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publis
         return result;
     }
     if (flush == Flush::ToDisk)
-        syncFolder(targetFolder);
+        flushNewEntry(targetFolder, folderFlush);
     result.digest = filled.digest;
     result.made = filled.made;
     return result;
 }
 
-template<typename Fill>
-ReplaceResult replaceThroughStaging(const QString &targetFolder, const QString &targetName, Fill fill)
+// Renames the fresh file over targetFolder + separator + targetName once
+// the flushes on `before` are done.
+auto publishOver(const QString &targetFolder, const QString &targetName, PendingFlush *before)
 {
-    return writeThroughStaging(targetFolder, fill, [&](const QString &staging) {
+    return [&targetFolder, &targetName, before](const QString &staging) {
+        if (before)
+            before->wait();
         return renameOver(staging, JoinPath(targetFolder, targetName));
-    });
+    };
+}
+
+template<typename Fill>
+ReplaceResult replaceThroughStaging(const QString &targetFolder, const QString &targetName, Fill fill,
+                                    PendingFlush *before = nullptr)
+{
+    return writeThroughStaging(targetFolder, fill, publishOver(targetFolder, targetName, before));
 }
 
 // Gives the fresh file the first of `names` that is free; the result names it.
@@ -389,7 +397,8 @@ auto publishUnder(const QString &targetFolder, const QStringList &names)
 // The same for a symbolic link holding `linkTarget`: made under a fresh
 // name (symlink() never replaces anything), then published.
 template<typename Publish>
-ReplaceResult linkThroughStaging(const QByteArray &linkTarget, const QString &targetFolder, Publish publish)
+ReplaceResult linkThroughStaging(const QByteArray &linkTarget, const QString &targetFolder, Publish publish,
+                                 PendingFlush *folderFlush = nullptr)
 {
 #ifndef Q_OS_WIN
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -404,7 +413,7 @@ ReplaceResult linkThroughStaging(const QByteArray &linkTarget, const QString &ta
             ::unlink(EncodeFileName(staging).constData());
             return result;
         }
-        syncFolder(targetFolder);
+        flushNewEntry(targetFolder, folderFlush);
         return result;
     }
     return targetFailure(osReason());
@@ -412,6 +421,7 @@ ReplaceResult linkThroughStaging(const QByteArray &linkTarget, const QString &ta
     Q_UNUSED(linkTarget);
     Q_UNUSED(targetFolder);
     Q_UNUSED(publish);
+    Q_UNUSED(folderFlush);
     return targetFailure(QCoreApplication::translate("FileReplace", "links are not kept on Windows"));
 #endif
 }
@@ -426,17 +436,21 @@ ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFo
     return ReplaceFileWithCopy(in, targetFolder, targetName);
 }
 
-ReplaceResult ReplaceFileWithCopy(QFile &source, const QString &targetFolder, const QString &targetName)
+ReplaceResult ReplaceFileWithCopy(QFile &source, const QString &targetFolder, const QString &targetName,
+                                  PendingFlush *before)
 {
-    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return copyContent(source, out); });
+    return replaceThroughStaging(
+        targetFolder, targetName, [&](QFile &out) { return copyContent(source, out); }, before);
 }
 
-ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName)
+ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName,
+                                      PendingFlush *before)
 {
     QFile in;
     if (ReplaceResult opened = openSource(in, source); !opened.ok)
         return opened;
-    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return cloneOrCopyLimited(in, out); });
+    return replaceThroughStaging(
+        targetFolder, targetName, [&](QFile &out) { return cloneOrCopyLimited(in, out); }, before);
 }
 
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName)
@@ -467,14 +481,14 @@ namespace {
 // Gives the open file `in` one more name, the first free one of `names` in
 // targetFolder. By the descriptor, not the path: what was checked is what
 // gets linked, even if the path changes meanwhile. Needs /proc.
-ReplaceResult linkToNewName(QFile &in, const QString &targetFolder, const QStringList &names)
+ReplaceResult linkToNewName(QFile &in, const QString &targetFolder, const QStringList &names, PendingFlush *folderFlush)
 {
 #ifdef Q_OS_LINUX
     const QByteArray opened = "/proc/self/fd/" + QByteArray::number(in.handle());
     for (const QString &name : names) {
         const QByteArray target = EncodeFileName(JoinPath(targetFolder, name));
         if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
-            syncFolder(targetFolder);
+            flushNewEntry(targetFolder, folderFlush);
             ReplaceResult linked;
             linked.name = name;
             linked.made = ReplaceResult::Made::HardLink;
@@ -488,13 +502,15 @@ ReplaceResult linkToNewName(QFile &in, const QString &targetFolder, const QStrin
     Q_UNUSED(in);
     Q_UNUSED(targetFolder);
     Q_UNUSED(names);
+    Q_UNUSED(folderFlush);
     return targetFailure(QStringLiteral("no links"));
 #endif
 }
 
 } // namespace
 
-ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink)
+ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink,
+                            PendingFlush *folderFlush)
 {
     Q_ASSERT(!names.isEmpty());
     QFile in;
@@ -504,11 +520,12 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
     // file system, no /proc, links not allowed) leaves a reflink or a copy
     // to be made, in one fresh file.
     if (mayLink && ownedAlone(in)) {
-        if (ReplaceResult linked = linkToNewName(in, targetFolder, names); linked.ok)
+        if (ReplaceResult linked = linkToNewName(in, targetFolder, names, folderFlush); linked.ok)
             return linked;
     }
     return writeThroughStaging(
-        targetFolder, [&](QFile &out) { return cloneOrCopyLimited(in, out); }, publishUnder(targetFolder, names));
+        targetFolder, [&](QFile &out) { return cloneOrCopyLimited(in, out); }, publishUnder(targetFolder, names),
+        Flush::ToDisk, folderFlush);
 }
 
 ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names)
@@ -518,7 +535,7 @@ ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, co
     for (const QString &name : names) {
         moved = renameNew(from, JoinPath(targetFolder, name));
         if (moved.result.ok) {
-            syncFolder(targetFolder);
+            FlushFolder(targetFolder);
             moved.result.name = name;
             return moved.result;
         }
@@ -536,17 +553,17 @@ ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, co
     return copied;
 }
 
-ReplaceResult ReplaceFileWithLink(const QByteArray &linkTarget, const QString &targetFolder, const QString &targetName)
+ReplaceResult ReplaceFileWithLink(const QByteArray &linkTarget, const QString &targetFolder, const QString &targetName,
+                                  PendingFlush *before)
 {
-    return linkThroughStaging(linkTarget, targetFolder, [&](const QString &staging) {
-        return renameOver(staging, JoinPath(targetFolder, targetName));
-    });
+    return linkThroughStaging(linkTarget, targetFolder, publishOver(targetFolder, targetName, before));
 }
 
-ReplaceResult LinkToNewFile(const QByteArray &linkTarget, const QString &targetFolder, const QStringList &names)
+ReplaceResult LinkToNewFile(const QByteArray &linkTarget, const QString &targetFolder, const QStringList &names,
+                            PendingFlush *folderFlush)
 {
     Q_ASSERT(!names.isEmpty());
-    return linkThroughStaging(linkTarget, targetFolder, publishUnder(targetFolder, names));
+    return linkThroughStaging(linkTarget, targetFolder, publishUnder(targetFolder, names), folderFlush);
 }
 
 } // namespace vantori

@@ -8,6 +8,8 @@ class QFile;
 
 namespace vantori {
 
+class PendingFlush;
+
 // Replacing a file so that, at every instant, it is either the old file whole
 // or the new file whole: the new bytes go to a fresh file beside the target,
 // are flushed to disk, and that file is renamed over the target. A killed
@@ -50,8 +52,10 @@ struct ReplaceResult
 ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFolder, const QString &targetName);
 
 // The same from `source` opened already (by OpenRegularFile), read from
-// where it stands.
-ReplaceResult ReplaceFileWithCopy(QFile &source, const QString &targetFolder, const QString &targetName);
+// where it stands. The new file takes the target's name only once the
+// flushes started on `before` are done (and its own data is on disk).
+ReplaceResult ReplaceFileWithCopy(QFile &source, const QString &targetFolder, const QString &targetName,
+                                  PendingFlush *before = nullptr);
 
 // Replaces targetFolder + separator + targetName with `content`, the same way.
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName);
@@ -80,26 +84,34 @@ ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, 
 // the blocks until either is written, on file systems that have them),
 // else a copy; the last two in one fresh file. A link has the source's own
 // permissions, a copy and a reflink no more than it. The new name is
-// flushed to disk before this returns.
-ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink);
+// flushed to disk before this returns, or when `folderFlush` is given that
+// flush is started on it, and the caller waits for it before the source's
+// own name is replaced or removed.
+ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink,
+                            PendingFlush *folderFlush = nullptr);
 
 // Moves `from` into targetFolder under the first free one of `names`: a
 // rename, or across file systems a copy (a link as a link) whose original
 // is removed only once the copy is whole.
 ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names);
 
-// Replaces the target like ReplaceFileWithCopy, the new file taking the
-// permissions of `source` as CopyToNewFile gives them, by a reflink where
-// the file system has them: for putting back a kept copy.
-ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName);
+// Replaces the target like ReplaceFileWithCopy (`before` included), the new
+// file taking the permissions of `source` as CopyToNewFile gives them, by a
+// reflink where the file system has them: for putting back a kept copy.
+ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targetFolder, const QString &targetName,
+                                      PendingFlush *before = nullptr);
 
 // Replaces the target with a symbolic link holding `linkTarget`, made under
-// a fresh name and renamed over it. Not on Windows.
-ReplaceResult ReplaceFileWithLink(const QByteArray &linkTarget, const QString &targetFolder, const QString &targetName);
+// a fresh name and renamed over it once the flushes on `before` are done.
+// Not on Windows.
+ReplaceResult ReplaceFileWithLink(const QByteArray &linkTarget, const QString &targetFolder, const QString &targetName,
+                                  PendingFlush *before = nullptr);
 
 // Makes a symbolic link holding `linkTarget` under the first of `names`
-// that is free in targetFolder, as CopyToNewFile does for a copy.
-ReplaceResult LinkToNewFile(const QByteArray &linkTarget, const QString &targetFolder, const QStringList &names);
+// that is free in targetFolder, as CopyToNewFile does for a copy; its
+// folder's flush as KeepFileAsNew does it.
+ReplaceResult LinkToNewFile(const QByteArray &linkTarget, const QString &targetFolder, const QStringList &names,
+                            PendingFlush *folderFlush = nullptr);
 
 // Sources are opened as OpenRegularFile (safefile.h) opens them: a pipe or
 // a device is refused, never read. A write that stops short is reported

@@ -247,8 +247,8 @@ KeptCopyRecord installedRecord(const Replacement &replacement, const ReplaceResu
 {
     const EntryInfo now = InspectEntry(target);
     KeptCopyRecord record;
-    record.source =
-        replacement.restoring ? replacement.keptCopy.record.source : QFileInfo(replacement.source).fileName();
+    record.source = replacement.restoring ? replacement.keptCopy.record.source
+                                          : QFileInfo(replacement.source).fileName();
     record.installedAt = QDateTime::currentDateTimeUtc();
     record.identity = now.identity;
     record.size = now.isLink ? -1 : now.size;
@@ -309,8 +309,8 @@ KeptCrosshair crosshairToRestore(const CrosshairState &installed, const KeptCopy
     const qint64 installedSize = installed.entry.isLink ? -1 : std::max<qint64>(0, installed.entry.size);
     for (const KeptCrosshair &backup : kept.copies()) {
         const EntryInfo copy = InspectEntry(backup.path);
-        const bool digestsKnown =
-            !known.digest.isEmpty() && !backup.record.digest.isEmpty() && backup.record.identity == copy.identity;
+        const bool digestsKnown = !known.digest.isEmpty() && !backup.record.digest.isEmpty()
+                                  && backup.record.identity == copy.identity;
         if (digestsKnown && !backup.isLink && copy.size == installedSize) {
             if (backup.record.digest != known.digest)
                 return backup;

@@ -3,12 +3,22 @@
 #include "crosshairvariants.h"
 #include "filereplace.h"
 #include "fixture.h"
+#include "programfolders.h"
 #include "runfolders.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // A process that installs crosshairs is killed at many moments; the
 // crosshair file must be, every time, one of the files whole.
@@ -20,6 +30,8 @@ private slots:
     void killedInstallNeverLeavesAPartialCrosshair();
     void killedInstallOverAnotherLetterCaseLeavesACrosshair();
     void stagingFilesOfKilledRunsAreCleanedUp();
+    void staleStagingFileIsRemoved_data();
+    void staleStagingFileIsRemoved();
 };
 
 namespace {
@@ -193,6 +205,68 @@ void TestCrashSafety::stagingFilesOfKilledRunsAreCleanedUp()
         QCOMPARE(fixture::readFile(base + QLatin1Char('/') + name), QByteArray("the player's"));
     qInfo("%d kills: at most %d staging file (%lld MB) left after any of them, none after the next install", kills,
           mostLeft, mostBytes / (qint64(1024) * 1024));
+}
+
+void TestCrashSafety::staleStagingFileIsRemoved_data()
+{
+    QTest::addColumn<QString>("where"); // the folder a killed run left it in
+    QTest::addColumn<bool>("latin1");   // the base folder's name is Latin-1, not valid UTF-8
+
+    QTest::newRow("the base folder") << QStringLiteral("base") << false;
+    QTest::newRow("the kept copies' folder") << QStringLiteral("kept") << false;
+    QTest::newRow("the base folder's own kept copies' folder") << QStringLiteral("own") << false;
+    QTest::newRow("a base folder whose name is not UTF-8") << QStringLiteral("base") << true;
+}
+
+// A staging file a killed run left where an operation writes is removed by
+// the next one, whatever the folder's name.
+void TestCrashSafety::staleStagingFileIsRemoved()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, where);
+    QFETCH(bool, latin1);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.path() + QStringLiteral("/bitmaps");
+    QVERIFY(QDir().mkpath(source));
+    fixture::writeFile(source + QStringLiteral("/a.bmp"), fixture::pattern('a', 2000));
+    // By its bytes, as a folder named on a Latin-1 system is.
+    const QByteArray baseBytes = QFile::encodeName(dir.path()) + (latin1 ? "/Spi\xe9le" : "/base");
+    QCOMPARE(::mkdir(baseBytes.constData(), 0755), 0);
+    const QString base = vantori::DecodeFileName(baseBytes);
+    const QByteArray crosshairBytes = baseBytes + "/h_reticle.bmp";
+    const vantori::ProgramFolders folders{dir.path() + QStringLiteral("/program"), QString()};
+    QVERIFY(QDir().mkpath(vantori::IniFolder(folders.program)));
+
+    QString folder = base;
+    if (where == QLatin1String("kept"))
+        folder = vantori::KeptCopiesFolder(folders).chopped(1);
+    else if (where == QLatin1String("own"))
+        folder = vantori::CrosshairBackupFolder(base, folders).chopped(1);
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray stale = vantori::EncodeFileName(folder) + '/' + vantori::StagingPrefix().toLatin1()
+                             + "0123456789abc.tmp";
+    const int fd = ::open(stale.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "half a crosshair", 16), ssize_t(16));
+    ::close(fd);
+    // QTemporaryDir cannot remove a name that is not UTF-8: the base folder
+    // goes by its bytes.
+    const auto removeBase = qScopeGuard([&] {
+        ::unlink(stale.constData());
+        ::unlink(crosshairBytes.constData());
+        ::rmdir(baseBytes.constData());
+    });
+
+    const auto installed = vantori::InstallThisCrosshair(source, QStringLiteral("a.bmp"), base, folders);
+    QVERIFY2(installed.ok, qPrintable(installed.message));
+    struct stat st = {};
+    QVERIFY2(::lstat(stale.constData(), &st) != 0, stale.constData());
+    QCOMPARE(::lstat(crosshairBytes.constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(2000));
+#else
+    QSKIP("names by their bytes are a Unix matter");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafety)

@@ -414,6 +414,10 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe_data()
     QTest::newRow("a file others may write") << QStringLiteral("others write") << false;
     QTest::newRow("a file of another user") << QStringLiteral("other owner") << false;
     QTest::newRow("kept copies on another file system") << QStringLiteral("ini on tmpfs") << false;
+    QTest::newRow("the base folder on another file system") << QStringLiteral("base on tmpfs") << false;
+    // One file system, two mounts: the system refuses the link, and a copy
+    // is made instead.
+    QTest::newRow("kept copies on the same disk, mounted elsewhere") << QStringLiteral("ini bound") << false;
 }
 
 // A hard link is the cheapest copy, and safe only while nobody else can
@@ -427,11 +431,17 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe()
     QFETCH(bool, linked);
     const QString crosshair = CrosshairFile(m_baseA);
     const QString second = m_baseA + QStringLiteral("/second-name.bmp");
-    if (setup == QLatin1String("ini on tmpfs")) {
+    if (setup == QLatin1String("ini on tmpfs"))
         m_mount = std::make_unique<TempMount>(IniFolder(m_program), 1024 * 1024);
-        if (!m_mount->isMounted())
-            QSKIP(qPrintable(m_mount->error()));
+    if (setup == QLatin1String("base on tmpfs"))
+        m_mount = std::make_unique<TempMount>(m_baseA, 1024 * 1024);
+    if (setup == QLatin1String("ini bound")) {
+        const QString disk = m_dir->path() + QStringLiteral("/ini elsewhere");
+        QVERIFY(QDir().mkpath(disk));
+        m_mount = std::make_unique<TempMount>(IniFolder(m_program), TempMount::Bind{disk});
     }
+    if (m_mount && !m_mount->isMounted())
+        QSKIP(qPrintable(m_mount->error()));
     fixture::writeFile(crosshair, content('z'));
     if (setup == QLatin1String("second link"))
         QCOMPARE(::link(QFile::encodeName(crosshair).constData(), QFile::encodeName(second).constData()), 0);

@@ -184,6 +184,17 @@ void streamBitmap(const QString &path, int side, int seed)
     }
 }
 
+// A square 24-bit bitmap that takes no disk: its header and a mark of its
+// own, the rest a hole, which reads as zeros.
+void sparseBitmap(const QString &path, int side, int mark)
+{
+    QFile file(path);
+    const QByteArray header = bitmapHeader(side, side);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header + QByteArray(64, char(mark))) != header.size() + 64
+        || !file.resize(54 + qint64((side * 3 + 3) & ~3) * side))
+        fail(QStringLiteral("cannot write ") + path);
+}
+
 // `count` empty files, half of them bitmaps under extensions in mixed case.
 void makeFolder(const QString &folder, int count)
 {
@@ -651,6 +662,42 @@ void benchInstallCommandLine(const Bench &b, const QString &folder, const QList<
     }
 }
 
+// The disk that eleven installs of different bitmaps of `pair`'s size leave
+// in use (du of the base folder and the kept copies): the crosshair and the
+// copies kept of the ten it replaced, within their bound of 256 MB (the
+// newest always kept), against eleven full copies, the crosshair and one of
+// each it replaced. The bitmaps themselves are sparse files on the same
+// disk.
+void benchKeptDisk(const Bench &b, const InstallPair &pair)
+{
+    const QString folder = b.work + QStringLiteral("/kept");
+    const QString base = b.work + QStringLiteral("/kept-base");
+    QDir().mkpath(folder);
+    QDir().mkpath(base);
+    QStringList args{b.program, base};
+    for (int i = 0; i < 11; ++i) {
+        const QString file = QStringLiteral("k%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+        sparseBitmap(folder + QLatin1Char('/') + file, pair.side, 'A' + i);
+        args << file;
+    }
+    progress(
+        QStringLiteral("Install: eleven installs of different %1 bitmaps, then eleven full copies").arg(pair.label));
+    const ChildRun run = b.measure(QStringLiteral("keptdisk"), args, folder);
+    const double vantori = run.values.value(QStringLiteral("keptdisk.vantori"));
+    const double full = run.values.value(QStringLiteral("keptdisk.base"));
+    const double size = double(54 + qint64((pair.side * 3 + 3) & ~3) * pair.side) / 1024.0;
+    const double bound = size + std::max(size, 256.0 * 1024);
+    const auto gib = [](double kb) { return QString::number(kb / 1024.0 / 1024.0, 'f', 2) + QStringLiteral(" GiB"); };
+    b.summary->add({QStringLiteral("Disk used after 11 installs of different %1 bitmaps (%2 kept)")
+                        .arg(pair.label)
+                        .arg(run.values.value(QStringLiteral("keptdisk.copies"))),
+                    gib(vantori), gib(full), QStringLiteral("%1 x").arg(vantori / full, 0, 'f', 2),
+                    QStringLiteral("kept copies bounded by total size, <= %1").arg(gib(bound)),
+                    vantori <= 1.01 * bound});
+    QDir(folder).removeRecursively();
+    QDir(base).removeRecursively();
+}
+
 // Switching between two bitmaps, as a player trying crosshairs does: each
 // install replaces the other one, which is kept. Through the window, from
 // the click until it has taken the result, against reading the file and
@@ -687,6 +734,7 @@ void benchInstall(const Bench &b)
     }
     benchInstallCommandLine(b, folder, pairs);
     QDir(folder).removeRecursively();
+    benchKeptDisk(b, pairs.last());
 }
 
 void benchPreview(const Bench &b)

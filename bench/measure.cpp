@@ -1,6 +1,7 @@
 // The measurements that run inside one Vantori process: the file list
 // filling, a folder opened through the folder list, the drive list among
-// many mounts, installs switching between two bitmaps, a preview. Each runs
+// many mounts, installs switching between two bitmaps, the disk the kept
+// copies take, a preview. Each runs
 // the real windows (started as main() does, Proceed pressed) and times them
 // against their baseline in the same process, alternating the two. Results
 // go to stdout as lines of "sample NAME MILLISECONDS" or "value NAME
@@ -8,6 +9,7 @@
 #include "measure.h"
 
 #include "benchsupport.h"
+#include "crosshair.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "filelistbox.h"
@@ -15,6 +17,7 @@
 #include "frmsplash.h"
 #include "gallerymodel.h"
 #include "gallerywindow.h"
+#include "keptcopies.h"
 #include "messagesink.h"
 #include "previewloader.h"
 #include "processmemory.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
@@ -32,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStringListModel>
 #include <QTimer>
 
@@ -542,6 +547,74 @@ int measureInstall(const QStringList &args)
     return 0;
 }
 
+// The disk the files under `folders` take, as du counts it: blocks
+// allocated, each file once however many names it has; in KiB.
+double diskUsedKb(const QStringList &folders)
+{
+    QSet<QPair<quint64, quint64>> seen;
+    double kb = 0;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(it.next()).constData(), &st) != 0)
+                continue;
+            const QPair<quint64, quint64> file{quint64(st.st_dev), quint64(st.st_ino)};
+            if (!seen.contains(file)) {
+                seen.insert(file);
+                kb += double(st.st_blocks) * 512 / 1024;
+            }
+        }
+    }
+    return kb;
+}
+
+// keptdisk PROGRAM BASE_FOLDER FILE...: installs each file in turn through
+// the core, then says how much disk the base folder and its kept copies
+// take: the crosshair and the copies kept of those it replaced. Then the
+// same with a full copy kept of each replaced crosshair and none pruned:
+// as many full copies as files. The files lie in the process's current
+// folder.
+int measureKeptDisk(const QStringList &args)
+{
+    const vantori::ProgramFolders folders{args.at(0), QString()};
+    const QString &base = args.at(1);
+    const QStringList files = args.mid(2);
+    const QString folder = QDir::currentPath();
+    // Of the kept copies, this base folder's own: the program folder also
+    // keeps those of the other install benchmarks.
+    const QStringList measured{base, vantori::CrosshairBackupFolder(base, folders)};
+    for (const QString &file : files) {
+        const auto result = vantori::InstallThisCrosshair(folder, file, base, folders);
+        if (!result.ok)
+            fail(result.message);
+    }
+    ::sync();
+    value(QStringLiteral("keptdisk.vantori"), diskUsedKb(measured));
+    value(QStringLiteral("keptdisk.copies"), double(vantori::CrosshairBackups(base, folders).size()));
+
+    // Undone, then the full copies.
+    for (const QString &path : vantori::CrosshairBackups(base, folders))
+        QFile::remove(path);
+    const QString crosshair = base + QStringLiteral("/h_reticle.bmp");
+    QFile::remove(crosshair);
+    const QString full = base + QStringLiteral("/full-copies");
+    QDir().mkpath(full);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (i > 0 && !QFile::copy(crosshair, full + QStringLiteral("/%1.bmp").arg(i)))
+            fail(QStringLiteral("cannot keep a full copy"));
+        QFile::remove(crosshair);
+        if (!QFile::copy(folder + QLatin1Char('/') + files.at(i), crosshair))
+            fail(QStringLiteral("cannot copy ") + files.at(i));
+    }
+    ::sync();
+    value(QStringLiteral("keptdisk.base"), diskUsedKb(measured));
+    QDir(full).removeRecursively();
+    QFile::remove(crosshair);
+    return 0;
+}
+
 // preview PROGRAM RESET_FILE (FILE REPS)...; the files lie in the process's
 // current folder.
 int measurePreview(const QStringList &args)
@@ -806,6 +879,8 @@ int runMeasurement(const QString &what, const QStringList &args)
         return measureDrives(args);
     if (what == QLatin1String("install"))
         return measureInstall(args);
+    if (what == QLatin1String("keptdisk"))
+        return measureKeptDisk(args);
     if (what == QLatin1String("preview"))
         return measurePreview(args);
     if (what == QLatin1String("previewmem"))

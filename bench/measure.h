@@ -6,8 +6,8 @@
 namespace bench {
 
 // Runs one in-process measurement ("list", "dir1", "drives", "install",
-// "switch", "keptdisk", "preview", "previewmem", "readmem") in this process;
-// a QApplication must exist.
+// "keptdisk", "preview", "previewmem", "readmem", "gallery", "gallerymem")
+// in this process; a QApplication must exist.
 int runMeasurement(const QString &what, const QStringList &args);
 
 } // namespace bench

@@ -33,12 +33,13 @@ public:
     QString path() const { return m_own; }
     // KeptCopiesFolder(folders), without a separator.
     QString root() const { return m_root; }
-    // Whether the own folder was there when read, or has been made since.
+    // Whether the own folder was there when read, or has been made since;
+    // setExists() notes that the caller made it.
     bool exists() const { return m_ownExists; }
     void setExists() { m_ownExists = true; }
 
-    // The copies, newest first, those of the own folder with their records,
-    // then among them those from before that are no one's yet.
+    // The copies, newest first: those of the own folder with their records,
+    // and among them those from before that are no one's yet.
     QList<KeptCrosshair> copies() const;
     // Only those in the own folder, newest first.
     QList<KeptCrosshair> ownCopies() const;

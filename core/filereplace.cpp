@@ -36,6 +36,9 @@ namespace vantori {
 namespace {
 
 constexpr qint64 kChunkBytes = 1 << 20;
+// A file that says it is smaller (or empty, as some system files do while
+// they hold bytes) is still read in pieces of this many.
+constexpr qint64 kSmallestChunkBytes = 64 << 10;
 constexpr int kNameAttempts = 16;
 // Base-36 digits in a staging file's name.
 constexpr qsizetype kStagingDigits = 13;
@@ -195,22 +198,26 @@ ReplaceResult writeAll(QFile &out, QByteArrayView data)
 }
 
 // Copies the bytes and takes their digest on the way, which costs next to
-// nothing while they are in hand.
+// nothing while they are in hand. One buffer serves the whole copy, no
+// larger than the file needs: a fresh megabyte for every read cost a small
+// file more than its copy did.
 ReplaceResult copyContent(QFile &in, QFile &out)
 {
-    QByteArray buffer;
+    const qint64 size = in.size() - in.pos();
+    QByteArray buffer(qsizetype(std::clamp<qint64>(size + 1, kSmallestChunkBytes, kChunkBytes)), Qt::Uninitialized);
     ContentDigest digest;
     for (;;) {
-        buffer = in.read(kChunkBytes);
-        if (in.error() != QFileDevice::NoError)
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0 || in.error() != QFileDevice::NoError)
             return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
-        if (buffer.isEmpty()) {
+        if (got == 0) {
             ReplaceResult done;
             done.digest = digest.text();
             return done;
         }
-        digest.add(buffer);
-        if (ReplaceResult written = writeAll(out, buffer); !written.ok)
+        const QByteArrayView chunk(buffer.constData(), got);
+        digest.add(chunk);
+        if (ReplaceResult written = writeAll(out, chunk); !written.ok)
             return written;
     }
 }

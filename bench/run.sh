@@ -9,9 +9,10 @@
 #
 # --quick runs each measurement at most three times, with 100 MB bitmaps in
 # place of the 1 GB ones, to try the script out. The data (up to 1,000,000
-# empty files, 100,000 empty folders, 2.1 GB of bitmaps to install, about
-# 15 GB at most with the copies their installs keep, and for the gallery
-# 10,000 small bitmaps and one of 48 MB linked 200 times) lives in a
+# empty files, 100,000 empty folders, 2.1 GB of bitmaps to install and
+# eleven sparse ones of 1 GB, about 15 GB at most with the copies their
+# installs keep and the full copies they are weighed against, and for the
+# gallery 10,000 small bitmaps and one of 48 MB linked 200 times) lives in a
 # temporary folder on disk that is removed afterwards; set VANTORI_BENCH_TMP
 # to choose where. The drive list is timed among up to a thousand mounts
 # made in mount namespaces of their own (unshare), which end with the

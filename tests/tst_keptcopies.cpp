@@ -17,9 +17,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 #endif
 
 #include <memory>
+#include <vector>
 
 using namespace vantori;
 
@@ -44,6 +50,32 @@ ino_t inodeOf(const QString &path)
 {
     struct stat st = {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+#endif
+
+#ifdef Q_OS_LINUX
+// Whether the file system says some of the file's blocks are shared with
+// another file: a reflink.
+bool sharesBlocks(const QString &path)
+{
+    constexpr unsigned kExtents = 8;
+    std::vector<char> request(sizeof(fiemap) + kExtents * sizeof(fiemap_extent));
+    auto *map = reinterpret_cast<fiemap *>(request.data());
+    map->fm_length = FIEMAP_MAX_OFFSET;
+    map->fm_flags = FIEMAP_FLAG_SYNC;
+    map->fm_extent_count = kExtents;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool mapped = ::ioctl(fd, FS_IOC_FIEMAP, map) == 0;
+    ::close(fd);
+    const fiemap_extent *extents = map->fm_extents;
+    for (unsigned i = 0; mapped && i < map->fm_mapped_extents; ++i) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): the kernel's reply is of variable length
+        if (extents[i].fe_flags & FIEMAP_EXTENT_SHARED)
+            return true;
+    }
+    return false;
 }
 #endif
 
@@ -418,6 +450,9 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe_data()
     // One file system, two mounts: the system refuses the link, and a copy
     // is made instead.
     QTest::newRow("kept copies on the same disk, mounted elsewhere") << QStringLiteral("ini bound") << false;
+    // Where the link is refused, a file system with reflinks keeps a copy
+    // that shares the replaced file's blocks until either is written.
+    QTest::newRow("a file with a second name, on a file system with reflinks") << QStringLiteral("reflinks") << false;
 }
 
 // A hard link is the cheapest copy, and safe only while nobody else can
@@ -429,6 +464,22 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe()
 #ifdef Q_OS_UNIX
     QFETCH(QString, setup);
     QFETCH(bool, linked);
+    if (setup == QLatin1String("reflinks")) {
+        // The base folder and the program folder both on one XFS.
+        const QString disk = m_dir->path() + QStringLiteral("/xfs");
+        QVERIFY(QDir().mkpath(disk));
+        m_mount = std::make_unique<TempMount>(disk,
+                                              TempMount::Image{QStringLiteral("xfs"),
+                                                               qint64(320) * 1024 * 1024,
+                                                               {QStringLiteral("-m"), QStringLiteral("reflink=1")}});
+        if (!m_mount->isMounted())
+            QSKIP(qPrintable(m_mount->error()));
+        m_baseA = disk + QStringLiteral("/Tribes/base");
+        m_program = disk + QStringLiteral("/program");
+        m_folders = {m_program, QString()};
+        QVERIFY(QDir().mkpath(m_baseA));
+        QVERIFY(QDir().mkpath(IniFolder(m_program)));
+    }
     const QString crosshair = CrosshairFile(m_baseA);
     const QString second = m_baseA + QStringLiteral("/second-name.bmp");
     if (setup == QLatin1String("ini on tmpfs"))
@@ -443,7 +494,8 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe()
     if (m_mount && !m_mount->isMounted())
         QSKIP(qPrintable(m_mount->error()));
     fixture::writeFile(crosshair, content('z'));
-    if (setup == QLatin1String("second link"))
+    const bool secondName = setup == QLatin1String("second link") || setup == QLatin1String("reflinks");
+    if (secondName)
         QCOMPARE(::link(QFile::encodeName(crosshair).constData(), QFile::encodeName(second).constData()), 0);
     if (setup == QLatin1String("others write"))
         QCOMPARE(::chmod(QFile::encodeName(crosshair).constData(), 0666), 0);
@@ -460,8 +512,12 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe()
     QCOMPARE(tagOf(kept), QStringLiteral("z"));
     QCOMPARE(inodeOf(kept) == replaced, linked);
     QVERIFY(inodeOf(crosshair) != replaced);
+#ifdef Q_OS_LINUX
+    if (setup == QLatin1String("reflinks"))
+        QVERIFY2(sharesBlocks(kept), "the kept copy is a full copy, not a reflink");
+#endif
 
-    if (setup == QLatin1String("second link")) {
+    if (secondName) {
         // Written through its other name, the file changes; the kept copy
         // does not.
         QFile other(second);

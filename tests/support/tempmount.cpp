@@ -1,6 +1,8 @@
 #include "tempmount.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -42,12 +44,59 @@ TempMount::TempMount(const QString &folder, const Bind &bind)
 #endif
 }
 
+namespace {
+
+// Runs a program to its end; empty when it succeeded, else what went wrong.
+QString runToEnd(const QString &program, const QStringList &arguments)
+{
+    const QString path = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                                                  QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+    if (path.isEmpty())
+        return program + QStringLiteral(" is not installed");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(path, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll()).trimmed();
+    return {};
+}
+
+} // namespace
+
+TempMount::TempMount(const QString &folder, const Image &image)
+    : m_folder(folder)
+    , m_image(folder + QStringLiteral(".image"))
+{
+#ifdef Q_OS_LINUX
+    QFile file(m_image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(image.sizeBytes)) {
+        m_error = QStringLiteral("cannot make an image: ") + file.errorString();
+        return;
+    }
+    file.close();
+    m_error = runToEnd(QStringLiteral("mkfs.") + image.kind,
+                       image.mkfsOptions + QStringList{QStringLiteral("-q"), m_image});
+    if (m_error.isEmpty())
+        m_error = runToEnd(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, folder});
+    m_mounted = m_error.isEmpty();
+    if (!m_mounted)
+        m_error = QStringLiteral("cannot mount a %1 image (needs root and loop devices): %2").arg(image.kind, m_error);
+#else
+    Q_UNUSED(image);
+    // cppcheck-suppress useInitializationList ; set in the body, as the Linux branch must
+    m_error = QStringLiteral("loop mounts are only made on Linux");
+#endif
+}
+
 TempMount::~TempMount()
 {
 #ifdef Q_OS_LINUX
+    // A loop device that mount set up is let go with its last user.
     if (m_mounted)
         ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 #endif
+    if (!m_image.isEmpty())
+        QFile::remove(m_image);
 }
 
 bool TempMount::makeReadOnly()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A small tmpfs mounted on an existing folder for the life of the object:
 // a second file system, a full disk, or a read-only one; or another folder
 // bound there, which the system lists as a mount of the folder's own file
-// system. Needs root; when the mount cannot be made, error() says why and
-// the test skips.
+// system; or a file system of a given kind made in a sparse image beside
+// the folder and mounted through a loop device. Needs root; when the mount
+// cannot be made, error() says why and the test skips.
 class TempMount
 {
 public:
@@ -15,9 +17,16 @@ public:
     {
         QString source;
     };
+    struct Image
+    {
+        QString kind;            // "xfs": made by mkfs.xfs
+        qint64 sizeBytes = 0;    // the image's size; it is sparse
+        QStringList mkfsOptions; // e.g. "-m", "reflink=1"
+    };
 
     TempMount(const QString &folder, qint64 sizeBytes, Mode mode = Mode::ReadWrite);
     TempMount(const QString &folder, const Bind &bind);
+    TempMount(const QString &folder, const Image &image);
     ~TempMount();
     TempMount(const TempMount &) = delete;
     TempMount &operator=(const TempMount &) = delete;
@@ -33,6 +42,7 @@ public:
 
 private:
     QString m_folder;
+    QString m_image; // the loop-mounted image, removed once unmounted
     bool m_mounted = false;
     QString m_error;
 };

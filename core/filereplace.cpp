@@ -1,6 +1,7 @@
 #include "filereplace.h"
 
 #include "contentdigest.h"
+#include "directwriter.h"
 #include "pendingflush.h"
 #include "programfolders.h"
 #include "safefile.h"
@@ -197,6 +198,30 @@ ReplaceResult writeAll(QFile &out, QByteArrayView data)
     return {};
 }
 
+// copyContent for a large file: each piece read (and its digest taken)
+// while the one before is written past the cache (directwriter.h).
+ReplaceResult copyContentDirect(QFile &in, DirectWriter &writer)
+{
+    ContentDigest digest;
+    for (;;) {
+        char *buffer = writer.nextBuffer();
+        const qint64 got = in.read(buffer, DirectWriter::kPieceBytes);
+        if (got < 0 || in.error() != QFileDevice::NoError)
+            return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
+        if (got == 0)
+            break;
+        digest.add(QByteArrayView(buffer, got));
+        if (!writer.write(got))
+            break;
+    }
+    QString reason;
+    if (!writer.finish(&reason))
+        return targetFailure(reason);
+    ReplaceResult done;
+    done.digest = digest.text();
+    return done;
+}
+
 // Copies the bytes and takes their digest on the way, which costs next to
 // nothing while they are in hand. One buffer serves the whole copy, no
 // larger than the file needs: a fresh megabyte for every read cost a small
@@ -204,6 +229,11 @@ ReplaceResult writeAll(QFile &out, QByteArrayView data)
 ReplaceResult copyContent(QFile &in, QFile &out)
 {
     const qint64 size = in.size() - in.pos();
+    if (size >= DirectWriter::kSmallestFileBytes) {
+        DirectWriter writer(out.handle());
+        if (writer.begin())
+            return copyContentDirect(in, writer);
+    }
     QByteArray buffer(qsizetype(std::clamp<qint64>(size + 1, kSmallestChunkBytes, kChunkBytes)), Qt::Uninitialized);
     ContentDigest digest;
     for (;;) {

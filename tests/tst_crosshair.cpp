@@ -1,9 +1,12 @@
 #include "backup.h"
 #include "basefolderfaults.h"
+#include "contentdigest.h"
 #include "crosshair.h"
+#include "directwriter.h"
 #include "filereplace.h"
 #include "fixture.h"
 #include "keptcopies.h"
+#include "keptcopyindex.h"
 #include "programfolders.h"
 #include "safefile.h"
 
@@ -51,6 +54,7 @@ private slots:
     void namesInOtherLetterCases_data();
     void namesInOtherLetterCases();
     void installedFileGetsOrdinaryPermissions();
+    void largeFileIsCopiedWhole_data();
     void largeFileIsCopiedWhole();
     void baseFolderNotValidUtf8();
 
@@ -522,13 +526,29 @@ void TestCrosshair::installedFileGetsOrdinaryPermissions()
 #endif
 }
 
+void TestCrosshair::largeFileIsCopiedWhole_data()
+{
+    QTest::addColumn<qint64>("size");
+    const qint64 large = DirectWriter::kSmallestFileBytes;
+    QTest::newRow("larger than one copy chunk, not a multiple of it") << qint64(3 * 1024 * 1024 + 17);
+    QTest::newRow("written past the cache, whole pieces") << large;
+    QTest::newRow("written past the cache, a last piece of whole blocks") << large + qint64(3) * 4096;
+    QTest::newRow("written past the cache, a tail shorter than a block") << large + qint64(3) * 4096 + 17;
+}
+
 void TestCrosshair::largeFileIsCopiedWhole()
 {
-    // Larger than one copy chunk, and not a multiple of it.
-    const QByteArray big = fixture::pattern('b', 3 * 1024 * 1024 + 17);
+    QFETCH(qint64, size);
+    const QByteArray big = fixture::pattern('b', qsizetype(size));
     fixture::writeFile(JoinPath(m_source, m_fileName), big);
-    QVERIFY(InstallThisCrosshair(m_source, m_fileName, m_base, m_folders).ok);
+    const ResultOf<CrosshairChange> result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);
+    QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(fixture::readFile(crosshair()), big);
+    // The digest kept with it is of the bytes written, however they went.
+    const KeptCopyIndex index = KeptCopyIndex::load(CrosshairBackupFolder(m_base, m_folders));
+    QCOMPARE(index.installed().size, size);
+    QCOMPARE(index.installed().digest, DigestOf(big));
+    verifyNoStagingLeft();
 }
 
 void TestCrosshair::baseFolderNotValidUtf8()

@@ -310,7 +310,9 @@ public:
         });
         m_ticker.start(2);
     }
-    double largestMs() const { return double(m_largest) / 1e6; }
+    // Up to now: what ran since the last tick counts as well, or a short
+    // install ending between two ticks would show no pause at all.
+    double largestMs() const { return double(std::max(m_largest, nowNs() - m_last)) / 1e6; }
 
 private:
     QTimer m_ticker;

@@ -9,6 +9,7 @@
 #include "keptcopyindex.h"
 #include "programfolders.h"
 #include "safefile.h"
+#include "tempmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -529,16 +530,25 @@ void TestCrosshair::installedFileGetsOrdinaryPermissions()
 void TestCrosshair::largeFileIsCopiedWhole_data()
 {
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("onRamfs"); // the base folder on a file system that refuses O_DIRECT
     const qint64 large = DirectWriter::kSmallestFileBytes;
-    QTest::newRow("larger than one copy chunk, not a multiple of it") << qint64(3 * 1024 * 1024 + 17);
-    QTest::newRow("written past the cache, whole pieces") << large;
-    QTest::newRow("written past the cache, a last piece of whole blocks") << large + qint64(3) * 4096;
-    QTest::newRow("written past the cache, a tail shorter than a block") << large + qint64(3) * 4096 + 17;
+    QTest::newRow("larger than one copy chunk, not a multiple of it") << qint64(3 * 1024 * 1024 + 17) << false;
+    QTest::newRow("written past the cache, whole pieces") << large << false;
+    QTest::newRow("written past the cache, a last piece of whole blocks") << large + qint64(3) * 4096 << false;
+    QTest::newRow("written past the cache, a tail shorter than a block") << large + qint64(3) * 4096 + 17 << false;
+    QTest::newRow("large, on a file system with no writing past the cache") << large + 17 << true;
 }
 
 void TestCrosshair::largeFileIsCopiedWhole()
 {
     QFETCH(qint64, size);
+    QFETCH(bool, onRamfs);
+    std::unique_ptr<TempMount> ramfs;
+    if (onRamfs) {
+        ramfs = std::make_unique<TempMount>(m_base, TempMount::Ramfs{});
+        if (!ramfs->isMounted())
+            QSKIP(qPrintable(ramfs->error()));
+    }
     const QByteArray big = fixture::pattern('b', qsizetype(size));
     fixture::writeFile(JoinPath(m_source, m_fileName), big);
     const ResultOf<CrosshairChange> result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);

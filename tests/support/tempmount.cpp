@@ -44,6 +44,20 @@ TempMount::TempMount(const QString &folder, const Bind &bind)
 #endif
 }
 
+TempMount::TempMount(const QString &folder, Ramfs)
+    : m_folder(folder)
+{
+#ifdef Q_OS_LINUX
+    if (::mount("ramfs", QFile::encodeName(folder).constData(), "ramfs", 0, "mode=0755") == 0)
+        m_mounted = true;
+    else
+        m_error = QStringLiteral("cannot mount a ramfs (needs root): ") + QString::fromLocal8Bit(std::strerror(errno));
+#else
+    // cppcheck-suppress useInitializationList ; set in the body, as the Linux branch must
+    m_error = QStringLiteral("ramfs mounts are only made on Linux");
+#endif
+}
+
 namespace {
 
 // Runs a program to its end; empty when it succeeded, else what went wrong.

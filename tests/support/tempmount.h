@@ -17,6 +17,11 @@ public:
     {
         QString source;
     };
+    // A ramfs: memory only, and no writing past a page cache it does not
+    // have (O_DIRECT is refused).
+    struct Ramfs
+    {
+    };
     struct Image
     {
         QString kind;            // "xfs": made by mkfs.xfs
@@ -27,6 +32,7 @@ public:
     TempMount(const QString &folder, qint64 sizeBytes, Mode mode = Mode::ReadWrite);
     TempMount(const QString &folder, const Bind &bind);
     TempMount(const QString &folder, const Image &image);
+    TempMount(const QString &folder, Ramfs);
     ~TempMount();
     TempMount(const TempMount &) = delete;
     TempMount &operator=(const TempMount &) = delete;

@@ -20,8 +20,7 @@ public:
     // A ramfs: memory only, and no writing past a page cache it does not
     // have (O_DIRECT is refused).
     struct Ramfs
-    {
-    };
+    {};
     struct Image
     {
         QString kind;            // "xfs": made by mkfs.xfs

@@ -1,15 +1,15 @@
-# The programs' translations, built into vantori_core under :/i18n so that
+# The programs' translations, built into vantori_translations under :/i18n so that
 # every copy (the packages, both portable archives, Windows) carries them
 # with no file beside it: translations/vantori_<language>.ts compiled by
 # lrelease, and Qt's own qtbase_<language>.qm for the same languages, taken
 # from the Qt the programs are built with. vantori_en.ts holds only the
-# plural forms of the English texts. InstallTranslations (core/translations.h)
+# plural forms of the English texts. InstallTranslations (core/translations/translations.h)
 # loads them.
 #
 # The update_translations target runs lupdate over every source the texts
 # are in, as scripts/update-translations.sh does; scripts/check-translations.sh
 # fails while a text has no finished translation.
-# Included from core/CMakeLists.txt, after vantori_core.
+# Included from core/translations/CMakeLists.txt, after vantori_translations.
 
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
@@ -21,14 +21,14 @@ list(REMOVE_ITEM vantori_ts_files "${vantori_plurals_ts}")
 # Every text the programs show: the core's messages, the windows', the
 # command line's. The same folders as scripts/update-translations.sh reads.
 set(vantori_text_sources "")
-foreach(folder IN ITEMS core ui cli)
+foreach(folder IN ITEMS core ui app cli)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp"
          "${PROJECT_SOURCE_DIR}/${folder}/*.h")
     list(APPEND vantori_text_sources ${sources})
 endforeach()
 set(vantori_lupdate_options -locations relative -no-obsolete)
 
-qt_add_translations(vantori_core
+qt_add_translations(vantori_translations
     TS_FILES ${vantori_ts_files}
     SOURCES ${vantori_text_sources}
     LUPDATE_OPTIONS ${vantori_lupdate_options}
@@ -41,7 +41,7 @@ qt_add_lupdate(vantori_plurals
     SOURCES ${vantori_text_sources}
     OPTIONS ${vantori_lupdate_options} -pluralonly)
 qt_add_lrelease(vantori_plurals TS_FILES ${vantori_plurals_ts} QM_FILES_OUTPUT_VARIABLE vantori_plurals_qm)
-qt_add_resources(vantori_core vantori_plurals PREFIX /i18n BASE "${CMAKE_CURRENT_BINARY_DIR}"
+qt_add_resources(vantori_translations vantori_plurals PREFIX /i18n BASE "${CMAKE_CURRENT_BINARY_DIR}"
                  FILES ${vantori_plurals_qm})
 
 # Qt's own translations of the languages above: message box buttons, the
@@ -58,4 +58,4 @@ foreach(ts IN LISTS vantori_ts_files vantori_plurals_ts)
                         "the Qt they run with, if any, and otherwise show Qt's own texts in English.")
     endif()
 endforeach()
-qt_add_resources(vantori_core qt_translations PREFIX /i18n BASE "${qt_translations_dir}" FILES ${qt_qm_files})
+qt_add_resources(vantori_translations qt_translations PREFIX /i18n BASE "${qt_translations_dir}" FILES ${qt_qm_files})

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails, listing them, when C++ files under core/ ui/ tests/ cli/ bench/ fuzz/
+# Fails, listing them, when C++ files under core/ ui/ app/ tests/ cli/ bench/ fuzz/
 # differ from what clang-format 14 makes of them with the tree's
 # .clang-format. With --fix, rewrites those files in place instead.
 source "$(dirname "$0")/common.sh"
@@ -9,7 +9,7 @@ cd "$ROOT"
 fix=false
 [ "${1:-}" = "--fix" ] && fix=true
 
-mapfile -t files < <(git ls-files --cached --others --exclude-standard -- core ui tests cli bench fuzz \
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- core ui app tests cli bench fuzz \
     | grep -E '\.(cpp|cc|cxx|h|hpp)$' | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 
 differ=()

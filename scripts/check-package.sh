@@ -147,7 +147,7 @@ for file in "${expected[@]}"; do
     grep -qxF "$file" <<<"$contents" || fail "$(basename "$DEB") lacks $file"
 done
 if [ -x "$BUILD_DIR/vantori-cli" ]; then
-    # The completions it ships are the ones tests/tst_completion.cpp asks.
+    # The completions it ships are the ones tests/packaging/tst_completion.cpp asks.
     dpkg-deb -x "$DEB" "$WORK/deb"
     for shipped in bash-completion/completions/vantori-cli:vantori-cli.bash \
         zsh/vendor-completions/_vantori-cli:_vantori-cli fish/vendor_completions.d/vantori-cli.fish:vantori-cli.fish; do

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Static analysis of the project's own sources (core ui cli tests bench fuzz,
+# Static analysis of the project's own sources (core ui app cli tests bench fuzz,
 # whichever exist): clang-tidy with the checks in .clang-tidy, then cppcheck
 # with scripts/cppcheck-suppressions.txt, once as the Linux build sees the
 # code and once as the Windows one does. Fails on any finding; a finding
@@ -45,7 +45,7 @@ databases=("$BUILD_DIR/compile_commands.json")
 
 cd "$ROOT"
 folders=()
-for folder in core ui cli tests bench fuzz; do
+for folder in core ui app cli tests bench fuzz; do
     [ -d "$folder" ] && folders+=("$folder")
 done
 # Generated sources (moc, rcc) live in the build folders, never in these.

@@ -96,7 +96,7 @@ build_preset() {
 # lupdate reads these folders of the tree, as the update_translations target
 # does (cmake/Translations.cmake).
 TRANSLATIONS_DIR="$ROOT/translations"
-TRANSLATED_FOLDERS=(core ui cli)
+TRANSLATED_FOLDERS=(core ui app cli)
 
 # Qt's own tool folder: lupdate and lrelease are not on the PATH in Debian.
 qt_tool() {

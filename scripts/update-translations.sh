@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Brings translations/vantori_*.ts up to date with the texts in the code
-# (core/, ui/, cli/): a new or changed text comes in unfinished, a text the
+# (core/, ui/, app/, cli/): a new or changed text comes in unfinished, a text the
 # code no longer has goes. Then says, per language, how many texts there are
 # and how many still wait for a translation; translate those (Qt Linguist:
 # `linguist translations/vantori_de.ts`, or any text editor: fill in the

@@ -4,7 +4,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/backup.cpp" line="+67"/>
+        <location filename="../core/keptcopies/backup.cpp" line="+71"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: %2 ist eine Datei, kein Ordner</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: Der Ordner %2 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
         <translation>%1 konnte für die Sicherungskopie nicht gelesen werden, daher wurde nichts geändert: %2</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>BaseFolderTip</name>
     <message>
-        <location filename="../ui/basefoldertip.cpp" line="+25"/>
+        <location filename="../ui/windows/basefoldertip.cpp" line="+25"/>
         <source>No base folder is set.</source>
         <translation>Es ist kein Basisordner festgelegt.</translation>
     </message>
@@ -56,7 +56,7 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>BmpHeader</name>
     <message>
-        <location filename="../core/bmpheader.cpp" line="+103"/>
+        <location filename="../core/crosshair/bmpheader.cpp" line="+103"/>
         <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
         <translation>%1 gibt eine Größe von %2 x %3 Pixeln an, was nicht stimmen kann</translation>
     </message>
@@ -578,7 +578,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair.cpp" line="+86"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+91"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
@@ -593,13 +593,13 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 ist schreibgeschützt, daher wurde nichts verändert: Heben Sie den Schreibschutz auf, um die Datei zu ersetzen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+175"/>
+        <location line="+9"/>
+        <location line="+169"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-53"/>
         <source>%1 could not be removed: %2</source>
         <translation>%1 konnte nicht entfernt werden: %2</translation>
     </message>
@@ -609,12 +609,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Das Fadenkreuz ist als %1 installiert, aber %2. Tribes zeichnet es womöglich noch: Entfernen Sie es von Hand.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+49"/>
         <source>Could not replace %1: %2</source>
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
     </message>
@@ -634,12 +634,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Keine Bitmap ausgewählt</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
         <translation>%1 ist schreibgeschützt, daher wurde nichts verändert: Heben Sie den Schreibschutz auf, um die Datei zu entfernen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Could not remove %1: %2</source>
         <translation>%1 konnte nicht entfernt werden: %2</translation>
     </message>
@@ -649,12 +649,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>. Die übrigen Fadenkreuzdateien wurden entfernt, von jeder ist eine Kopie aufbewahrt</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>In %1 ist kein früheres Fadenkreuz aufbewahrt, daher gibt es nichts wiederherzustellen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Jedes in %1 aufbewahrte Fadenkreuz ist das jetzt installierte, daher gibt es nichts wiederherzustellen</translation>
     </message>
@@ -696,7 +696,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/windowsetup.cpp" line="+117"/>
+        <location filename="../ui/windows/windowsetup.cpp" line="+117"/>
         <source>Home (~)</source>
         <translation>Persönlicher Ordner (~)</translation>
     </message>
@@ -704,7 +704,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/filereplace.cpp" line="+406"/>
+        <location filename="../core/fs/filereplace.cpp" line="+462"/>
         <source>links are not kept on Windows</source>
         <translation>unter Windows werden Links nicht aufbewahrt</translation>
     </message>
@@ -735,7 +735,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>GalleryTile</name>
     <message>
-        <location filename="../ui/gallerytile.cpp" line="+60"/>
+        <location filename="../ui/gallery/gallerytile.cpp" line="+60"/>
         <source>%1 is not a bitmap this program can read</source>
         <translation>%1 ist keine Bitmap, die dieses Programm lesen kann</translation>
     </message>
@@ -769,7 +769,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>GameSearch</name>
     <message>
-        <location filename="../core/foundinstall.cpp" line="+12"/>
+        <location filename="../core/gamesearch/foundinstall.cpp" line="+12"/>
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
@@ -815,7 +815,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../core/wineprefix.cpp" line="+19"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+19"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -826,7 +826,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../core/wineprefix.cpp" line="+24"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+24"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -836,7 +836,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../core/wineprefix.cpp" line="-22"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="-22"/>
         <source>winetricks</source>
         <translation>winetricks</translation>
     </message>
@@ -849,7 +849,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../core/keptcopies.cpp" line="+234"/>
+        <location filename="../core/keptcopies/keptcopies.cpp" line="+162"/>
         <source>%1, kept %2</source>
         <translation>%1, aufbewahrt %2</translation>
     </message>
@@ -862,7 +862,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>OperationLock</name>
     <message>
-        <location filename="../core/operationlock.cpp" line="+45"/>
+        <location filename="../core/fs/operationlock.cpp" line="+45"/>
         <source>Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: try again in a moment</source>
         <translation>Ein anderes Vantori ändert gerade das Fadenkreuz (%1 ist belegt), daher wurde nichts geändert: Versuchen Sie es gleich noch einmal</translation>
     </message>
@@ -870,7 +870,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Preview</name>
     <message>
-        <location filename="../ui/previewloader.cpp" line="+23"/>
+        <location filename="../ui/preview/previewloader.cpp" line="+23"/>
         <source>Could not show %1: %2</source>
         <translation>%1 kann nicht angezeigt werden: %2</translation>
     </message>
@@ -898,7 +898,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/safefile.cpp" line="+35"/>
+        <location filename="../core/fs/safefile.cpp" line="+35"/>
         <source>a named pipe</source>
         <translation>eine benannte Pipe</translation>
     </message>
@@ -919,12 +919,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+7"/>
-        <location line="+188"/>
+        <location line="+199"/>
         <source>it is a folder, not a file</source>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-196"/>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
@@ -934,7 +934,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>es ist %1, keine Datei</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>it is a named pipe, not a file</source>
         <translation>es ist eine benannte Pipe, keine Datei</translation>
     </message>
@@ -947,7 +947,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>StartArguments</name>
     <message>
-        <location filename="../ui/startarguments.cpp" line="+30"/>
+        <location filename="../app/startarguments.cpp" line="+30"/>
         <source>Show the options.</source>
         <translation>Die Optionen anzeigen.</translation>
     </message>
@@ -1021,7 +1021,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>StartupFile</name>
     <message>
-        <location filename="../core/startupfile.cpp" line="+74"/>
+        <location filename="../core/settings/startupfile.cpp" line="+74"/>
         <source>The base folder cannot be saved: it contains a double quote (&quot;), which the startup file cannot hold.</source>
         <translation>Der Basisordner kann nicht gespeichert werden: Er enthält ein doppeltes Anführungszeichen (&quot;), das die Startdatei nicht aufnehmen kann.</translation>
     </message>
@@ -1073,7 +1073,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+114"/>
+        <location filename="../ui/windows/form1.cpp" line="+114"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
@@ -1108,12 +1108,12 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Aufbewahrte Fadenkreuze zum Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>No crosshair has been kept</source>
         <translation>Kein Fadenkreuz aufbewahrt</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Vantori banner</source>
         <translation>Vantori-Banner</translation>
     </message>
@@ -1228,7 +1228,8 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-383"/>
+        <location line="+397"/>
         <source>Restoring the previous crosshair…</source>
         <translation>Das vorherige Fadenkreuz wird wiederhergestellt…</translation>
     </message>
@@ -1253,7 +1254,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/form2.cpp" line="+29"/>
+        <location filename="../ui/windows/form2.cpp" line="+29"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1316,7 +1317,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::GalleryDelegate</name>
     <message>
-        <location filename="../ui/gallerydelegate.cpp" line="+75"/>
+        <location filename="../ui/gallery/gallerydelegate.cpp" line="+75"/>
         <source>not a readable bitmap</source>
         <translation>keine lesbare Bitmap</translation>
     </message>
@@ -1329,7 +1330,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::GalleryWindow</name>
     <message>
-        <location filename="../ui/gallerywindow.cpp" line="+49"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+49"/>
         <source>Bitmaps in the folder</source>
         <translation>Bitmaps im Ordner</translation>
     </message>
@@ -1365,7 +1366,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::PreviewBackdrop</name>
     <message>
-        <location filename="../ui/previewbackdrop.cpp" line="+13"/>
+        <location filename="../ui/preview/previewbackdrop.cpp" line="+13"/>
         <source>Background of the preview</source>
         <translation>Hintergrund der Vorschau</translation>
     </message>
@@ -1373,7 +1374,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::PreviewStage</name>
     <message>
-        <location filename="../ui/previewstage.cpp" line="+25"/>
+        <location filename="../ui/preview/previewstage.cpp" line="+25"/>
         <source>Window</source>
         <translation>Fenster</translation>
     </message>
@@ -1421,7 +1422,7 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
 <context>
     <name>vantori::frmSplash</name>
     <message>
-        <location filename="../ui/frmsplash.cpp" line="+36"/>
+        <location filename="../ui/windows/frmsplash.cpp" line="+36"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>BmpHeader</name>
     <message numerus="yes">
-        <location filename="../core/bmpheader.cpp" line="+115"/>
+        <location filename="../core/crosshair/bmpheader.cpp" line="+115"/>
         <source>%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
         <translation>
             <numerusform>%1 claims a colour table of %2 colours, which a bitmap of %n bit per pixel cannot have</numerusform>
@@ -58,7 +58,7 @@
 <context>
     <name>Crosshair</name>
     <message numerus="yes">
-        <location filename="../core/crosshair.cpp" line="+543"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+554"/>
         <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
         <translation>
             <numerusform>The base folder holds %n crosshair file whose name differs only in letter case: %1. Tribes may draw it; installing a crosshair, or the default one, replaces or removes it.</numerusform>
@@ -85,7 +85,7 @@
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/form1.cpp" line="+556"/>
+        <location filename="../ui/windows/form1.cpp" line="+563"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>
@@ -96,7 +96,7 @@
 <context>
     <name>vantori::GalleryWindow</name>
     <message numerus="yes">
-        <location filename="../ui/gallerywindow.cpp" line="+152"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+152"/>
         <source>%n bitmap(s).</source>
         <translation>
             <numerusform>%n bitmap.</numerusform>

@@ -4,7 +4,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/backup.cpp" line="+67"/>
+        <location filename="../core/keptcopies/backup.cpp" line="+71"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: %2 est un fichier, pas un dossier</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: le dossier %2 n&apos;a pas pu être créé</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
         <translation>Impossible de lire %1 pour en conserver une copie, rien n&apos;a donc été modifié&#xa0;: %2</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>BaseFolderTip</name>
     <message>
-        <location filename="../ui/basefoldertip.cpp" line="+25"/>
+        <location filename="../ui/windows/basefoldertip.cpp" line="+25"/>
         <source>No base folder is set.</source>
         <translation>Aucun dossier base n’est choisi.</translation>
     </message>
@@ -56,7 +56,7 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>BmpHeader</name>
     <message>
-        <location filename="../core/bmpheader.cpp" line="+103"/>
+        <location filename="../core/crosshair/bmpheader.cpp" line="+103"/>
         <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
         <translation>%1 indique une taille de %2 x %3 pixels, ce qui est impossible</translation>
     </message>
@@ -578,7 +578,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair.cpp" line="+86"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+91"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
@@ -593,13 +593,13 @@ erreur d&apos;utilisation.</translation>
         <translation>%1 est en lecture seule, rien n&apos;a donc été modifié&#xa0;: retirez-lui l&apos;attribut lecture seule pour le remplacer</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+175"/>
+        <location line="+9"/>
+        <location line="+169"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-53"/>
         <source>%1 could not be removed: %2</source>
         <translation>%1 n&apos;a pas pu être retiré&#xa0;: %2</translation>
     </message>
@@ -609,12 +609,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Le réticule est installé sous %1, mais %2. Tribes peut encore le dessiner&#xa0;: retirez-le à la main.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+49"/>
         <source>Could not replace %1: %2</source>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
     </message>
@@ -634,12 +634,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Aucun bitmap n&apos;est sélectionné</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
         <translation>%1 est en lecture seule, rien n&apos;a donc été modifié&#xa0;: retirez-lui l&apos;attribut lecture seule pour le retirer</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Could not remove %1: %2</source>
         <translation>Impossible de retirer %1&#xa0;: %2</translation>
     </message>
@@ -649,12 +649,12 @@ erreur d&apos;utilisation.</translation>
         <translation>. Les autres fichiers de réticule ont été retirés, une copie de chacun étant conservée</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>Aucun réticule précédent n&apos;a été conservé dans %1, il n&apos;y a donc rien à remettre</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Chaque réticule conservé dans %1 est celui installé maintenant, il n&apos;y a donc rien à remettre</translation>
     </message>
@@ -696,7 +696,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/windowsetup.cpp" line="+117"/>
+        <location filename="../ui/windows/windowsetup.cpp" line="+117"/>
         <source>Home (~)</source>
         <translation>Dossier personnel (~)</translation>
     </message>
@@ -704,7 +704,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/filereplace.cpp" line="+406"/>
+        <location filename="../core/fs/filereplace.cpp" line="+462"/>
         <source>links are not kept on Windows</source>
         <translation>les liens ne sont pas conservés sous Windows</translation>
     </message>
@@ -735,7 +735,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>GalleryTile</name>
     <message>
-        <location filename="../ui/gallerytile.cpp" line="+60"/>
+        <location filename="../ui/gallery/gallerytile.cpp" line="+60"/>
         <source>%1 is not a bitmap this program can read</source>
         <translation>%1 n&apos;est pas un bitmap que ce programme sait lire</translation>
     </message>
@@ -769,7 +769,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>GameSearch</name>
     <message>
-        <location filename="../core/foundinstall.cpp" line="+12"/>
+        <location filename="../core/gamesearch/foundinstall.cpp" line="+12"/>
         <source>Drive</source>
         <translation>Lecteur</translation>
     </message>
@@ -815,7 +815,7 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../core/wineprefix.cpp" line="+19"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+19"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -826,7 +826,7 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../core/wineprefix.cpp" line="+24"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+24"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -836,7 +836,7 @@ erreur d&apos;utilisation.</translation>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../core/wineprefix.cpp" line="-22"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="-22"/>
         <source>winetricks</source>
         <translation>winetricks</translation>
     </message>
@@ -849,7 +849,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../core/keptcopies.cpp" line="+234"/>
+        <location filename="../core/keptcopies/keptcopies.cpp" line="+162"/>
         <source>%1, kept %2</source>
         <translation>%1, conservé le %2</translation>
     </message>
@@ -862,7 +862,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>OperationLock</name>
     <message>
-        <location filename="../core/operationlock.cpp" line="+45"/>
+        <location filename="../core/fs/operationlock.cpp" line="+45"/>
         <source>Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: try again in a moment</source>
         <translation>Un autre Vantori est en train de changer le réticule (%1 est occupé), rien n&apos;a donc été modifié&#xa0;: réessayez dans un instant</translation>
     </message>
@@ -870,7 +870,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Preview</name>
     <message>
-        <location filename="../ui/previewloader.cpp" line="+23"/>
+        <location filename="../ui/preview/previewloader.cpp" line="+23"/>
         <source>Could not show %1: %2</source>
         <translation>Impossible d&apos;afficher %1&#xa0;: %2</translation>
     </message>
@@ -898,7 +898,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/safefile.cpp" line="+35"/>
+        <location filename="../core/fs/safefile.cpp" line="+35"/>
         <source>a named pipe</source>
         <translation>un tube nommé</translation>
     </message>
@@ -919,12 +919,12 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+188"/>
+        <location line="+199"/>
         <source>it is a folder, not a file</source>
         <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-196"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -934,7 +934,7 @@ erreur d&apos;utilisation.</translation>
         <translation>c&apos;est %1, pas un fichier</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>it is a named pipe, not a file</source>
         <translation>c&apos;est un tube nommé, pas un fichier</translation>
     </message>
@@ -947,7 +947,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>StartArguments</name>
     <message>
-        <location filename="../ui/startarguments.cpp" line="+30"/>
+        <location filename="../app/startarguments.cpp" line="+30"/>
         <source>Show the options.</source>
         <translation>Afficher les options.</translation>
     </message>
@@ -1021,7 +1021,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>StartupFile</name>
     <message>
-        <location filename="../core/startupfile.cpp" line="+74"/>
+        <location filename="../core/settings/startupfile.cpp" line="+74"/>
         <source>The base folder cannot be saved: it contains a double quote (&quot;), which the startup file cannot hold.</source>
         <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: il contient un guillemet droit (&quot;), que le fichier de démarrage ne peut pas contenir.</translation>
     </message>
@@ -1073,7 +1073,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+114"/>
+        <location filename="../ui/windows/form1.cpp" line="+114"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
@@ -1108,12 +1108,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Réticules conservés à remettre</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>No crosshair has been kept</source>
         <translation>Aucun réticule conservé</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Vantori banner</source>
         <translation>Bannière Vantori</translation>
     </message>
@@ -1228,7 +1228,8 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-383"/>
+        <location line="+397"/>
         <source>Restoring the previous crosshair…</source>
         <translation>Remise du réticule précédent…</translation>
     </message>
@@ -1253,7 +1254,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/form2.cpp" line="+29"/>
+        <location filename="../ui/windows/form2.cpp" line="+29"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -1316,7 +1317,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::GalleryDelegate</name>
     <message>
-        <location filename="../ui/gallerydelegate.cpp" line="+75"/>
+        <location filename="../ui/gallery/gallerydelegate.cpp" line="+75"/>
         <source>not a readable bitmap</source>
         <translation>bitmap illisible</translation>
     </message>
@@ -1329,7 +1330,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::GalleryWindow</name>
     <message>
-        <location filename="../ui/gallerywindow.cpp" line="+49"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+49"/>
         <source>Bitmaps in the folder</source>
         <translation>Bitmaps du dossier</translation>
     </message>
@@ -1365,7 +1366,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::PreviewBackdrop</name>
     <message>
-        <location filename="../ui/previewbackdrop.cpp" line="+13"/>
+        <location filename="../ui/preview/previewbackdrop.cpp" line="+13"/>
         <source>Background of the preview</source>
         <translation>Arrière-plan de l&apos;aperçu</translation>
     </message>
@@ -1373,7 +1374,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::PreviewStage</name>
     <message>
-        <location filename="../ui/previewstage.cpp" line="+25"/>
+        <location filename="../ui/preview/previewstage.cpp" line="+25"/>
         <source>Window</source>
         <translation>Fenêtre</translation>
     </message>
@@ -1421,7 +1422,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
 <context>
     <name>vantori::frmSplash</name>
     <message>
-        <location filename="../ui/frmsplash.cpp" line="+36"/>
+        <location filename="../ui/windows/frmsplash.cpp" line="+36"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>

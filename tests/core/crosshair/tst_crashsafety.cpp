@@ -27,6 +27,7 @@ class TestCrashSafety : public QObject
     Q_OBJECT
 
 private slots:
+    void killedInstallNeverLeavesAPartialCrosshair_data();
     void killedInstallNeverLeavesAPartialCrosshair();
     void killedInstallOverAnotherLetterCaseLeavesACrosshair();
     void stagingFilesOfKilledRunsAreCleanedUp();
@@ -87,9 +88,20 @@ QString killLoopAfter(const RunFolders &folders, int delayMs)
 
 } // namespace
 
+// The kills come in three runs of a third each, so that ctest can run them
+// side by side; each run's seed is fixed, so a failure can be replayed.
+void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("first") << quint32(20261222);
+    QTest::newRow("second") << quint32(20261223);
+    QTest::newRow("third") << quint32(20261224);
+}
+
 void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
 {
-    const int kills = RoundCount("VANTORI_CRASH_KILLS", 300);
+    QFETCH(const quint32, seed);
+    const int kills = RoundCount("VANTORI_CRASH_KILLS", 300 / 3, 3);
     const RunFolders folders;
     QVERIFY(folders.isValid());
     const LoopBitmaps bitmaps;
@@ -97,8 +109,7 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
     const QString crosshair = folders.base() + QStringLiteral("/h_reticle.bmp");
     fixture::writeFile(crosshair, bitmaps.old);
 
-    // Fixed seed: a failure can be replayed.
-    QRandomGenerator random(20261222);
+    QRandomGenerator random(seed);
     int killedMidway = 0;
     for (int i = 0; i < kills; ++i) {
         const int delayMs = random.bounded(1, 120);

@@ -2,8 +2,8 @@
 
 #include "contentdigest.h"
 #include "directwriter.h"
+#include "paths.h"
 #include "pendingflush.h"
-#include "programfolders.h"
 #include "safefile.h"
 
 #include <QByteArray>

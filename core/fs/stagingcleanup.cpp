@@ -1,7 +1,7 @@
 #include "stagingcleanup.h"
 
 #include "filereplace.h"
-#include "programfolders.h"
+#include "paths.h"
 #include "safefile.h"
 
 #include <QStringList>

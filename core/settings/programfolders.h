@@ -1,12 +1,10 @@
 #pragma once
 
+#include "paths.h"
+
 #include <QString>
 
 namespace vantori {
-
-// Paths are plain text joined with the platform's separator and never
-// normalised: a folder that already ends in a separator gives a doubled one,
-// used as it stands.
 
 // The folders the program keeps its own files in, found once at start and
 // handed to every call that reads or writes them.
@@ -25,9 +23,6 @@ struct ProgramFolders
     // they stay beside the startup file.
     QString userData{};
 };
-
-// "\" on Windows, "/" elsewhere.
-QString PathSeparator();
 
 // The folder of the running executable, with the platform's separators.
 QString ProgramFolder();
@@ -74,9 +69,6 @@ QString StartupFileForReading(const ProgramFolders &folders);
 
 // baseFolder + "\" + "h_reticle.bmp"
 QString CrosshairFile(const QString &baseFolder);
-
-// folder + "\" + name
-QString JoinPath(const QString &folder, const QString &name);
 
 // Where the game's base folder usually is, offered in the options window:
 // "C:\Dynamix\Tribes\base" on Windows; the same folder inside the default

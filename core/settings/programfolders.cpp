@@ -14,15 +14,6 @@ extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
 
 namespace vantori {
 
-QString PathSeparator()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\\");
-#else
-    return QStringLiteral("/");
-#endif
-}
-
 QString ProgramFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
@@ -108,11 +99,6 @@ QString SuggestedBaseFolder(const QString &homeFolder)
 QString CrosshairFileName()
 {
     return QStringLiteral("h_reticle.bmp");
-}
-
-QString JoinPath(const QString &folder, const QString &name)
-{
-    return folder + PathSeparator() + name;
 }
 
 QString CrosshairFile(const QString &baseFolder)

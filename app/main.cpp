@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -33,19 +34,60 @@ int answer(const vantori::StartArguments &arguments)
     return vantori::AnswerStartArguments(arguments, out, err);
 }
 
-// --help and --version, before a display is looked for.
+// The help, the version and usage errors, before a display is looked for.
 bool answeredWithoutDisplay(int argc, char *argv[], int *status)
 {
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]); // NOLINT(*-pointer-arithmetic): argv is main's C array
-    if (!vantori::AsksOnlyForText(raw))
+    if (!vantori::AnsweredWithoutWindows(raw))
         return false;
     const QCoreApplication app(argc, argv);
     nameTheProgram();
     vantori::InstallTranslations(QLocale::system());
     *status = answer(vantori::ReadStartArguments(QCoreApplication::arguments()));
     return true;
+}
+
+// While QApplication is being made: Qt ends the program with a fatal
+// message and an abort when its platform plugin cannot start, that is when
+// there is no display. That becomes one plain line and exit status 1; Qt's
+// own lines meanwhile are held, and given on only when it does start.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> g_held;                 // NOLINT(*-avoid-non-const-global-variables): a message handler has no state
+QString g_noDisplay;                       // NOLINT(*-avoid-non-const-global-variables)
+QString g_noDisplaySet;                    // NOLINT(*-avoid-non-const-global-variables)
+QtMessageHandler g_otherHandler = nullptr; // NOLINT(*-avoid-non-const-global-variables)
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        g_held.append({type, QByteArray(context.category), text});
+        return;
+    }
+    // Qt's reason is its first platform line ("could not connect to display").
+    QString reason = g_noDisplaySet;
+    const bool displaySet = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (displaySet || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        reason = g_held.isEmpty() ? text : g_held.first().text;
+    std::fprintf(stderr, "vantori: %s\n", qPrintable(g_noDisplay.arg(reason)));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void giveOnHeldMessages()
+{
+    qInstallMessageHandler(g_otherHandler);
+    for (const HeldMessage &held : std::as_const(g_held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
+    g_held.clear();
 }
 
 } // namespace
@@ -55,7 +97,12 @@ int main(int argc, char *argv[])
     if (int status = 0; answeredWithoutDisplay(argc, argv, &status))
         return status;
 
+    const QLocale locale = QLocale::system();
+    g_noDisplay = vantori::TranslateForLocale(locale, "StartArguments", vantori::NoDisplayText());
+    g_noDisplaySet = vantori::TranslateForLocale(locale, "StartArguments", vantori::NoDisplaySetText());
+    g_otherHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
+    giveOnHeldMessages();
     nameTheProgram();
     // Before the first window is made: each takes its texts once.
     vantori::InstallTranslations(QLocale::system());

@@ -32,22 +32,47 @@ struct Options
                                StartArgumentsText::tr("Show the version.")};
 };
 
+// Qt's own options, with a value or without, which QApplication takes out
+// of the command line. They are known here too, so that the command line
+// can be read before QApplication exists: before the platform plugin is
+// loaded, which needs a display.
+QList<QCommandLineOption> qtOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+          "session", "style", "stylesheet", "display", "name", "title", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    for (const char *name : {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    return options;
+}
+
 void setUp(QCommandLineParser &parser, const Options &options)
 {
+    // "-platform xcb" is one option, as Qt reads it, not seven letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(qtOptions());
     parser.setApplicationDescription(StartArgumentsText::tr(
         "Installs a bitmap as the crosshair of the game Tribes.\n"
         "\n"
         "With FILE, the main window opens with that bitmap selected, as if it had been dropped there.\n"
-        "Exit status: 0 on success, 2 for a usage error."));
+        "Exit status: 0 on success, 1 when no display can be opened, 2 for a usage error."));
     parser.addOptions({options.help, options.version});
     parser.addPositionalArgument(StartArgumentsText::tr("FILE"),
                                  StartArgumentsText::tr("a .bmp file to select in the main window"),
                                  StartArgumentsText::tr("[FILE]"));
 }
 
-} // namespace
-
-StartArguments ReadStartArguments(const QStringList &arguments)
+// What the command line asks; the help text only with `withHelp`, which
+// needs the application to exist.
+StartArguments readArguments(const QStringList &arguments, bool withHelp)
 {
     QCommandLineParser parser;
     const Options options;
@@ -58,7 +83,8 @@ StartArguments ReadStartArguments(const QStringList &arguments)
         read.text = parser.errorText();
     } else if (parser.isSet(options.help)) {
         read.ask = StartArguments::Ask::Help;
-        read.text = parser.helpText();
+        if (withHelp)
+            read.text = parser.helpText();
     } else if (parser.isSet(options.version)) {
         read.ask = StartArguments::Ask::Version;
     } else if (parser.positionalArguments().size() > 1) {
@@ -70,17 +96,40 @@ StartArguments ReadStartArguments(const QStringList &arguments)
     return read;
 }
 
-bool AsksOnlyForText(const QStringList &arguments)
+// 0, or 1 after a message when what was written to `out` did not arrive
+// (a full disk, a closed pipe), as coreutils do.
+int finishOutput(QTextStream &out, QTextStream &err)
 {
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--"))
-            return false;
-        for (const char *asked : {"-h", "--help", "-v", "--version"}) {
-            if (argument == QLatin1String(asked))
-                return true;
-        }
-    }
-    return false;
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return 0;
+    const QString reason = out.device() != nullptr ? out.device()->errorString() : QString();
+    err << QStringLiteral("vantori: ") << StartArgumentsText::tr("write error: %1").arg(reason) << Qt::endl;
+    return 1;
+}
+
+} // namespace
+
+StartArguments ReadStartArguments(const QStringList &arguments)
+{
+    return readArguments(arguments, true);
+}
+
+bool AnsweredWithoutWindows(const QStringList &arguments)
+{
+    return readArguments(arguments, false).ask != StartArguments::Ask::Start;
+}
+
+const char *NoDisplayText()
+{
+    return QT_TRANSLATE_NOOP("StartArguments",
+                             "no display to show the windows on: %1. Start Vantori in a desktop session; "
+                             "vantori-cli does the same work in a terminal.");
+}
+
+const char *NoDisplaySetText()
+{
+    return QT_TRANSLATE_NOOP("StartArguments", "neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 int AnswerStartArguments(const StartArguments &arguments, QTextStream &out, QTextStream &err)
@@ -88,10 +137,10 @@ int AnswerStartArguments(const StartArguments &arguments, QTextStream &out, QTex
     switch (arguments.ask) {
     case StartArguments::Ask::Help:
         out << arguments.text;
-        return 0;
+        return finishOutput(out, err);
     case StartArguments::Ask::Version:
         out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion() << Qt::endl;
-        return 0;
+        return finishOutput(out, err);
     case StartArguments::Ask::UsageError:
     case StartArguments::Ask::Start:
         break;

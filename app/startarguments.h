@@ -21,10 +21,17 @@ struct StartArguments
 
 StartArguments ReadStartArguments(const QStringList &arguments);
 
-// Whether `arguments` ask only for the help or the version, which are
-// answered before the program connects to a display, so that they work in
-// a terminal without one.
-bool AsksOnlyForText(const QStringList &arguments);
+// Whether `arguments` (the raw command line, Qt's own options still in it)
+// ask for something other than the windows: the help, the version, or
+// nothing that makes sense. Those are answered before the program connects
+// to a display, so that they work in a terminal without one.
+bool AnsweredWithoutWindows(const QStringList &arguments);
+
+// The message when no display can be opened, %1 being why (Qt's own reason,
+// or NoDisplaySetText()); untranslated, in the context "StartArguments",
+// since it is needed before translators can be installed.
+const char *NoDisplayText();
+const char *NoDisplaySetText();
 
 // Answers a command line that does not start the windows: the help or the
 // version on `out`, a usage error on `err` after "vantori: ". Returns the

@@ -3,12 +3,14 @@
 #include "backup.h"
 #include "bmpheader.h"
 #include "crosshair.h"
+#include "findreport.h"
 #include "gamesearch.h"
 #include "keptcopies.h"
 #include "messagetext.h"
 #include "programfolders.h"
 #include "startupfile.h"
 #include "statusreport.h"
+#include "terminaltext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -53,7 +55,18 @@ struct Context
 // with the program's name, as a terminal user expects.
 void writeError(QTextStream &err, const QString &message)
 {
-    err << QStringLiteral("vantori-cli: ") << message << Qt::endl;
+    err << QStringLiteral("vantori-cli: ") << ForTerminal(message) << Qt::endl;
+}
+
+// One line of a report; a name in it shows its control characters escaped.
+void say(const Context &context, const QString &line)
+{
+    *context.out << ForTerminal(line) << Qt::endl;
+}
+
+void writeJson(const Context &context, const QJsonObject &object)
+{
+    *context.out << QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 int fail(const Context &context, const QString &message)
@@ -201,14 +214,13 @@ void reportKept(const Context &context, const CrosshairChange &change)
 {
     if (change.files.size() < 2) {
         if (!change.keptCopy.isEmpty())
-            *context.out << CliText::tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy))
-                         << Qt::endl;
+            say(context, CliText::tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy)));
         return;
     }
-    *context.out << CrosshairChangeNote(change) << Qt::endl;
+    say(context, CrosshairChangeNote(change));
     for (const CrosshairFileChange &file : change.files) {
         if (!file.keptCopy.isEmpty())
-            *context.out << CliText::tr("%1 is kept as %2.").arg(native(file.path), native(file.keptCopy)) << Qt::endl;
+            say(context, CliText::tr("%1 is kept as %2.").arg(native(file.path), native(file.keptCopy)));
     }
 }
 
@@ -239,9 +251,8 @@ int install(const Context &context)
                                                                   context.baseFolder(), context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    *context.out << CliText::tr("Installed %1 as %2.")
-                        .arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder())))
-                 << Qt::endl;
+    say(context, CliText::tr("Installed %1 as %2.")
+                     .arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -253,17 +264,14 @@ int installDefault(const Context &context)
         return fail(context, result.message);
     const QList<CrosshairFileChange> &files = result.value.files;
     if (result.value.removed && files.size() > 1)
-        *context.out << CliText::tr("Removed %n crosshair files from %1: Tribes draws its own crosshair.", nullptr,
-                                    int(files.size()))
-                            .arg(native(context.baseFolder()))
-                     << Qt::endl;
+        say(context, CliText::tr("Removed %n crosshair files from %1: Tribes draws its own crosshair.", nullptr,
+                                 int(files.size()))
+                         .arg(native(context.baseFolder())));
     else if (result.value.removed)
-        *context.out << CliText::tr("Removed %1: Tribes draws its own crosshair.").arg(native(files.first().path))
-                     << Qt::endl;
+        say(context, CliText::tr("Removed %1: Tribes draws its own crosshair.").arg(native(files.first().path)));
     else
-        *context.out << CliText::tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
-                            .arg(native(context.baseFolder()))
-                     << Qt::endl;
+        say(context, CliText::tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
+                         .arg(native(context.baseFolder())));
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -287,9 +295,8 @@ int restore(const Context &context)
                                                                         context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    *context.out << CliText::tr("Restored the crosshair kept on %1 as %2.")
-                        .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder())))
-                 << Qt::endl;
+    say(context, CliText::tr("Restored the crosshair kept on %1 as %2.")
+                     .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -303,15 +310,28 @@ QString listLine(int number, const KeptCrosshair &kept)
     return QStringLiteral("%1  %2  %3").arg(number, 2).arg(localTime(KeptCrosshairTime(kept)), from);
 }
 
+int listJson(const Context &context)
+{
+    StatusReport report = context.base;
+    if (report.baseUsable())
+        GatherKeptCopies(report, context.folders);
+    writeJson(context, KeptCopiesJson(report));
+    // As with status: the object says why the base folder cannot be used,
+    // and so does the error.
+    return report.baseUsable() ? ExitOk : fail(context, report.baseProblem);
+}
+
 int list(const Context &context)
 {
+    if (context.json)
+        return listJson(context);
     const QList<KeptCrosshair> kept = KeptCrosshairs(context.baseFolder(), context.folders);
     if (kept.isEmpty()) {
-        *context.out << CliText::tr("No crosshair of %1 has been kept.").arg(native(context.baseFolder())) << Qt::endl;
+        say(context, CliText::tr("No crosshair of %1 has been kept.").arg(native(context.baseFolder())));
         return ExitOk;
     }
     for (int i = 0; i < kept.size(); ++i)
-        *context.out << listLine(i + 1, kept.at(i)) << Qt::endl;
+        say(context, listLine(i + 1, kept.at(i)));
     return ExitOk;
 }
 
@@ -320,7 +340,7 @@ int status(const Context &context)
     StatusReport report = context.base;
     GatherCrosshairStatus(report, context.folders);
     if (context.json)
-        *context.out << QJsonDocument(StatusJson(report)).toJson(QJsonDocument::Indented);
+        writeJson(context, StatusJson(report));
     else if (report.baseUsable())
         WriteStatusText(report, *context.out);
     // The object tells why the base folder cannot be used; the error says it too.
@@ -332,11 +352,16 @@ int status(const Context &context)
 int find(const Context &context)
 {
     const FoundInstalls installs = FindTribesInstalls(DefaultGameSearchPlaces());
+    if (context.json)
+        writeJson(context, FoundInstallsJson(installs));
     if (installs.isEmpty())
         return fail(context, CliText::tr("Tribes was not found in the usual places: save its base folder with "
                                          "\"vantori-cli set-base DIR\""));
+    if (context.json)
+        return ExitOk;
+    // The tab stays the one separator: each field shows its own escaped.
     for (const FoundInstall &install : installs)
-        *context.out << native(install.baseFolder) << u'\t' << install.label << Qt::endl;
+        *context.out << ForTerminal(native(install.baseFolder)) << u'\t' << ForTerminal(install.label) << Qt::endl;
     return ExitOk;
 }
 
@@ -351,19 +376,21 @@ int setBase(const Context &context)
     if (!saved.ok)
         return fail(context, saved.message);
     if (saved.value.isEmpty()) {
-        *context.out << CliText::tr("Saved an empty base folder: none is set now.") << Qt::endl;
+        say(context, CliText::tr("Saved an empty base folder: none is set now."));
         return ExitOk;
     }
-    *context.out << CliText::tr("Saved the base folder: %1").arg(native(saved.value)) << Qt::endl;
+    say(context, CliText::tr("Saved the base folder: %1").arg(native(saved.value)));
     if (!QFileInfo(saved.value).isDir())
-        *context.out << CliText::tr("Note: %1 is not a folder that exists now.").arg(native(saved.value)) << Qt::endl;
+        say(context, CliText::tr("Note: %1 is not a folder that exists now.").arg(native(saved.value)));
     return ExitOk;
 }
 
 int runCommand(const Context &context)
 {
     // The commands on a base folder need one they can use; status tells why not.
-    if (usesBaseFolder(context.command) && context.command != QLatin1String("status") && !context.base.baseUsable())
+    const bool reportsItsBase = context.command == QLatin1String("status")
+                                || (context.json && context.command == QLatin1String("list"));
+    if (usesBaseFolder(context.command) && !reportsItsBase && !context.base.baseUsable())
         return fail(context, context.base.baseProblem);
     if (context.command == QLatin1String("install"))
         return install(context);
@@ -392,7 +419,8 @@ struct Options
                             CliText::tr("Use DIR as the Tribes base folder, not the saved one."), CliText::tr("DIR")};
     QCommandLineOption force{QStringLiteral("force"),
                              CliText::tr("install: install FILE even when the game cannot read it.")};
-    QCommandLineOption json{QStringLiteral("json"), CliText::tr("status: print a JSON object in place of the text.")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            CliText::tr("status, list, find: print a JSON object in place of the text.")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
                              CliText::tr("Print nothing but errors: the exit status tells the outcome.")};
 };
@@ -409,8 +437,9 @@ void setUp(QCommandLineParser &parser, const Options &options)
 // Why the output options do not go with the command, or an empty string.
 QString outputProblem(const QCommandLineParser &parser, const Options &options, const QString &command)
 {
-    if (parser.isSet(options.json) && command != QLatin1String("status"))
-        return CliText::tr("--json goes only with status");
+    const QStringList reporting{QStringLiteral("status"), QStringLiteral("list"), QStringLiteral("find")};
+    if (parser.isSet(options.json) && !reporting.contains(command))
+        return CliText::tr("--json goes only with status, list and find");
     if (parser.isSet(options.json) && parser.isSet(options.quiet))
         return CliText::tr("--json and --quiet cannot be used together");
     return {};
@@ -453,6 +482,16 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
     context.out = parser.isSet(options.quiet) ? &silent : &out;
     context.err = &err;
     return runCommand(context);
+}
+
+int FinishOutput(int status, QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return status;
+    const QString reason = out.device() != nullptr ? out.device()->errorString() : QString();
+    writeError(err, CliText::tr("write error: %1").arg(reason));
+    return status == ExitOk ? ExitFailed : status;
 }
 
 } // namespace vantori

@@ -23,5 +23,5 @@ int main(int argc, char *argv[])
                                           vantori::UserDataFolder()};
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return vantori::RunCommandLine(app.arguments(), folders, out, err);
+    return vantori::FinishOutput(vantori::RunCommandLine(app.arguments(), folders, out, err), out, err);
 }

@@ -4,6 +4,7 @@
 #include "bmpheader.h"
 #include "crosshair.h"
 #include "keptcopies.h"
+#include "terminaltext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -221,6 +222,11 @@ void GatherCrosshairStatus(StatusReport &report, const ProgramFolders &folders)
 {
     if (report.baseUsable())
         gatherCrosshair(report);
+    GatherKeptCopies(report, folders);
+}
+
+void GatherKeptCopies(StatusReport &report, const ProgramFolders &folders)
+{
     if (report.baseFolder.isEmpty())
         return;
     for (const KeptCrosshair &kept : KeptCrosshairs(report.baseFolder, folders))
@@ -230,26 +236,27 @@ void GatherCrosshairStatus(StatusReport &report, const ProgramFolders &folders)
 
 void WriteStatusText(const StatusReport &report, QTextStream &out)
 {
-    out << CliText::tr("Base folder: %1").arg(native(report.baseFolder)) << Qt::endl;
+    out << ForTerminal(CliText::tr("Base folder: %1").arg(native(report.baseFolder))) << Qt::endl;
     if (report.kind == StatusReport::Kind::None) {
-        out << CliText::tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName()) << Qt::endl;
+        out << ForTerminal(CliText::tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName())) << Qt::endl;
     } else if (report.leadsToFolder || report.leadsToSpecial) {
-        out << CliText::tr("Crosshair: %1").arg(report.problem) << Qt::endl;
+        out << ForTerminal(CliText::tr("Crosshair: %1").arg(report.problem)) << Qt::endl;
     } else {
-        out << CliText::tr("Crosshair: your own, %1").arg(native(report.crosshairPath)) << Qt::endl;
+        out << ForTerminal(CliText::tr("Crosshair: your own, %1").arg(native(report.crosshairPath))) << Qt::endl;
         if (report.size >= 0)
-            out << CliText::tr("Size: %1 byte(s)", nullptr, pluralCount(report.size)).arg(report.size) << Qt::endl;
-        out << CliText::tr("Picture: %1").arg(pictureLine(report)) << Qt::endl;
+            out << ForTerminal(CliText::tr("Size: %L1 byte(s)", nullptr, pluralCount(report.size)).arg(report.size))
+                << Qt::endl;
+        out << ForTerminal(CliText::tr("Picture: %1").arg(pictureLine(report))) << Qt::endl;
     }
     if (const QString note = CrosshairVariantsNote(variantsOf(report)); !note.isEmpty())
-        out << CliText::tr("Note: %1").arg(note) << Qt::endl;
+        out << ForTerminal(CliText::tr("Note: %1").arg(note)) << Qt::endl;
 
     if (report.keptCopies.isEmpty())
-        out << CliText::tr("Kept crosshairs: none") << Qt::endl;
+        out << ForTerminal(CliText::tr("Kept crosshairs: none")) << Qt::endl;
     else
-        out << CliText::tr("Kept crosshairs: %1, the newest from %2")
-                   .arg(report.keptCopies.size())
-                   .arg(keptTime(report.keptCopies.first().time))
+        out << ForTerminal(CliText::tr("Kept crosshairs: %1, the newest from %2")
+                               .arg(report.keptCopies.size())
+                               .arg(keptTime(report.keptCopies.first().time)))
             << Qt::endl;
 }
 
@@ -258,6 +265,13 @@ QJsonObject StatusJson(const StatusReport &report)
     return {{QStringLiteral("version"), kStatusJsonVersion},
             {QStringLiteral("base"), baseJson(report)},
             {QStringLiteral("crosshair"), crosshairJson(report)},
+            {QStringLiteral("keptCopies"), keptJson(report)}};
+}
+
+QJsonObject KeptCopiesJson(const StatusReport &report)
+{
+    return {{QStringLiteral("version"), kStatusJsonVersion},
+            {QStringLiteral("base"), baseJson(report)},
             {QStringLiteral("keptCopies"), keptJson(report)}};
 }
 

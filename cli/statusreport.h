@@ -13,7 +13,8 @@ class QTextStream;
 namespace vantori {
 
 // Everything `status` tells, gathered once and then written as text or as
-// the JSON object that the README and the man page describe.
+// the JSON object that the README and the man page describe. Text goes
+// through ForTerminal; JSON holds the names as they are.
 struct StatusReport
 {
     // Where the base folder came from.
@@ -63,10 +64,17 @@ struct StatusReport
 // the base folder's kept copies.
 void GatherCrosshairStatus(StatusReport &report, const ProgramFolders &folders);
 
+// Only the base folder's kept copies, newest first, as `list` tells them.
+void GatherKeptCopies(StatusReport &report, const ProgramFolders &folders);
+
 // The lines `status` prints for a usable base folder.
 void WriteStatusText(const StatusReport &report, QTextStream &out);
 
 // The versioned object `status --json` prints.
 QJsonObject StatusJson(const StatusReport &report);
+
+// The versioned object `list --json` prints: the base folder and its kept
+// copies, each as in `status --json`.
+QJsonObject KeptCopiesJson(const StatusReport &report);
 
 } // namespace vantori

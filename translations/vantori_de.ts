@@ -237,7 +237,7 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+68"/>
+        <location filename="../cli/commandline.cpp" line="+81"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
@@ -282,7 +282,7 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 ist ein Ordner, keine Bitmap: Geben Sie die zu installierende Bitmap-Datei an</translation>
     </message>
@@ -292,22 +292,22 @@ Dieser Ordner existiert nicht.</translation>
         <translation>%1 ist als %2 installiert.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 ist entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
         <translation>In %1 ist kein eigenes Fadenkreuz installiert: Tribes zeichnet bereits sein eigenes.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Restored the crosshair kept on %1 as %2.</source>
         <translation>Das am %1 aufbewahrte Fadenkreuz ist als %2 wiederhergestellt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+111"/>
+        <location filename="../cli/statusreport.cpp" line="+112"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
@@ -315,20 +315,12 @@ Dieser Ordner existiert nicht.</translation>
         </translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+131"/>
         <source>Crosshair: %1</source>
         <translation>Fadenkreuz: %1</translation>
     </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>Size: %1 byte(s)</source>
-        <translation>
-            <numerusform>Größe: %1 Byte</numerusform>
-            <numerusform>Größe: %1 Byte</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-216"/>
+        <location filename="../cli/commandline.cpp" line="-211"/>
         <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
 the game and saves its base folder.
 
@@ -407,7 +399,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>der gespeicherte Tribes-Basisordner %1 ist kein Ordner: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 ist als %2 aufbewahrt.</translation>
     </message>
@@ -417,7 +409,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2; geben Sie --force an, um sie trotzdem zu installieren</translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>%n Fadenkreuzdatei aus %1 entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</numerusform>
@@ -425,22 +417,22 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         </translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>(not known: kept as %1)</source>
         <translation>(unbekannt: aufbewahrt als %1)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>No crosshair of %1 has been kept.</source>
         <translation>Von %1 ist kein Fadenkreuz aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes wurde an den üblichen Orten nicht gefunden: Speichern Sie seinen Basisordner mit „vantori-cli set-base ORDNER“</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Saved an empty base folder: none is set now.</source>
         <translation>Ein leerer Basisordner ist gespeichert: Jetzt ist keiner festgelegt.</translation>
     </message>
@@ -455,7 +447,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Hinweis: %1 ist derzeit kein vorhandener Ordner.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Show the commands and options.</source>
         <translation>Die Befehle und Optionen anzeigen.</translation>
     </message>
@@ -470,12 +462,22 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>install: DATEI auch dann installieren, wenn das Spiel sie nicht lesen kann.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>status: print a JSON object in place of the text.</source>
-        <translation>status: ein JSON-Objekt statt des Textes ausgeben.</translation>
+        <location line="+2"/>
+        <source>status, list, find: print a JSON object in place of the text.</source>
+        <translation>status, list, find: ein JSON-Objekt statt des Textes ausgeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
+        <source>--json goes only with status, list and find</source>
+        <translation>--json geht nur mit status, list und find</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <location line="-68"/>
         <source>Print nothing but errors: the exit status tells the outcome.</source>
         <translation>Nur Fehler ausgeben: Der Exit-Status zeigt das Ergebnis.</translation>
     </message>
@@ -495,17 +497,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Befehl [DATEI | ORDNER | N]</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>--json goes only with status</source>
-        <translation>--json geht nur mit status</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>--json and --quiet cannot be used together</source>
         <translation>--json und --quiet können nicht zusammen verwendet werden</translation>
     </message>
     <message>
-        <location filename="../cli/statusreport.cpp" line="-164"/>
+        <location filename="../cli/statusreport.cpp" line="-165"/>
         <source>%1 is a folder, not a crosshair file</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei</translation>
     </message>
@@ -530,7 +527,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>, Kompression %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>Base folder: %1</source>
         <translation>Basisordner: %1</translation>
     </message>
@@ -544,8 +541,16 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <source>Crosshair: your own, %1</source>
         <translation>Fadenkreuz: ein eigenes, %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Size: %L1 byte(s)</source>
+        <translation>
+            <numerusform>Größe: %L1 Byte</numerusform>
+            <numerusform>Größe: %L1 Byte</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Picture: %1</source>
         <translation>Bild: %1</translation>
     </message>
@@ -565,7 +570,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Aufbewahrte Fadenkreuze: %1, das neueste vom %2</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-23"/>
+        <location filename="../cli/commandline.cpp" line="-25"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>ORDNER statt des gespeicherten als Tribes-Basisordner verwenden.</translation>
     </message>
@@ -658,10 +663,13 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Jedes in %1 aufbewahrte Fadenkreuz ist das jetzt installierte, daher gibt es nichts wiederherzustellen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+13"/>
-        <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %3</source>
-        <translation>Es gibt kein aufbewahrtes Fadenkreuz Nummer %1 von %2: Die Liste seiner aufbewahrten Fadenkreuze hat %3 Einträge</translation>
+        <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</source>
+        <translation>
+            <numerusform>Es gibt kein aufbewahrtes Fadenkreuz Nummer %1 von %2: Die Liste seiner aufbewahrten Fadenkreuze hat %n Eintrag</numerusform>
+            <numerusform>Es gibt kein aufbewahrtes Fadenkreuz Nummer %1 von %2: Die Liste seiner aufbewahrten Fadenkreuze hat %n Einträge</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+17"/>
@@ -957,15 +965,15 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Die Version anzeigen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+30"/>
         <source>Installs a bitmap as the crosshair of the game Tribes.
 
 With FILE, the main window opens with that bitmap selected, as if it had been dropped there.
-Exit status: 0 on success, 2 for a usage error.</source>
+Exit status: 0 on success, 1 when no display can be opened, 2 for a usage error.</source>
         <translation>Installiert eine Bitmap als Fadenkreuz des Spiels Tribes.
 
 Mit DATEI öffnet sich das Hauptfenster mit dieser Bitmap ausgewählt, als wäre sie dort abgelegt worden.
-Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
+Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -983,12 +991,27 @@ Exit-Status: 0 bei Erfolg, 2 bei einem Aufruffehler.</translation>
         <translation>[DATEI]</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>only one FILE can be given</source>
         <translation>nur eine DATEI kann angegeben werden</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+15"/>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>no display to show the windows on: %1. Start Vantori in a desktop session; vantori-cli does the same work in a terminal.</source>
+        <translation>keine Anzeige, auf der die Fenster erscheinen können: %1. Starten Sie Vantori in einer Desktop-Sitzung; vantori-cli erledigt dieselbe Arbeit im Terminal.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Run &quot;vantori --help&quot; for the options.</source>
         <translation>„vantori --help“ zeigt die Optionen.</translation>
     </message>

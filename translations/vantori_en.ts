@@ -31,7 +31,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+111"/>
+        <location filename="../cli/statusreport.cpp" line="+112"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit per pixel</numerusform>
@@ -39,15 +39,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+130"/>
-        <source>Size: %1 byte(s)</source>
+        <location line="+135"/>
+        <source>Size: %L1 byte(s)</source>
         <translation>
-            <numerusform>Size: %1 byte</numerusform>
-            <numerusform>Size: %1 bytes</numerusform>
+            <numerusform>Size: %L1 byte</numerusform>
+            <numerusform>Size: %L1 bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+256"/>
+        <location filename="../cli/commandline.cpp" line="+267"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>Removed %n crosshair file from %1: Tribes draws its own crosshair.</numerusform>
@@ -58,7 +58,15 @@
 <context>
     <name>Crosshair</name>
     <message numerus="yes">
-        <location filename="../core/crosshair/crosshair.cpp" line="+554"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+516"/>
+        <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</source>
+        <translation>
+            <numerusform>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</numerusform>
+            <numerusform>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+38"/>
         <source>The base folder holds %n crosshair files whose names differ only in letter case: %1. Tribes may draw any of them; installing a crosshair, or the default one, replaces or removes them all.</source>
         <translation>
             <numerusform>The base folder holds %n crosshair file whose name differs only in letter case: %1. Tribes may draw it; installing a crosshair, or the default one, replaces or removes it.</numerusform>

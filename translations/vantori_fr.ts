@@ -237,7 +237,7 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+68"/>
+        <location filename="../cli/commandline.cpp" line="+81"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
@@ -282,7 +282,7 @@ Ce dossier n’existe pas.</translation>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 est un dossier, pas un bitmap&#xa0;: indiquez le fichier bitmap à installer</translation>
     </message>
@@ -292,22 +292,22 @@ Ce dossier n’existe pas.</translation>
         <translation>%1 est installé sous %2.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 est retiré&#xa0;: Tribes dessine son propre réticule.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>No crosshair of your own is installed in %1: Tribes already draws its own.</source>
         <translation>Aucun réticule personnel n&apos;est installé dans %1&#xa0;: Tribes dessine déjà le sien.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Restored the crosshair kept on %1 as %2.</source>
         <translation>Le réticule conservé le %1 est remis en place sous %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+111"/>
+        <location filename="../cli/statusreport.cpp" line="+112"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit par pixel</numerusform>
@@ -315,20 +315,12 @@ Ce dossier n’existe pas.</translation>
         </translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+131"/>
         <source>Crosshair: %1</source>
         <translation>Réticule&#xa0;: %1</translation>
     </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>Size: %1 byte(s)</source>
-        <translation>
-            <numerusform>Taille&#xa0;: %1 octet</numerusform>
-            <numerusform>Taille&#xa0;: %1 octets</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-216"/>
+        <location filename="../cli/commandline.cpp" line="-211"/>
         <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
 the game and saves its base folder.
 
@@ -407,7 +399,7 @@ erreur d&apos;utilisation.</translation>
         <translation>le dossier base de Tribes enregistré %1 n&apos;est pas un dossier&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 est conservé sous %2.</translation>
     </message>
@@ -417,7 +409,7 @@ erreur d&apos;utilisation.</translation>
         <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2&#xa0;; indiquez --force pour l&apos;installer quand même</translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>%n fichier de réticule retiré de %1&#xa0;: Tribes dessine son propre réticule.</numerusform>
@@ -425,22 +417,22 @@ erreur d&apos;utilisation.</translation>
         </translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>(not known: kept as %1)</source>
         <translation>(inconnu&#xa0;: conservé comme %1)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>No crosshair of %1 has been kept.</source>
         <translation>Aucun réticule de %1 n&apos;a été conservé.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Tribes was not found in the usual places: save its base folder with &quot;vantori-cli set-base DIR&quot;</source>
         <translation>Tribes n&apos;a pas été trouvé aux endroits habituels&#xa0;: enregistrez son dossier base avec «&#xa0;vantori-cli set-base DOSSIER&#xa0;»</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Saved an empty base folder: none is set now.</source>
         <translation>Dossier base vide enregistré&#xa0;: aucun n&apos;est défini maintenant.</translation>
     </message>
@@ -455,7 +447,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Remarque&#xa0;: %1 n&apos;est pas un dossier qui existe actuellement.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Show the commands and options.</source>
         <translation>Afficher les commandes et les options.</translation>
     </message>
@@ -470,12 +462,22 @@ erreur d&apos;utilisation.</translation>
         <translation>install&#xa0;: installe FICHIER même si le jeu ne peut pas le lire.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>status: print a JSON object in place of the text.</source>
-        <translation>status&#xa0;: afficher un objet JSON à la place du texte.</translation>
+        <location line="+2"/>
+        <source>status, list, find: print a JSON object in place of the text.</source>
+        <translation>status, list, find&#xa0;: afficher un objet JSON à la place du texte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
+        <source>--json goes only with status, list and find</source>
+        <translation>--json ne va qu&apos;avec status, list et find</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>write error: %1</source>
+        <translation>erreur d&apos;écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-68"/>
         <source>Print nothing but errors: the exit status tells the outcome.</source>
         <translation>N&apos;afficher que les erreurs&#xa0;: le code de sortie indique le résultat.</translation>
     </message>
@@ -495,17 +497,12 @@ erreur d&apos;utilisation.</translation>
         <translation>commande [FICHIER | DOSSIER | N]</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>--json goes only with status</source>
-        <translation>--json ne va qu&apos;avec status</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>--json and --quiet cannot be used together</source>
         <translation>--json et --quiet ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
-        <location filename="../cli/statusreport.cpp" line="-164"/>
+        <location filename="../cli/statusreport.cpp" line="-165"/>
         <source>%1 is a folder, not a crosshair file</source>
         <translation>%1 est un dossier, pas un fichier de réticule</translation>
     </message>
@@ -530,7 +527,7 @@ erreur d&apos;utilisation.</translation>
         <translation>, compression %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>Base folder: %1</source>
         <translation>Dossier base&#xa0;: %1</translation>
     </message>
@@ -544,8 +541,16 @@ erreur d&apos;utilisation.</translation>
         <source>Crosshair: your own, %1</source>
         <translation>Réticule&#xa0;: personnel, %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Size: %L1 byte(s)</source>
+        <translation>
+            <numerusform>Taille&#xa0;: %L1 octet</numerusform>
+            <numerusform>Taille&#xa0;: %L1 octets</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Picture: %1</source>
         <translation>Image&#xa0;: %1</translation>
     </message>
@@ -565,7 +570,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Réticules conservés&#xa0;: %1, le plus récent du %2</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-23"/>
+        <location filename="../cli/commandline.cpp" line="-25"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>Utiliser DOSSIER comme dossier base de Tribes au lieu de celui enregistré.</translation>
     </message>
@@ -658,10 +663,13 @@ erreur d&apos;utilisation.</translation>
         <source>Every crosshair kept in %1 is the one installed now, so there is nothing to restore</source>
         <translation>Chaque réticule conservé dans %1 est celui installé maintenant, il n&apos;y a donc rien à remettre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+13"/>
-        <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %3</source>
-        <translation>Il n&apos;y a pas de réticule conservé numéro %1 pour %2&#xa0;: la liste de ses réticules conservés en compte %3</translation>
+        <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de réticule conservé numéro %1 pour %2&#xa0;: la liste de ses réticules conservés en compte %n</numerusform>
+            <numerusform>Il n&apos;y a pas de réticule conservé numéro %1 pour %2&#xa0;: la liste de ses réticules conservés en compte %n</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+17"/>
@@ -957,15 +965,15 @@ erreur d&apos;utilisation.</translation>
         <translation>Afficher la version.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+30"/>
         <source>Installs a bitmap as the crosshair of the game Tribes.
 
 With FILE, the main window opens with that bitmap selected, as if it had been dropped there.
-Exit status: 0 on success, 2 for a usage error.</source>
+Exit status: 0 on success, 1 when no display can be opened, 2 for a usage error.</source>
         <translation>Installe un bitmap comme réticule du jeu Tribes.
 
 Avec FICHIER, la fenêtre principale s&apos;ouvre avec ce bitmap sélectionné, comme s&apos;il y avait été déposé.
-Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.</translation>
+Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ouvert, 2 pour une erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -983,12 +991,27 @@ Code de sortie&#xa0;: 0 en cas de succès, 2 pour une erreur d&apos;utilisation.
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>only one FILE can be given</source>
         <translation>un seul FICHIER peut être indiqué</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+15"/>
+        <source>write error: %1</source>
+        <translation>erreur d&apos;écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>no display to show the windows on: %1. Start Vantori in a desktop session; vantori-cli does the same work in a terminal.</source>
+        <translation>aucun affichage où montrer les fenêtres&#xa0;: %1. Lancez Vantori dans une session de bureau&#xa0;; vantori-cli fait le même travail dans un terminal.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Run &quot;vantori --help&quot; for the options.</source>
         <translation>Lancez «&#xa0;vantori --help&#xa0;» pour voir les options.</translation>
     </message>

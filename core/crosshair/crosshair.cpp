@@ -514,10 +514,10 @@ Change RestoreKeptCrosshair(const QString &baseFolder, int number, const Program
         if (number < 1 || number > copies.size())
             return ResultOf<KeptCrosshair>::failure(
                 CrosshairText::tr(
-                    "There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %3")
+                    "There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n", nullptr,
+                    int(copies.size()))
                     .arg(number)
-                    .arg(native(baseFolder))
-                    .arg(copies.size()));
+                    .arg(native(baseFolder)));
         return ResultOf<KeptCrosshair>::success(copies.at(number - 1));
     });
 }

@@ -51,6 +51,31 @@ bool loadQtTranslation(QTranslator &translator, const QLocale &language)
     return false;
 }
 
+// Whether the messages' locale (LC_ALL, else LC_MESSAGES, else LANG) is C
+// or POSIX, also by default when none is set.
+bool messagesInTheCLocale()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (value.isEmpty())
+            continue;
+        return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+}
+
+// The languages to look for. As GNU gettext does, a C or POSIX locale
+// disables LANGUAGE, so that "LC_ALL=C vantori-cli ... | grep" reads
+// English whatever LANGUAGE says.
+QStringList languagesOf(const QLocale &locale)
+{
+#ifdef Q_OS_UNIX
+    if (locale == QLocale::system() && messagesInTheCLocale())
+        return {};
+#endif
+    return locale.uiLanguages();
+}
+
 void install(QTranslator *translator, const QString &name)
 {
     translator->setObjectName(name);
@@ -64,7 +89,7 @@ QString InstallTranslations(const QLocale &locale)
     removeInstalledTranslators();
     QCoreApplication *app = QCoreApplication::instance();
     auto *program = new QTranslator(app);
-    if (!loadProgramTranslation(*program, locale.uiLanguages())) {
+    if (!loadProgramTranslation(*program, languagesOf(locale))) {
         delete program;
         return QString();
     }
@@ -76,6 +101,16 @@ QString InstallTranslations(const QLocale &locale)
     else
         delete qt;
     return language;
+}
+
+QString TranslateForLocale(const QLocale &locale, const char *context, const char *sourceText)
+{
+    QTranslator translator;
+    if (loadProgramTranslation(translator, languagesOf(locale))) {
+        if (QString text = translator.translate(context, sourceText); !text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(sourceText);
 }
 
 } // namespace vantori

@@ -621,7 +621,7 @@ void TestCli::command_data()
     // Qt's own help option brings --help-all; this program has no Qt options to show.
     usageRow("--help-all", args({"--help-all"}), QStringLiteral("Unknown option 'help-all'."));
     usageRow("--json with another command", args({"default", "--json"}),
-             QStringLiteral("--json goes only with status"));
+             QStringLiteral("--json goes only with status, list and find"));
     usageRow("--json with --quiet", args({"status", "--json", "-q"}),
              QStringLiteral("--json and --quiet cannot be used together"));
 }

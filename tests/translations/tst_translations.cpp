@@ -148,6 +148,15 @@ void TestTranslations::languageFromTheEnvironment_data()
         << QStringList{QStringLiteral("LANGUAGE=en_GB:de"), QStringLiteral("LANG=de_DE.UTF-8")} << english;
     QTest::newRow("an untranslated language") << QStringList{QStringLiteral("LANG=es_ES.UTF-8")} << english;
     QTest::newRow("the C locale") << QStringList{QStringLiteral("LANG=C")} << english;
+    // As GNU gettext: the C and POSIX locales disable LANGUAGE.
+    QTest::newRow("LANGUAGE under LC_ALL=C")
+        << QStringList{QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=de"), QStringLiteral("LANG=fr_FR.UTF-8")}
+        << english;
+    QTest::newRow("LANGUAGE under LC_MESSAGES=POSIX")
+        << QStringList{QStringLiteral("LC_MESSAGES=POSIX"), QStringLiteral("LANGUAGE=fr")} << english;
+    QTest::newRow("LANGUAGE under C.UTF-8")
+        << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LANGUAGE=de")} << english;
+    QTest::newRow("LANGUAGE alone") << QStringList{QStringLiteral("LANGUAGE=de")} << english;
     QTest::newRow("nothing set") << QStringList() << english;
 }
 
@@ -212,7 +221,8 @@ void TestTranslations::eachLanguageThroughout()
     box.setStandardButtons(QMessageBox::Yes);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
 
-    const std::unique_ptr<QProcess> cli(runCli({QStringLiteral("--bogus")}, {QStringLiteral("LANGUAGE=") + language}));
+    const std::unique_ptr<QProcess> cli(runCli({QStringLiteral("--bogus")}, {QStringLiteral("LANGUAGE=") + language,
+                                                                             QStringLiteral("LANG=en_GB.UTF-8")}));
     QVERIFY(cli->waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(cli->readAllStandardError()).section(u'\n', 0, 0), unknownOption);
 }

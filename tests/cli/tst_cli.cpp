@@ -64,6 +64,10 @@ private slots:
     void statusJson_data();
     void statusJson();
     void listShowsNumberTimeAndSource();
+    void controlCharactersAreEscaped_data();
+    void controlCharactersAreEscaped();
+    void lostOutputFails_data();
+    void lostOutputFails();
     void usesTheIniFolderBesideItself();
     void usesTheUserSettingsFolderWithoutAnIniFolder();
 
@@ -752,9 +756,23 @@ void TestCli::find()
     places.insert(QStringLiteral("XDG_DATA_HOME"), QString());
     for (const QString &variable : expand(environment))
         places.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    QProcess *cli = run(copyProgramInto(m_program), {QStringLiteral("find")}, places);
+    const QString program = copyProgramInto(m_program);
+    QProcess *cli = run(program, {QStringLiteral("find")}, places);
     QCOMPARE(outcome(cli), expand(expected));
     QCOMPARE(fixture::readFile(StartupFile(m_program)), startup);
+
+    // --json lists the same installations, in the same order, with the same
+    // exit status and error.
+    cli = run(program, {QStringLiteral("find"), QStringLiteral("--json")}, places);
+    QCOMPARE(cli->exitCode(), expected.first() == QLatin1String("exit 0") ? 0 : 1);
+    QJsonParseError error{};
+    const QJsonObject printed = QJsonDocument::fromJson(cli->readAllStandardOutput(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(printed.value(QStringLiteral("version")).toInt(), 1);
+    QStringList lines;
+    for (const QJsonValue install : printed.value(QStringLiteral("installations")).toArray())
+        lines << QStringLiteral("out: ") + install[u"baseFolder"].toString() + u'\t' + install[u"label"].toString();
+    QCOMPARE(lines, expand(expected).filter(QRegularExpression(QStringLiteral("^out: "))));
 }
 
 void TestCli::setBase_data()
@@ -926,6 +944,28 @@ void TestCli::statusJson_data()
                 {"path": "{program}/ini/backup/h_reticle-20261223-093015-250.bmp", "time": "2026-12-23T09:30:15.250Z",
                  "size": 20, "source": null, "installed": null}]})")
                                         .arg(fromStartupFile);
+
+    // list --json: the same base folder and kept copies, and nothing else.
+    const QStringList list{QStringLiteral("list"), QStringLiteral("--json")};
+    QTest::newRow("list, nothing saved") << none << QString() << list << 1 << QStringLiteral(R"({"version": 1,
+        "base": {"folder": null, "from": null, "startupFile": "{root}/config/Vantori/startup.vtr",
+                 "problem": "no Tribes base folder is set: give one with --base DIR or save one with set-base DIR"},
+        "keptCopies": []})");
+    QTest::newRow("list, a missing folder given")
+        << none << QString()
+        << QStringList{QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--base"),
+                       QStringLiteral("{root}/gone")}
+        << 1 << QStringLiteral(R"({"version": 1,
+        "base": {"folder": "{root}/gone", "from": "option", "startupFile": "{root}/config/Vantori/startup.vtr",
+                 "problem": "the Tribes base folder {root}/gone given with --base does not exist"},
+        "keptCopies": []})");
+    QTest::newRow("list, kept copies") << QStringList{QStringLiteral("kept:20261224-100000-000:old.bmp")}
+                                       << QStringLiteral("{base}") << list << 0
+                                       << QStringLiteral(R"({"version": 1, %1,
+            "keptCopies": [
+                {"path": "{program}/ini/backup/h_reticle-20261224-100000-000.bmp", "time": "2026-12-24T10:00:00.000Z",
+                 "size": 3000, "source": null, "installed": null}]})")
+                                              .arg(fromStartupFile);
 }
 
 void TestCli::statusJson()
@@ -992,6 +1032,22 @@ void TestCli::listShowsNumberTimeAndSource()
     QCOMPARE(newest.value(QStringLiteral("source")).toString(), QStringLiteral("red-dot.bmp"));
     QCOMPARE(QDateTime::fromString(newest.value(QStringLiteral("installed")).toString(), Qt::ISODateWithMs), installed);
 
+    // list --json is status --json's base folder and kept copies, and the
+    // versioned object alone.
+    const QJsonObject fromStatus = [&] {
+        QProcess *again = run(program, {QStringLiteral("status"), QStringLiteral("--json")});
+        return QJsonDocument::fromJson(again->readAllStandardOutput()).object();
+    }();
+    cli = run(program, {QStringLiteral("list"), QStringLiteral("--json")});
+    QCOMPARE(cli->exitCode(), 0);
+    const QJsonObject listed = QJsonDocument::fromJson(cli->readAllStandardOutput()).object();
+    QCOMPARE(listed.keys(),
+             (QStringList{QStringLiteral("base"), QStringLiteral("keptCopies"), QStringLiteral("version")}));
+    QCOMPARE(listed.value(QStringLiteral("version")), fromStatus.value(QStringLiteral("version")));
+    QCOMPARE(listed.value(QStringLiteral("base")), fromStatus.value(QStringLiteral("base")));
+    QCOMPARE(listed.value(QStringLiteral("keptCopies")), fromStatus.value(QStringLiteral("keptCopies")));
+    QCOMPARE(listed.value(QStringLiteral("keptCopies")).toArray().size(), lines.size());
+
     cli = run(program, {QStringLiteral("restore"), QStringLiteral("2")});
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
@@ -999,6 +1055,125 @@ void TestCli::listShowsNumberTimeAndSource()
     const QString after = QString::fromUtf8(cli->readAllStandardOutput());
     QVERIFY2(after.contains(QStringLiteral("  old.bmp\n")) && after.startsWith(QStringLiteral(" 1  ")),
              qPrintable(after));
+}
+
+void TestCli::controlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QString>("name");  // part of a folder's and a bitmap's name
+    QTest::addColumn<QString>("shown"); // how the text output writes it
+
+    QTest::newRow("an escape sequence") << QStringLiteral("red\x1b[31mdot\x1b[0m")
+                                        << QStringLiteral("red\\x1b[31mdot\\x1b[0m");
+    QTest::newRow("a newline") << QStringLiteral("two\nlines") << QStringLiteral("two\\nlines");
+    QTest::newRow("a tab and a carriage return") << QStringLiteral("a\tb\rc") << QStringLiteral("a\\tb\\rc");
+    QTest::newRow("a C1 control") << QStringLiteral("csi\u009b2J") << QStringLiteral("csi\\u009b2J");
+    QTest::newRow("a right-to-left override") << QStringLiteral("gpj\u202e.bmp") << QStringLiteral("gpj\\u202e.bmp");
+    QTest::newRow("backslashes and letters stay")
+        << QStringLiteral("caf\u00e9 \\ x") << QStringLiteral("caf\u00e9 \\ x");
+}
+
+// A name can neither drive the terminal nor split a line of list, status,
+// find or an error; --json holds it as it is.
+void TestCli::controlCharactersAreEscaped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString folder = m_root + u'/' + name;
+    const QString prefixBase = folder + QStringLiteral("/drive_c/Tribes/base");
+    QVERIFY(QDir().mkpath(prefixBase));
+    fixture::writeFile(folder + QStringLiteral("/drive_c/Tribes/Tribes.exe"), "MZ");
+    fixture::writeFile(m_bitmaps + u'/' + name + QStringLiteral(".bmp"), kOld);
+    QVERIFY(WriteStartupFile(m_base, m_folders).ok);
+    QVERIFY(InstallThisCrosshair(m_bitmaps, name + QStringLiteral(".bmp"), m_base, m_folders).ok);
+    QVERIFY(InstallThisCrosshair(m_bitmaps, QStringLiteral("pick.bmp"), m_base, m_folders).ok);
+    const QString program = copyProgramInto(m_program);
+    QProcessEnvironment places;
+    places.insert(QStringLiteral("HOME"), m_root + QStringLiteral("/home"));
+    places.insert(QStringLiteral("WINEPREFIX"), folder);
+
+    const auto textOf = [&](const QStringList &arguments, int exitCode) {
+        QProcess *cli = run(program, arguments, places);
+        const QString text = QString::fromUtf8(cli->readAllStandardOutput() + cli->readAllStandardError());
+        if (cli->exitCode() != exitCode)
+            qWarning("%s", qPrintable(text));
+        return cli->exitCode() == exitCode ? text : QString();
+    };
+    const QString list = textOf({QStringLiteral("list")}, 0);
+    QVERIFY2(list.endsWith(QStringLiteral("  ") + shown + QStringLiteral(".bmp\n")), qPrintable(list));
+    QCOMPARE(list.count(u'\n'), 1);
+    const QString find = textOf({QStringLiteral("find")}, 0);
+    const QString shownFolder = m_root + u'/' + shown;
+    QCOMPARE(find, shownFolder + QStringLiteral("/drive_c/Tribes/base\tWine: ") + shownFolder + u'\n');
+    const QString status = textOf({QStringLiteral("status"), QStringLiteral("--base"), prefixBase}, 0);
+    QVERIFY2(status.startsWith(QStringLiteral("Base folder: ") + shownFolder
+                               + QStringLiteral("/drive_c/Tribes/base\n")),
+             qPrintable(status));
+    QCOMPARE(status.count(u'\n'), 3); // base folder, crosshair, kept crosshairs
+    const QString error = textOf({QStringLiteral("install"), folder + QStringLiteral("/gone.bmp")}, 1);
+    QVERIFY2(error.startsWith(QStringLiteral("vantori-cli: "))
+                 && error.contains(shownFolder + QStringLiteral("/gone.bmp")) && error.count(u'\n') == 1,
+             qPrintable(error));
+
+    // Scripts read the names whole from --json.
+    QProcess *cli = run(program, {QStringLiteral("list"), QStringLiteral("--json")}, places);
+    const QJsonObject listed = QJsonDocument::fromJson(cli->readAllStandardOutput()).object();
+    QCOMPARE(listed[u"keptCopies"][0][u"source"].toString(), name + QStringLiteral(".bmp"));
+    cli = run(program, {QStringLiteral("find"), QStringLiteral("--json")}, places);
+    const QJsonObject found = QJsonDocument::fromJson(cli->readAllStandardOutput()).object();
+    QCOMPARE(found[u"installations"][0][u"baseFolder"].toString(), prefixBase);
+    QCOMPARE(found[u"installations"][0][u"source"].toString(), folder);
+}
+
+void TestCli::lostOutputFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+
+    const QString lost = QStringLiteral("vantori-cli: write error: No space left on device\n");
+    const auto row = [&](const char *name, const QStringList &arguments) {
+        QTest::newRow(name) << arguments << 1 << lost;
+    };
+    row("status", {QStringLiteral("status")});
+    row("status --json", {QStringLiteral("status"), QStringLiteral("--json")});
+    row("list", {QStringLiteral("list")});
+    row("list --json", {QStringLiteral("list"), QStringLiteral("--json")});
+    row("find", {QStringLiteral("find")});
+    row("find --json", {QStringLiteral("find"), QStringLiteral("--json")});
+    row("--help", {QStringLiteral("--help")});
+    row("--version", {QStringLiteral("--version")});
+    row("install", {QStringLiteral("install"), QStringLiteral("{bitmaps}/pick.bmp")});
+    // Nothing written, nothing lost.
+    QTest::newRow("--quiet install") << QStringList{QStringLiteral("-q"), QStringLiteral("install"),
+                                                    QStringLiteral("{bitmaps}/pick.bmp")}
+                                     << 0 << QString();
+}
+
+// Output written to a full disk is a failure, as coreutils have it.
+void TestCli::lostOutputFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("there is no /dev/full here");
+    const QString game = m_root + QStringLiteral("/home/.wine/drive_c/Tribes");
+    QVERIFY(QDir().mkpath(game + QStringLiteral("/base")));
+    fixture::writeFile(game + QStringLiteral("/Tribes.exe"), "MZ");
+    QVERIFY(InstallThisCrosshair(m_bitmaps, QStringLiteral("pick.bmp"), m_base, m_folders).ok);
+    QVERIFY(InstallThisCrosshair(m_bitmaps, QStringLiteral("junk.bmp"), m_base, m_folders).ok);
+    QVERIFY(WriteStartupFile(m_base, m_folders).ok);
+
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_root + QStringLiteral("/home"));
+    environment.insert(QStringLiteral("WINEPREFIX"), QString());
+    cli.setProcessEnvironment(environment);
+    cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+    cli.start(copyProgramInto(m_program), expand(arguments));
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), err);
+    QCOMPARE(cli.exitCode(), exitCode);
 }
 
 void TestCli::usesTheIniFolderBesideItself()

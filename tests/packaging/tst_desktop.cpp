@@ -145,6 +145,21 @@ void TestDesktop::commandLine_data()
                                        << QStringLiteral("vantori: Unknown option 'fullscreen'.\n") + usage;
     QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")} << true << 2 << QString()
                                 << QStringLiteral("vantori: Unknown option 'help-all'.\n") + usage;
+    // Read before Qt looks for a display: a usage error stays one without.
+    QTest::newRow("an unknown option, no display") << QStringList{QStringLiteral("--bogus")} << false << 2 << QString()
+                                                   << QStringLiteral("vantori: Unknown option 'bogus'.\n") + usage;
+    QTest::newRow("Qt's own options, no display")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-style=Fusion"),
+                       QStringLiteral("--version")}
+        << false << 0 << QStringLiteral("Vantori " VANTORI_VERSION "\n") << QString();
+    QTest::newRow("two files, no display")
+        << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")} << false << 2 << QString()
+        << QStringLiteral("vantori: only one FILE can be given\n") + usage;
+    const QString noDisplay = QStringLiteral(
+        "vantori: no display to show the windows on: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Vantori in a "
+        "desktop session; vantori-cli does the same work in a terminal.\n");
+    QTest::newRow("the windows, no display") << QStringList() << false << 1 << QString() << noDisplay;
+    QTest::newRow("a file, no display") << QStringList{QStringLiteral("a.bmp")} << false << 1 << QString() << noDisplay;
 }
 
 void TestDesktop::commandLine()

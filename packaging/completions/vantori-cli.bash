@@ -8,7 +8,7 @@ _vantori_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands='install default restore status find set-base'
+    local commands='install default restore list status find set-base'
     local options='--base --force --json --quiet -q --help -h --version -v'
 
     # --base=DIR comes as "--base", "=", "DIR" where = breaks words.

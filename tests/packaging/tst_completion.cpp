@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +21,8 @@ private slots:
 
     void bash_data();
     void bash();
-    void bashOffersTheOptionsOfHelp();
+    void offersWhatHelpLists_data();
+    void offersWhatHelpLists();
     void fish_data();
     void fish();
     void zshParses();
@@ -65,8 +67,9 @@ void TestCompletion::bash_data()
     QTest::addColumn<QStringList>("words"); // as bash splits the line; the last is the word completed
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList commands{QStringLiteral("default"), QStringLiteral("find"),     QStringLiteral("install"),
-                               QStringLiteral("restore"), QStringLiteral("set-base"), QStringLiteral("status")};
+    const QStringList commands{QStringLiteral("default"),  QStringLiteral("find"),   QStringLiteral("install"),
+                               QStringLiteral("list"),     QStringLiteral("restore"), QStringLiteral("set-base"),
+                               QStringLiteral("status")};
     const QStringList folders{QStringLiteral("Tribes base"), QStringLiteral("sub")};
     const QStringList bitmapsAndFolders{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base"),
                                         QStringLiteral("odd name.bmp"), QStringLiteral("pick.bmp"),
@@ -80,6 +83,7 @@ void TestCompletion::bash_data()
 
     QTest::newRow("a command") << words({""}) << commands;
     QTest::newRow("a command begun") << words({"st"}) << QStringList{QStringLiteral("status")};
+    QTest::newRow("list begun") << words({"l"}) << QStringList{QStringLiteral("list")};
     QTest::newRow("a command after --base DIR") << words({"--base", "sub", ""}) << commands;
     QTest::newRow("a command after --base=DIR") << words({"--base", "=", "sub", ""}) << commands;
     QTest::newRow("a command after another option") << words({"-q", "re"}) << QStringList{QStringLiteral("restore")};
@@ -116,18 +120,57 @@ void TestCompletion::bash()
              offered);
 }
 
-void TestCompletion::bashOffersTheOptionsOfHelp()
+void TestCompletion::offersWhatHelpLists_data()
 {
-    // Every option --help lists, and no other, so that the two cannot drift.
-    const QString help = helptext::of(QStringLiteral(VANTORI_CLI_PATH));
-    const QStringList options = helptext::options(help);
-    QVERIFY2(options.contains(QStringLiteral("--help")), qPrintable(help));
+    QTest::addColumn<QString>("shell");
+    QTest::addColumn<bool>("commands"); // else the options
+    for (const char *shell : {"bash", "fish", "zsh"}) {
+        QTest::addRow("%s, commands", shell) << QString::fromLatin1(shell) << true;
+        QTest::addRow("%s, options", shell) << QString::fromLatin1(shell) << false;
+    }
+}
 
-    const QString ask = QStringLiteral("source \"$1\"; COMP_WORDS=(vantori-cli -); COMP_CWORD=1; _vantori_cli; "
-                                       "printf '%s\\n' \"${COMPREPLY[@]}\"");
-    QCOMPARE(runIn(QStringLiteral("bash"), {QStringLiteral("--norc"), QStringLiteral("-c"), ask, QStringLiteral("bash"),
-                                            script("vantori-cli.bash")}),
-             options);
+// Every command and option --help lists, and no other, so that the
+// completions cannot drift from the program.
+void TestCompletion::offersWhatHelpLists()
+{
+    QFETCH(QString, shell);
+    QFETCH(bool, commands);
+    const QString help = helptext::of(QStringLiteral(VANTORI_CLI_PATH));
+    QStringList listed = commands ? helptext::commands(help) : helptext::options(help);
+    listed.removeDuplicates(); // "restore" and "restore N"
+    QVERIFY2(listed.contains(commands ? QStringLiteral("list") : QStringLiteral("--help")), qPrintable(help));
+
+    QStringList offered;
+    if (shell == QLatin1String("bash")) {
+        const QString ask = QStringLiteral("source \"$1\"; COMP_WORDS=(vantori-cli \"$2\"); COMP_CWORD=1; _vantori_cli; "
+                                           "printf '%s\\n' \"${COMPREPLY[@]}\"");
+        offered = runIn(QStringLiteral("bash"), {QStringLiteral("--norc"), QStringLiteral("-c"), ask,
+                                                 QStringLiteral("bash"), script("vantori-cli.bash"),
+                                                 commands ? QString() : QStringLiteral("-")});
+    } else if (shell == QLatin1String("fish")) {
+        if (QStandardPaths::findExecutable(QStringLiteral("fish")).isEmpty())
+            QSKIP("fish is not installed");
+        const QStringList answer =
+            runIn(QStringLiteral("fish"),
+                  {QStringLiteral("--no-config"), QStringLiteral("-c"),
+                   QStringLiteral("source $argv[1]; complete -C $argv[2]"), script("vantori-cli.fish"),
+                   commands ? QStringLiteral("vantori-cli ") : QStringLiteral("vantori-cli -")});
+        for (const QString &candidate : answer)
+            offered << candidate.section(u'\t', 0, 0); // the description follows a tab
+    } else {
+        // zsh completes only inside its completion system: read the
+        // function's own lists, the commands' array and _arguments' specs.
+        const QString text = QString::fromUtf8(fixture::readFile(script("_vantori-cli")));
+        static const QRegularExpression command(QStringLiteral("^\\s+'([a-z][a-z-]*):"),
+                                                QRegularExpression::MultilineOption);
+        static const QRegularExpression option(QStringLiteral("(?<=[{,'])(--?[a-z][a-z-]*)(?=[=\\[,}])"));
+        for (const QRegularExpressionMatch &match : (commands ? command : option).globalMatch(text))
+            offered << match.captured(1);
+    }
+    offered.removeDuplicates();
+    offered.sort();
+    QCOMPARE(offered, listed);
 }
 
 void TestCompletion::fish_data()
@@ -135,9 +178,11 @@ void TestCompletion::fish_data()
     QTest::addColumn<QString>("line"); // the command line up to the cursor
     QTest::addColumn<QStringList>("offered");
 
-    QTest::newRow("a command") << QStringLiteral(
-        "vantori-cli ") << QStringList{QStringLiteral("default"), QStringLiteral("find"),     QStringLiteral("install"),
-                                       QStringLiteral("restore"), QStringLiteral("set-base"), QStringLiteral("status")};
+    QTest::newRow("a command") << QStringLiteral("vantori-cli ")
+                               << QStringList{QStringLiteral("default"), QStringLiteral("find"),
+                                              QStringLiteral("install"), QStringLiteral("list"),
+                                              QStringLiteral("restore"), QStringLiteral("set-base"),
+                                              QStringLiteral("status")};
     QTest::newRow("long options") << QStringLiteral("vantori-cli status --")
                                   << QStringList{QStringLiteral("--base"),  QStringLiteral("--force"),
                                                  QStringLiteral("--help"),  QStringLiteral("--json"),

@@ -91,6 +91,11 @@ if(UNIX AND NOT APPLE)
         execute_process(COMMAND ${VANTORI_GZIP} -9 -n -c ${generated}/${name}
                         OUTPUT_FILE ${generated}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
+    # The README is the user's page; in the doc folder it is compressed as
+    # dh_compress would, and made again whenever it changes.
+    execute_process(COMMAND ${VANTORI_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/README.md
+                    OUTPUT_FILE ${generated}/README.md.gz COMMAND_ERROR_IS_FATAL ANY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
     install(FILES ${generated}/vantori.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
     if(TARGET vantori-cli)
         configure_file(${PROJECT_SOURCE_DIR}/packaging/vantori-cli.1.in ${generated}/vantori-cli.1 @ONLY)
@@ -117,7 +122,7 @@ if(UNIX AND NOT APPLE)
                  TYPE FILE FILES \"${completions}/_vantori-cli\")" COMPONENT Runtime)
     endif()
 
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_SOURCE_DIR}/README.md
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${generated}/README.md.gz
             DESTINATION ${docdir} COMPONENT Runtime)
     install(FILES ${generated}/changelog.Debian.gz DESTINATION ${docdir} RENAME changelog.gz COMPONENT Runtime)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides

@@ -136,7 +136,8 @@ step "Debian package contents and dependencies"
 contents="$(dpkg-deb -c "$DEB" | awk '{print $6}')"
 expected=(./usr/share/applications/$APP_ID.desktop ./usr/share/metainfo/$APP_ID.metainfo.xml
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$APP_ID.png
-    ./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg ./usr/share/doc/vantori/copyright)
+    ./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg ./usr/share/doc/vantori/copyright
+    ./usr/share/doc/vantori/README.md.gz)
 for program in "${PROGRAMS[@]}"; do
     expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
 done

@@ -28,8 +28,9 @@ STATIC_BUILD_DIR="$(realpath -m "$STATIC_BUILD_DIR")"
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev pkgconf)
 # What the tests run besides the programs: the shells whose completions
-# they ask (bash is always there), groff to render the man pages.
-TEST_PACKAGES=(fish zsh groff-base xfsprogs)
+# they ask (bash is always there), groff to render the man pages, jq for
+# the README's own example of find --json.
+TEST_PACKAGES=(fish zsh groff-base xfsprogs jq)
 # The desktop check (scripts/check-desktop.sh): a virtual X server, a window
 # manager, and the tools that read and find its windows.
 DESKTOP_PACKAGES=(xvfb xauth openbox x11-utils xdotool)

@@ -67,8 +67,8 @@ void TestCompletion::bash_data()
     QTest::addColumn<QStringList>("words"); // as bash splits the line; the last is the word completed
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList commands{QStringLiteral("default"),  QStringLiteral("find"),   QStringLiteral("install"),
-                               QStringLiteral("list"),     QStringLiteral("restore"), QStringLiteral("set-base"),
+    const QStringList commands{QStringLiteral("default"), QStringLiteral("find"),    QStringLiteral("install"),
+                               QStringLiteral("list"),    QStringLiteral("restore"), QStringLiteral("set-base"),
                                QStringLiteral("status")};
     const QStringList folders{QStringLiteral("Tribes base"), QStringLiteral("sub")};
     const QStringList bitmapsAndFolders{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base"),
@@ -143,19 +143,20 @@ void TestCompletion::offersWhatHelpLists()
 
     QStringList offered;
     if (shell == QLatin1String("bash")) {
-        const QString ask = QStringLiteral("source \"$1\"; COMP_WORDS=(vantori-cli \"$2\"); COMP_CWORD=1; _vantori_cli; "
-                                           "printf '%s\\n' \"${COMPREPLY[@]}\"");
-        offered = runIn(QStringLiteral("bash"), {QStringLiteral("--norc"), QStringLiteral("-c"), ask,
-                                                 QStringLiteral("bash"), script("vantori-cli.bash"),
-                                                 commands ? QString() : QStringLiteral("-")});
+        const QString ask = QStringLiteral(
+            "source \"$1\"; COMP_WORDS=(vantori-cli \"$2\"); COMP_CWORD=1; _vantori_cli; "
+            "printf '%s\\n' \"${COMPREPLY[@]}\"");
+        offered = runIn(QStringLiteral("bash"),
+                        {QStringLiteral("--norc"), QStringLiteral("-c"), ask, QStringLiteral("bash"),
+                         script("vantori-cli.bash"), commands ? QString() : QStringLiteral("-")});
     } else if (shell == QLatin1String("fish")) {
         if (QStandardPaths::findExecutable(QStringLiteral("fish")).isEmpty())
             QSKIP("fish is not installed");
-        const QStringList answer =
-            runIn(QStringLiteral("fish"),
-                  {QStringLiteral("--no-config"), QStringLiteral("-c"),
-                   QStringLiteral("source $argv[1]; complete -C $argv[2]"), script("vantori-cli.fish"),
-                   commands ? QStringLiteral("vantori-cli ") : QStringLiteral("vantori-cli -")});
+        const QStringList answer = runIn(QStringLiteral("fish"),
+                                         {QStringLiteral("--no-config"), QStringLiteral("-c"),
+                                          QStringLiteral("source $argv[1]; complete -C $argv[2]"),
+                                          script("vantori-cli.fish"),
+                                          commands ? QStringLiteral("vantori-cli ") : QStringLiteral("vantori-cli -")});
         for (const QString &candidate : answer)
             offered << candidate.section(u'\t', 0, 0); // the description follows a tab
     } else {
@@ -178,11 +179,10 @@ void TestCompletion::fish_data()
     QTest::addColumn<QString>("line"); // the command line up to the cursor
     QTest::addColumn<QStringList>("offered");
 
-    QTest::newRow("a command") << QStringLiteral("vantori-cli ")
-                               << QStringList{QStringLiteral("default"), QStringLiteral("find"),
-                                              QStringLiteral("install"), QStringLiteral("list"),
-                                              QStringLiteral("restore"), QStringLiteral("set-base"),
-                                              QStringLiteral("status")};
+    QTest::newRow("a command") << QStringLiteral(
+        "vantori-cli ") << QStringList{QStringLiteral("default"), QStringLiteral("find"),    QStringLiteral("install"),
+                                       QStringLiteral("list"),    QStringLiteral("restore"), QStringLiteral("set-base"),
+                                       QStringLiteral("status")};
     QTest::newRow("long options") << QStringLiteral("vantori-cli status --")
                                   << QStringList{QStringLiteral("--base"),  QStringLiteral("--force"),
                                                  QStringLiteral("--help"),  QStringLiteral("--json"),

@@ -68,6 +68,8 @@ private slots:
     void controlCharactersAreEscaped();
     void lostOutputFails_data();
     void lostOutputFails();
+    void countsInTheLanguage_data();
+    void countsInTheLanguage();
     void usesTheIniFolderBesideItself();
     void usesTheUserSettingsFolderWithoutAnIniFolder();
 
@@ -1174,6 +1176,51 @@ void TestCli::lostOutputFails()
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), err);
     QCOMPARE(cli.exitCode(), exitCode);
+}
+
+void TestCli::countsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kept"); // crosshairs kept before
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected"); // a part of what it prints
+
+    const QStringList status{QStringLiteral("status")};
+    const QStringList restore{QStringLiteral("restore"), QStringLiteral("5")};
+    QTest::newRow("en, bytes grouped") << QStringLiteral("en_US.UTF-8") << 0 << status
+                                       << QStringLiteral("Size: 188,054 bytes");
+    QTest::newRow("de, bytes grouped") << QStringLiteral("de_DE.UTF-8") << 0 << status
+                                       << QStringLiteral("Größe: 188.054 Byte");
+    QTest::newRow("de, one kept") << QStringLiteral("de_DE.UTF-8") << 1 << restore
+                                  << QStringLiteral("aufbewahrten Fadenkreuze hat 1 Eintrag\n");
+    QTest::newRow("de, two kept") << QStringLiteral("de_DE.UTF-8") << 2 << restore
+                                  << QStringLiteral("aufbewahrten Fadenkreuze hat 2 Einträge\n");
+    QTest::newRow("en, one kept") << QStringLiteral("en_GB.UTF-8") << 1 << restore
+                                  << QStringLiteral("the list of its kept crosshairs holds 1\n");
+}
+
+// Counts take the language's plural form, and sizes its digit grouping.
+void TestCli::countsInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kept);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QVERIFY(WriteStartupFile(m_base, m_folders).ok);
+    const QStringList bitmaps{QStringLiteral("old.bmp"), QStringLiteral("junk.bmp")};
+    for (int i = 0; i < kept; ++i)
+        QVERIFY(InstallThisCrosshair(m_bitmaps, bitmaps.at(i), m_base, m_folders).ok);
+    fixture::writeFile(m_bitmaps + QStringLiteral("/large.bmp"), fixture::pattern('l', 188054));
+    QVERIFY(InstallThisCrosshair(m_bitmaps, QStringLiteral("large.bmp"), m_base, m_folders).ok);
+    QCOMPARE(KeptCrosshairs(m_base, m_folders).size(), kept);
+
+    QProcessEnvironment language;
+    for (const char *name : {"LC_ALL", "LANG"})
+        language.insert(QString::fromLatin1(name), locale);
+    language.insert(QStringLiteral("LANGUAGE"), QString());
+    QProcess *cli = run(copyProgramInto(m_program), arguments, language);
+    const QString printed = QString::fromUtf8(cli->readAllStandardOutput() + cli->readAllStandardError());
+    QVERIFY2(printed.contains(expected), qPrintable(printed));
 }
 
 void TestCli::usesTheIniFolderBesideItself()

@@ -75,7 +75,8 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
     const bool displaySet = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (displaySet || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         reason = g_held.isEmpty() ? text : g_held.first().text;
-    std::fprintf(stderr, "vantori: %s\n", qPrintable(g_noDisplay.arg(reason)));
+    const QByteArray line = QStringLiteral("vantori: %1\n").arg(g_noDisplay.arg(reason)).toLocal8Bit();
+    std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

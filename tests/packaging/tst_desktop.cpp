@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -40,6 +41,8 @@ private slots:
     void bitmapOnTheCommandLine();
     void commandLine_data();
     void commandLine();
+    void lostOutputFails_data();
+    void lostOutputFails();
     void iconFromTheTheme_data();
     void iconFromTheTheme();
 
@@ -185,6 +188,29 @@ void TestDesktop::commandLine()
     QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == exitCode, qPrintable(stdErr));
     QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
     QCOMPARE(stdErr, err);
+}
+
+void TestDesktop::lostOutputFails_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("--help") << QStringLiteral("--help");
+    QTest::newRow("--version") << QStringLiteral("--version");
+}
+
+// The help or the version written to a full disk is a failure, as
+// coreutils have it.
+void TestDesktop::lostOutputFails()
+{
+    QFETCH(QString, argument);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("there is no /dev/full here");
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(VANTORI_PATH), {argument});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("vantori: write error: No space left on device\n"));
+    QCOMPARE(program.exitCode(), 1);
 }
 
 void TestDesktop::iconFromTheTheme_data()

@@ -13,12 +13,14 @@ ASAN_BUILD_DIR="${VANTORI_ASAN_BUILD_DIR:-$ROOT/build-asan}"      # asan
 FUZZ_BUILD_DIR="${VANTORI_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"      # fuzz
 BENCH_BUILD_DIR="${VANTORI_BENCH_BUILD_DIR:-$ROOT/build-bench}"   # bench
 STATIC_BUILD_DIR="${VANTORI_STATIC_BUILD_DIR:-$ROOT/build-static}" # static-analysis
+WINDOWS_BUILD_DIR="${VANTORI_WINDOWS_BUILD_DIR:-$ROOT/build-windows}" # windows
 # Absolute, so that they hold wherever a script changes folder.
 BUILD_DIR="$(realpath -m "$BUILD_DIR")"
 ASAN_BUILD_DIR="$(realpath -m "$ASAN_BUILD_DIR")"
 FUZZ_BUILD_DIR="$(realpath -m "$FUZZ_BUILD_DIR")"
 BENCH_BUILD_DIR="$(realpath -m "$BENCH_BUILD_DIR")"
 STATIC_BUILD_DIR="$(realpath -m "$STATIC_BUILD_DIR")"
+WINDOWS_BUILD_DIR="$(realpath -m "$WINDOWS_BUILD_DIR")"
 
 # Packages the program itself needs to build and run: with Qt's CMake
 # package for lupdate and lrelease (qt6-tools-dev), the tools themselves
@@ -43,6 +45,15 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # it is also started in.
 BUNDLE_PACKAGES=(patchelf xvfb xdotool imagemagick x11-utils)
 BUNDLE_ROOT_PACKAGES=(mmdebstrap)
+# The Windows build (scripts/build-qt-windows.sh, test-windows.sh): MinGW-w64
+# with POSIX threads, dpkg-source to unpack Debian's qt6-base source, the
+# build machine's Qt of the same version for moc, rcc and uic, its
+# translations and lrelease, Wine to run the programs and tests with Wine's
+# own fonts (MS Sans Serif and Tahoma among them), and xmllint to count the
+# results.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev dpkg-dev xz-utils cmake ninja-build
+                  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                  wine wine64 fonts-wine libxml2-utils)
 
 # xvfb_server_args SCREEN: the options for a virtual X server (xvfb-run -s)
 # with one screen of SCREEN (WIDTHxHEIGHTxDEPTH). -noreset: by default the

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <unistd.h>
 
@@ -101,6 +102,22 @@ double median(QVector<double> values)
     return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2;
 }
 
+double msBetween(qint64 fromNs, qint64 toNs)
+{
+    return double(toNs - fromNs) / 1e6;
+}
+
+void progress(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+void fail(const QString &why)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(why));
+    std::exit(1);
+}
+
 void whenFirstShown(QWidget *window, std::function<void(qint64)> done)
 {
     QPointer<QWidget> target(window);
@@ -117,6 +134,14 @@ void endNow()
 {
     std::fflush(stdout);
     _exit(0);
+}
+
+QList<QPair<QString, int>> pairsOf(const QStringList &args, qsizetype from)
+{
+    QList<QPair<QString, int>> result;
+    for (qsizetype i = from; i + 1 < args.size(); i += 2)
+        result.append({args.at(i), args.at(i + 1).toInt()});
+    return result;
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -22,6 +24,15 @@ double msSinceProcessStart();
 
 double median(QVector<double> values);
 
+// Milliseconds between two nowNs() readings.
+double msBetween(qint64 fromNs, qint64 toNs);
+
+// A line on stderr, where the driver reports what it is doing.
+void progress(const QString &text);
+
+// Says why on stderr and ends the process with status 1.
+[[noreturn]] void fail(const QString &why);
+
 // Calls `done` once the window has been exposed and its first frame painted
 // and handed to the window system, with nowNs() at that moment.
 void whenFirstShown(QWidget *window, std::function<void(qint64)> done);
@@ -32,6 +43,9 @@ void whenFirstShown(const char *className, std::function<void(qint64)> done);
 // Ends the process at once, stdout flushed: what callgrind counts then is
 // the way to this point and nothing of the program's ending.
 [[noreturn]] void endNow();
+
+// A measurement's "NAME REPS NAME REPS ..." arguments from `from` on.
+QList<QPair<QString, int>> pairsOf(const QStringList &args, qsizetype from);
 
 // Runs the event loop until `condition` holds or the timeout passes; false
 // on timeout.

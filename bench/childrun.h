@@ -31,8 +31,8 @@ struct ChildRun
 // benchmark.
 ChildRun runChild(const QString &program, const QStringList &args, const QString &folder);
 
-// Runs a program found on the PATH and waits for it, as a shell would;
-// false if it could not start or did not exit with 0.
+// Runs a program found on the PATH and waits for it, as a shell would, its
+// output dropped; false if it could not start or did not exit with 0.
 bool runCommand(QList<QByteArray> args);
 
 // The same, timed from just before the spawn to its end, in milliseconds;

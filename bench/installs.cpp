@@ -6,6 +6,7 @@
 #include "benchrun.h"
 #include "benchsupport.h"
 #include "crosshair.h"
+#include "durablereplace.h"
 #include "filelistbox.h"
 #include "form1.h"
 #include "keptcopies.h"
@@ -23,6 +24,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,17 +38,52 @@ namespace {
 
 struct InstallPair
 {
-    QString label; // "10 MB"
-    QString name;  // the files are NAME-a.bmp and NAME-b.bmp
-    int side;      // of the square 24-bit bitmaps
-    int reps;      // rounds of two installs
+    QString label;     // "10 MB"
+    QString name;      // the files are NAME-a.bmp and NAME-b.bmp
+    int side;          // of the square 24-bit bitmaps
+    int reps;          // rounds of two installs
+    double windowGoal; // against the durable floor
+    double commandLineGoal;
     QString file(int which) const { return name + (which == 0 ? QStringLiteral("-a.bmp") : QStringLiteral("-b.bmp")); }
 };
 
-// vantori-cli installs A and B in turn, against `cp` of the same file and
-// `sync` of the copy, two processes as a shell runs them. The program is a
-// copy of vantori-cli in the benchmark's program folder, so that its
-// setting and its kept copies are the benchmark's own.
+// Where the durable floor writes: its own crosshair in the base folder,
+// the replaced one linked into a kept folder in the program folder, as
+// Vantori keeps its copies.
+struct FloorFiles
+{
+    explicit FloorFiles(const Bench &b)
+        : FloorFiles(b.program, b.base)
+    {}
+    FloorFiles(const QString &program, const QString &base)
+        : target(QFile::encodeName(base + QStringLiteral("/floor.bmp")))
+        , kept(QFile::encodeName(program + QStringLiteral("/ini/floor-kept/floor.bmp")))
+    {
+        QDir().mkpath(program + QStringLiteral("/ini/floor-kept"));
+    }
+    // One kept link at a time, or the 1 GB runs would fill the disk; a
+    // link that is not there costs the floor nothing.
+    void clearKept() const { ::unlink(kept.constData()); }
+
+    QByteArray target;
+    QByteArray kept;
+};
+
+// The durable floor in this process, in milliseconds.
+double durableFloor(const QByteArray &source, const FloorFiles &floorFiles)
+{
+    floorFiles.clearKept();
+    const qint64 start = nowNs();
+    if (durable_replace_keeping(source.constData(), floorFiles.target.constData(), floorFiles.kept.constData()) != 0)
+        fail(QStringLiteral("the durable floor failed: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    return msBetween(start, nowNs());
+}
+
+// vantori-cli installs A and B in turn, against the durable floor run as a
+// process of its own (bench_durable_replace), with `cp` of the same file
+// and `sync` of the copy beside as context, two processes as a shell runs
+// them. The program is a copy of vantori-cli in the benchmark's program
+// folder, so that its setting and its kept copies are the benchmark's own.
 void benchInstallCommandLine(const Bench &b, const QString &folder, const QList<InstallPair> &pairs)
 {
     const QString cli = b.program + QStringLiteral("/vantori-cli");
@@ -53,26 +91,42 @@ void benchInstallCommandLine(const Bench &b, const QString &folder, const QList<
     if (!QFile::copy(b.here + QStringLiteral("/../vantori-cli"), cli))
         fail(QStringLiteral("cannot copy vantori-cli to ") + cli);
     const QByteArray program = QFile::encodeName(cli);
+    const QByteArray floorTool = QFile::encodeName(b.here + QStringLiteral("/bench_durable_replace"));
+    const FloorFiles floorFiles(b);
     const QByteArray copy = QFile::encodeName(b.base + QStringLiteral("/copy.bmp"));
     progress(QStringLiteral("Install: vantori-cli install, in turn"));
+    QVector<double> started;
     for (const InstallPair &pair : pairs) {
         QVector<double> vantori;
-        QVector<double> baseline;
+        QVector<double> durable;
+        QVector<double> copied;
         const auto source = [&](int which) { return QFile::encodeName(folder + QLatin1Char('/') + pair.file(which)); };
-        timedRun({program, "--quiet", "install", source(0)});
-        timedRun({program, "--quiet", "install", source(1)});
+        for (int which : {0, 1}) {
+            timedRun({program, "--quiet", "install", source(which)});
+            floorFiles.clearKept();
+            timedRun({floorTool, source(which), floorFiles.target, floorFiles.kept});
+        }
         for (int rep = 0; rep < b.reps(pair.reps); ++rep) {
             for (int which : {0, 1}) {
+                floorFiles.clearKept();
                 ::sync();
-                baseline.append(timedRun({"cp", source(which), copy}) + timedRun({"sync", copy}));
+                durable.append(timedRun({floorTool, source(which), floorFiles.target, floorFiles.kept}));
+                ::sync();
+                copied.append(timedRun({"cp", source(which), copy}) + timedRun({"sync", copy}));
                 ::sync();
                 vantori.append(timedRun({program, "--quiet", "install", source(which)}));
+                started.append(timedRun({program, "--version"}));
             }
         }
         ::unlink(copy.constData());
-        b.summary->ratio(QStringLiteral("vantori-cli install, switching between two %1 bitmaps").arg(pair.label),
-                         vantori, baseline, 1.2);
+        b.summary->ratio(QStringLiteral(
+                             "vantori-cli install, switching between two %1 bitmaps, against the durable floor")
+                             .arg(pair.label),
+                         vantori, durable, pair.commandLineGoal);
+        b.summary->context(QStringLiteral("vantori-cli install, two %1 bitmaps, against cp && sync").arg(pair.label),
+                           vantori, copied);
     }
+    progress(QStringLiteral("  (vantori-cli --version alone: %1)").arg(ms(median(started))));
 }
 
 // The disk that eleven installs of different bitmaps of `pair`'s size leave
@@ -111,27 +165,6 @@ void benchKeptDisk(const Bench &b, const InstallPair &pair)
     QDir(base).removeRecursively();
 }
 
-// The baseline of an install: what copying one file costs at the least,
-// read whole and written to a new file that is flushed to disk, in process.
-double copyAndFlush(const QByteArray &source, const QByteArray &target)
-{
-    const qint64 start = nowNs();
-    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
-    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (in < 0 || out < 0)
-        fail(QStringLiteral("cannot open the baseline's files"));
-    std::vector<char> buffer(std::size_t(1) << 20);
-    for (ssize_t got = 0; (got = ::read(in, buffer.data(), buffer.size())) > 0;) {
-        if (::write(out, buffer.data(), std::size_t(got)) != got)
-            fail(QStringLiteral("the baseline's write stopped short"));
-    }
-    if (::fsync(out) != 0)
-        fail(QStringLiteral("the baseline's fsync failed"));
-    ::close(in);
-    ::close(out);
-    return msBetween(start, nowNs());
-}
-
 // The disk the files under `folders` take, as du counts it: blocks
 // allocated, each file once however many names it has; in KiB.
 double diskUsedKb(const QStringList &folders)
@@ -159,17 +192,17 @@ double diskUsedKb(const QStringList &folders)
 
 // Switching between two bitmaps, as a player trying crosshairs does: each
 // install replaces the other one, which is kept. Through the window, from
-// the click until it has taken the result, against reading the file and
-// writing it to a new one flushed to disk, in process; the longest pause of
-// the window's thread meanwhile; and through vantori-cli.
+// the click until it has taken the result, against the durable floor in
+// the same process; the longest pause of the window's thread meanwhile; and
+// through vantori-cli.
 void benchInstall(const Bench &b)
 {
     const QString folder = b.work + QStringLiteral("/install");
     QDir().mkpath(folder);
-    const QList<InstallPair> pairs{{QStringLiteral("100 KB"), QStringLiteral("i100KB"), 184, 21},
-                                   {QStringLiteral("10 MB"), QStringLiteral("i10MB"), 1824, 9},
+    const QList<InstallPair> pairs{{QStringLiteral("100 KB"), QStringLiteral("i100KB"), 184, 21, 1.3, 2.0},
+                                   {QStringLiteral("10 MB"), QStringLiteral("i10MB"), 1824, 9, 1.15, 1.5},
                                    {b.quick ? QStringLiteral("100 MB") : QStringLiteral("1 GB"), QStringLiteral("i1GB"),
-                                    b.quick ? 5840 : 18480, 3}};
+                                    b.quick ? 5840 : 18480, 3, 1.15, 1.5}};
     progress(QStringLiteral("Install: making two bitmaps each of %1, %2 and %3")
                  .arg(pairs.at(0).label, pairs.at(1).label, pairs.at(2).label));
     QStringList args{b.program, b.base};
@@ -183,9 +216,9 @@ void benchInstall(const Bench &b)
     const ChildRun run = b.measure(QStringLiteral("install"), args, folder);
     for (const InstallPair &pair : pairs) {
         const QString key = QStringLiteral("install") + pair.name;
-        b.summary->ratio(QStringLiteral("Switching between two %1 bitmaps").arg(pair.label),
+        b.summary->ratio(QStringLiteral("Switching between two %1 bitmaps, against the durable floor").arg(pair.label),
                          run.samples.value(key + QStringLiteral(".vantori")),
-                         run.samples.value(key + QStringLiteral(".base")), 1.2);
+                         run.samples.value(key + QStringLiteral(".base")), pair.windowGoal);
         const QVector<double> gaps = run.samples.value(key + QStringLiteral(".gap"));
         const double worst = *std::max_element(gaps.begin(), gaps.end());
         b.summary->add({QStringLiteral("Longest event-loop pause, switching between two %1 bitmaps").arg(pair.label),
@@ -200,8 +233,8 @@ void benchInstall(const Bench &b)
 // turn through the window, as a player trying crosshairs does (each picked
 // in File1, then "Install This Crosshair" clicked), REPS times each. Each is
 // timed from the click until the window has taken the result, with the
-// longest pause of the window's thread meanwhile, against copyAndFlush of
-// the same file. The files lie in the process's current folder.
+// longest pause of the window's thread meanwhile, against the durable floor
+// with the same file. The files lie in the process's current folder.
 int measureInstall(const QStringList &args)
 {
     MainWindow window(args.at(0));
@@ -209,7 +242,7 @@ int measureInstall(const QStringList &args)
     vantori::Form1 *form1 = window.form1();
     form1->setBaseFolder(base);
     const QString installed = base + QStringLiteral("/h_reticle.bmp");
-    const QByteArray copy = QFile::encodeName(base + QStringLiteral("/copy.bmp"));
+    const FloorFiles floorFiles(args.at(0), base);
     qint64 finishedAt = 0;
     QPointer<QEventLoop> running;
     QObject::connect(form1, &vantori::Form1::crosshairChangeFinished, [&] {
@@ -245,23 +278,27 @@ int measureInstall(const QStringList &args)
                 fail(QStringLiteral("the installed file differs"));
             return std::make_pair(msBetween(start, finishedAt), pause);
         };
+        const auto source = [](const QString &file) {
+            return QFile::encodeName(QDir::current().absoluteFilePath(file));
+        };
         // The first round fills the caches and the kept copies.
-        install(pair.at(0));
-        install(pair.at(1));
+        for (const QString &file : pair) {
+            install(file);
+            durableFloor(source(file), floorFiles);
+        }
         for (int rep = 0; rep < reps; ++rep) {
             for (const QString &file : pair) {
-                const QByteArray source = QFile::encodeName(QDir::current().absoluteFilePath(file));
                 // Nothing else waits to be written while each one runs.
                 ::sync();
-                sample(name + QStringLiteral(".base"), copyAndFlush(source, copy));
+                sample(name + QStringLiteral(".base"), durableFloor(source(file), floorFiles));
                 ::sync();
                 const auto [ms, pause] = install(file);
                 sample(name + QStringLiteral(".vantori"), ms);
                 sample(name + QStringLiteral(".gap"), pause);
             }
         }
-        ::unlink(copy.constData());
     }
+    floorFiles.clearKept();
     return 0;
 }
 

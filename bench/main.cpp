@@ -3,7 +3,7 @@
 // as the ratio of the medians, with a summary table at the end. Each
 // subject lives in a file of its own (subjects.h); this is the driver.
 //
-//   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery] WORK_FOLDER
+//   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery,player] WORK_FOLDER
 //   vantori_bench measure WHAT ARGS...   (one in-process measurement)
 #include "benchrun.h"
 #include "benchsupport.h"
@@ -66,7 +66,7 @@ int runAll(const QString &work, bool quick, bool verbose, const QStringList &onl
 
     static const std::pair<const char *, void (*)(const Bench &)> subjects[] = {
         {"startup", benchStartup}, {"list", benchList},       {"folders", benchFolders}, {"drives", benchDrives},
-        {"install", benchInstall}, {"preview", benchPreview}, {"gallery", benchGallery},
+        {"install", benchInstall}, {"preview", benchPreview}, {"gallery", benchGallery}, {"player", benchPlayer},
     };
     for (const auto &[name, run] : subjects) {
         if (only.isEmpty() || only.contains(QLatin1String(name)))
@@ -106,10 +106,11 @@ int main(int argc, char *argv[])
             rest.append(arg);
     }
     if (rest.size() != 1) {
-        std::fprintf(stderr,
-                     "usage: %s [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery] "
-                     "WORK_FOLDER\n",
-                     qPrintable(QCoreApplication::arguments().value(0)));
+        std::fprintf(
+            stderr,
+            "usage: %s [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery,player] "
+            "WORK_FOLDER\n",
+            qPrintable(QCoreApplication::arguments().value(0)));
         return 2;
     }
     return runAll(QDir(rest.at(0)).absolutePath(), quick, verbose, only);

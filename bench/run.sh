@@ -5,7 +5,7 @@
 # callgrind), then a summary table. Nothing is asserted; the exit status
 # only says whether the run itself worked.
 #
-#   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery]
+#   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery,player]
 #
 # --quick runs each measurement at most three times, with 100 MB bitmaps in
 # place of the 1 GB ones, to try the script out. The data (up to 1,000,000
@@ -16,11 +16,14 @@
 # temporary folder on disk that is removed afterwards; set VANTORI_BENCH_TMP
 # to choose where. The drive list is timed among up to a thousand mounts
 # made in mount namespaces of their own (unshare), which end with the
-# processes that made them. Set QT_QPA_PLATFORM=offscreen to run without X.
+# processes that made them. The player's part (player) drives the real
+# programs from outside with XTest and sees their frames through XDamage,
+# under openbox, which it starts on the virtual X server for itself. Set
+# QT_QPA_PLATFORM=offscreen to run without X (the player's part is then
+# left out).
 source "$(dirname "$0")/../scripts/common.sh"
 
-# valgrind's callgrind counts the instructions to the first frames.
-ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-dejavu-core xvfb xauth coreutils valgrind
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
 # The bench preset: the programs and the benchmarks, no tests, in build-bench/
 # (or $VANTORI_BENCH_BUILD_DIR).

@@ -19,6 +19,7 @@ void benchDrives(const Bench &b);  // drives.cpp
 void benchInstall(const Bench &b); // installs.cpp
 void benchPreview(const Bench &b); // preview.cpp
 void benchGallery(const Bench &b); // gallery.cpp
+void benchPlayer(const Bench &b);  // player.cpp
 
 int measureList(const QStringList &args);
 int measureDir1(const QStringList &args);

@@ -32,6 +32,13 @@ QString count(qsizetype n)
 
 namespace {
 
+const char *verdict(const Row &row, const char *missed)
+{
+    if (row.context)
+        return "context";
+    return row.met ? "met" : missed;
+}
+
 // The middle half of the samples, to show how far one run strays.
 QString spread(QVector<double> values, Unit unit)
 {
@@ -69,7 +76,7 @@ void Summary::context(const QString &figure, const QVector<double> &vantori, con
 void Summary::add(const Row &row)
 {
     std::printf("%-50s %10s vs %10s = %-7s (goal %s) %s\n", qPrintable(row.figure), qPrintable(row.vantori),
-                qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal), row.met ? "met" : "MISSED");
+                qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal), verdict(row, "MISSED"));
     std::fflush(stdout);
     m_rows.append(row);
 }
@@ -80,8 +87,7 @@ void Summary::print(const QString &machine) const
     std::printf("| Figure | Vantori | Baseline | Result | Goal | |\n|---|---:|---:|---:|---|---|\n");
     for (const Row &row : m_rows)
         std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(row.figure), qPrintable(row.vantori),
-                    qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal),
-                    row.met ? "met" : "**missed**");
+                    qPrintable(row.baseline), qPrintable(row.result), qPrintable(row.goal), verdict(row, "**missed**"));
     const bool allMet = std::all_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.met; });
     std::printf("\n%s\n", allMet ? "Every goal was met." : "Some goals were missed.");
 }

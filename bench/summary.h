@@ -22,6 +22,7 @@ struct Row
     QString result;
     QString goal;
     bool met = false;
+    bool context = false; // shown beside the figures, with no goal
 };
 
 // The figures of a run: each printed as it comes, then all of them as a

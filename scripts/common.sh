@@ -36,6 +36,12 @@ TEST_PACKAGES=(fish zsh groff-base xfsprogs jq)
 # The desktop check (scripts/check-desktop.sh): a virtual X server, a window
 # manager, and the tools that read and find its windows.
 DESKTOP_PACKAGES=(xvfb xauth openbox x11-utils xdotool)
+# The benchmarks (bench/run.sh) besides the programs: the virtual X server,
+# valgrind's callgrind for the instructions to the first frames, and for
+# the player's part Xlib, XTest and XDamage (bench_xprobe drives the
+# programs with them) and openbox as the window manager.
+BENCH_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core xvfb xauth coreutils valgrind
+                libx11-dev libxtst-dev libxdamage-dev openbox)
 # The fuzz build: clang, and its runtime libraries with libFuzzer and the
 # sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -1,0 +1,154 @@
+// What the player feels: Vantori's windows driven from outside with real
+// input (XTest), each answer seen as the frame that shows it (XDamage and
+// the pixels read back, by bench_xprobe), under Xvfb with openbox, against
+// bench_minimal_flow driven the same way, the two programs taking turns.
+#include "subjects.h"
+
+#include "benchdata.h"
+#include "benchrun.h"
+#include "benchsupport.h"
+#include "summary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMap>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): POSIX declares it so
+extern char **environ;
+
+namespace bench {
+
+namespace {
+
+// File1's first row and the inside of Picture1 in Form1's client area at
+// 96 dots per inch; bench_minimal_flow puts its list and picture there.
+const QString kFirstRow = QStringLiteral("--click=525,31");
+const QString kPicture = QStringLiteral("--region=25,30,260,160");
+
+// A window manager for the runs, as a desktop has one; none if the X server
+// has one already (openbox then leaves at once) or openbox is missing.
+class WindowManager
+{
+public:
+    WindowManager()
+    {
+        const QByteArray openbox = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("openbox")));
+        if (openbox.isEmpty())
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        QByteArray name = openbox;
+        std::vector<char *> argv{name.data(), nullptr};
+        if (posix_spawn(&m_pid, openbox.constData(), &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        // Until it manages the screen.
+        usleep(500000);
+    }
+    ~WindowManager()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    WindowManager(const WindowManager &) = delete;
+    WindowManager &operator=(const WindowManager &) = delete;
+    WindowManager(WindowManager &&) = delete;
+    WindowManager &operator=(WindowManager &&) = delete;
+
+private:
+    pid_t m_pid = 0;
+};
+
+struct Programs
+{
+    QString probe;
+    QString vantori;
+    QString minimal;
+};
+
+// Vantori's samples of a key, and the minimal program's.
+struct Samples
+{
+    QVector<double> vantori;
+    QVector<double> minimal;
+};
+
+// The player's steps, in both programs in turn, `runs` times after one run
+// each to warm the caches: the samples of each of `keys`.
+QMap<QString, Samples> inTurn(const Programs &p, const QStringList &options, const QString &folder, int runs,
+                              const QStringList &keys)
+{
+    QMap<QString, Samples> samples;
+    for (int run = -1; run < runs; ++run) {
+        const ChildRun vantori = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.vantori}, folder);
+        const ChildRun minimal = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.minimal}, folder);
+        if (run < 0)
+            continue;
+        for (const QString &key : keys) {
+            samples[key].vantori.append(vantori.keys.value(key).toDouble());
+            samples[key].minimal.append(minimal.keys.value(key).toDouble());
+        }
+    }
+    return samples;
+}
+
+} // namespace
+
+void benchPlayer(const Bench &b)
+{
+    Programs p{b.here + QStringLiteral("/bench_xprobe"), b.program + QStringLiteral("/vantori"),
+               b.here + QStringLiteral("/bench_minimal_flow")};
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !QFile::exists(p.probe)) {
+        progress(QStringLiteral("Player: left out; it needs an X server and bench_xprobe (Xlib, XTest, XDamage)"));
+        return;
+    }
+    // The program folder is the benchmark's, with its startup file.
+    QFile::remove(p.vantori);
+    if (!QFile::copy(b.here + QStringLiteral("/../vantori"), p.vantori))
+        fail(QStringLiteral("cannot copy vantori to ") + p.vantori);
+    const WindowManager manager;
+    const int runs = b.reps(11);
+
+    progress(QStringLiteral("Player: %1 starts of each program, Proceed after 0.5 s and at once").arg(runs));
+    const QString first = QStringLiteral("first_ms");
+    const QString second = QStringLiteral("second_ms");
+    const auto later = inTurn(p, {QStringLiteral("--proceed-after=500")}, b.start, runs, {first, second});
+    const auto atOnce = inTurn(p, {QStringLiteral("--proceed-after=0")}, b.start, runs, {second});
+    const auto add = [&](const QString &figure, const Samples &samples, double goal) {
+        b.summary->ratio(figure, samples.vantori, samples.minimal, goal);
+    };
+    add(QStringLiteral("Player: start to splash painted"), later.value(first), 1.15);
+    add(QStringLiteral("Player: Proceed after 0.5 s to main window painted"), later.value(second), 1.3);
+    add(QStringLiteral("Player: Proceed at once to main window painted"), atOnce.value(second), 1.3);
+
+    const QString pictures = b.work + QStringLiteral("/player");
+    for (const int side : {64, 1024, 8000}) {
+        const QString folder = pictures + QStringLiteral("/p%1").arg(side);
+        QDir().mkpath(folder);
+        saveBitmap(folder + QStringLiteral("/a-reset.bmp"), 1, 1);
+        streamBitmap(folder + QStringLiteral("/p%1.bmp").arg(side), side, 1);
+        progress(QStringLiteral("Player: File1 to preview, %1 x %1, %2 runs of each").arg(side).arg(runs));
+        const QString down = QStringLiteral("down_ms");
+        const auto preview = inTurn(p,
+                                    {QStringLiteral("--proceed-after=0"), kFirstRow, kPicture,
+                                     QStringLiteral("--down")},
+                                    folder, runs, {down});
+        add(QStringLiteral("Player: File1 Down to preview painted, %1 x %1").arg(side), preview.value(down), 1.1);
+    }
+    QDir(pictures).removeRecursively();
+}
+
+} // namespace bench

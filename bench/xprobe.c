@@ -1,0 +1,362 @@
+// Drives a program from outside as a player would, through XTest, and sees
+// its frames arrive through XDamage, each confirmed by reading the pixels
+// back: what the player feels, with no hook in the program.
+//
+//   xprobe [--proceed-after=MS] [--click=X,Y --region=X,Y,W,H [--down]]
+//          [--timeout=MS] -- PROGRAM ARGS...
+//
+// Starts PROGRAM and prints, as key=value lines in milliseconds:
+//   first_ms    the spawn to its first window's first frame (a frame that
+//               holds more than one colour: not the bare background)
+//   second_ms   with --proceed-after: MS after that frame Return is pressed
+//               (the focused button); the key to the next window's frame
+//   click_ms    with --click: a click at X,Y of the newest window until the
+//               region (in the same window's coordinates) shows a change
+//   down_ms     with --down: then the Down key until the region changes again
+// then ends the program. Exit status 1 when a step times out.
+#define _GNU_SOURCE
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char **environ;
+
+enum { kMaxWindows = 256 };
+
+struct Region
+{
+    int x, y, width, height;
+};
+
+struct Probe
+{
+    Display *display;
+    Window root;
+    int damageEvent;
+    long timeoutMs;
+    // The program's windows in the order they were first painted.
+    Window painted[kMaxWindows];
+    int paintedCount;
+    Window mapped[kMaxWindows];
+    int mappedCount;
+};
+
+static double nowMs(void)
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (double)ts.tv_sec * 1e3 + (double)ts.tv_nsec / 1e6;
+}
+
+static int contains(const Window *list, int count, Window window)
+{
+    for (int i = 0; i < count; ++i) {
+        if (list[i] == window)
+            return 1;
+    }
+    return 0;
+}
+
+// An application's window has a WM_CLASS; the window manager's frames have none.
+static int isApplicationWindow(Display *display, Window window)
+{
+    XClassHint hint;
+    if (!XGetClassHint(display, window, &hint))
+        return 0;
+    const int openbox = hint.res_class && strcmp(hint.res_class, "Openbox") == 0;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return !openbox;
+}
+
+static int windowSize(Display *display, Window window, struct Region *area)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return 0;
+    *area = (struct Region){0, 0, attributes.width, attributes.height};
+    return 1;
+}
+
+// The pixels of `area`, or NULL if the window cannot be read (not viewable).
+static XImage *grab(Display *display, Window window, struct Region area)
+{
+    return XGetImage(display, window, area.x, area.y, (unsigned)area.width, (unsigned)area.height, AllPlanes, ZPixmap);
+}
+
+static int manyColours(XImage *image)
+{
+    const unsigned long first = XGetPixel(image, 0, 0);
+    for (int y = 0; y < image->height; y += 2) {
+        for (int x = 0; x < image->width; x += 2) {
+            if (XGetPixel(image, x, y) != first)
+                return 1;
+        }
+    }
+    return 0;
+}
+
+static int differs(XImage *a, XImage *b)
+{
+    const size_t bytes = (size_t)a->bytes_per_line * (size_t)a->height;
+    return bytes != (size_t)b->bytes_per_line * (size_t)b->height || memcmp(a->data, b->data, bytes) != 0;
+}
+
+// Waits for the next event, or until `deadline`; 0 on timeout.
+static int nextEvent(struct Probe *probe, XEvent *event, double deadline)
+{
+    while (!XPending(probe->display)) {
+        const double left = deadline - nowMs();
+        if (left <= 0)
+            return 0;
+        const int fd = ConnectionNumber(probe->display);
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(fd, &ready);
+        struct timeval wait = {(time_t)(left / 1e3), (suseconds_t)((long)left % 1000) * 1000};
+        select(fd + 1, &ready, NULL, NULL, &wait);
+    }
+    XNextEvent(probe->display, event);
+    return 1;
+}
+
+// Follows windows as they are made and mapped; damage is watched from the
+// making on. Returns the window a damage event is for, or None; with
+// `mappedToo`, also the window a map is for: a program quick enough to
+// paint before the damage watch was in place has painted by the time its
+// map is read, since the watch was asked for before the map was read.
+static Window track(struct Probe *probe, const XEvent *event, int mappedToo)
+{
+    if (event->type == CreateNotify) {
+        const Window window = event->xcreatewindow.window;
+        XSelectInput(probe->display, window, StructureNotifyMask);
+        XDamageCreate(probe->display, window, XDamageReportRawRectangles);
+        XFlush(probe->display);
+    } else if (event->type == MapNotify) {
+        if (probe->mappedCount < kMaxWindows && !contains(probe->mapped, probe->mappedCount, event->xmap.window))
+            probe->mapped[probe->mappedCount++] = event->xmap.window;
+        return mappedToo ? event->xmap.window : None;
+    } else if (event->type == probe->damageEvent + XDamageNotify) {
+        return ((const XDamageNotifyEvent *)event)->drawable;
+    }
+    return None;
+}
+
+// The moment a window of the program not seen painted before shows its
+// first frame; -1 on timeout.
+static double waitNewWindowPainted(struct Probe *probe)
+{
+    const double deadline = nowMs() + (double)probe->timeoutMs;
+    XEvent event;
+    while (nextEvent(probe, &event, deadline)) {
+        const double at = nowMs();
+        const Window window = track(probe, &event, 1);
+        if (window == None || contains(probe->painted, probe->paintedCount, window)
+            || !contains(probe->mapped, probe->mappedCount, window) || !isApplicationWindow(probe->display, window))
+            continue;
+        struct Region area;
+        if (!windowSize(probe->display, window, &area))
+            continue;
+        XImage *image = grab(probe->display, window, area);
+        const int shown = image && manyColours(image);
+        if (image)
+            XDestroyImage(image);
+        if (shown && probe->paintedCount < kMaxWindows) {
+            probe->painted[probe->paintedCount++] = window;
+            return at;
+        }
+    }
+    return -1;
+}
+
+// The moment `region` of `window` first differs from `before`; -1 on timeout.
+static double waitRegionChanged(struct Probe *probe, Window window, struct Region region, XImage *before)
+{
+    const double deadline = nowMs() + (double)probe->timeoutMs;
+    XEvent event;
+    while (nextEvent(probe, &event, deadline)) {
+        const double at = nowMs();
+        if (track(probe, &event, 0) != window)
+            continue;
+        const XDamageNotifyEvent *damage = (const XDamageNotifyEvent *)&event;
+        if (damage->area.x >= region.x + region.width || damage->area.y >= region.y + region.height
+            || damage->area.x + damage->area.width <= region.x || damage->area.y + damage->area.height <= region.y)
+            continue;
+        XImage *now = grab(probe->display, window, region);
+        const int changed = now && differs(now, before);
+        if (now)
+            XDestroyImage(now);
+        if (changed)
+            return at;
+    }
+    return -1;
+}
+
+// Lets the events of `ms` pass, keeping track of windows meanwhile.
+static void idle(struct Probe *probe, double ms)
+{
+    const double deadline = nowMs() + ms;
+    XEvent event;
+    while (nextEvent(probe, &event, deadline))
+        track(probe, &event, 0);
+}
+
+static void pressKey(struct Probe *probe, Window window, KeySym key)
+{
+    XSetInputFocus(probe->display, window, RevertToParent, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(probe->display, key);
+    XTestFakeKeyEvent(probe->display, code, True, CurrentTime);
+    XTestFakeKeyEvent(probe->display, code, False, CurrentTime);
+    XFlush(probe->display);
+}
+
+static void click(struct Probe *probe, Window window, int x, int y)
+{
+    int rootX = 0;
+    int rootY = 0;
+    Window child;
+    XTranslateCoordinates(probe->display, window, probe->root, x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(probe->display, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(probe->display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(probe->display, 1, False, CurrentTime);
+    XFlush(probe->display);
+}
+
+static pid_t child = 0;
+
+static int finish(int status)
+{
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, NULL, 0);
+    }
+    return status;
+}
+
+// Runs one timed step: prints KEY=MS, or says it timed out.
+static int report(const char *key, double from, double to)
+{
+    if (to < 0) {
+        fprintf(stderr, "xprobe: %s timed out\n", key);
+        return 0;
+    }
+    printf("%s=%.3f\n", key, to - from);
+    fflush(stdout);
+    return 1;
+}
+
+// Waits for `region` to change after `act` ran on `window`; prints KEY.
+static int timeChange(struct Probe *probe, const char *key, Window window, struct Region region,
+                      void (*act)(struct Probe *, Window, int, int), int x, int y)
+{
+    idle(probe, 300);
+    XImage *before = grab(probe->display, window, region);
+    if (!before) {
+        fprintf(stderr, "xprobe: cannot read the region\n");
+        return 0;
+    }
+    const double start = nowMs();
+    act(probe, window, x, y);
+    const int ok = report(key, start, waitRegionChanged(probe, window, region, before));
+    XDestroyImage(before);
+    return ok;
+}
+
+static void pressDown(struct Probe *probe, Window window, int x, int y)
+{
+    (void)x;
+    (void)y;
+    pressKey(probe, window, XK_Down);
+}
+
+int main(int argc, char **argv)
+{
+    double proceedAfter = -1;
+    int clickX = -1;
+    int clickY = -1;
+    int down = 0;
+    struct Region region = {0, 0, 0, 0};
+    long timeoutMs = 20000;
+    int first = 1;
+    for (; first < argc && strcmp(argv[first], "--") != 0; ++first) {
+        const char *arg = argv[first];
+        if (strncmp(arg, "--proceed-after=", 16) == 0)
+            proceedAfter = atof(arg + 16);
+        else if (sscanf(arg, "--click=%d,%d", &clickX, &clickY) == 2)
+            ;
+        else if (sscanf(arg, "--region=%d,%d,%d,%d", &region.x, &region.y, &region.width, &region.height) == 4)
+            ;
+        else if (strcmp(arg, "--down") == 0)
+            down = 1;
+        else if (strncmp(arg, "--timeout=", 10) == 0)
+            timeoutMs = atol(arg + 10);
+        else
+            break;
+    }
+    if (first + 1 >= argc || strcmp(argv[first], "--") != 0 || (clickX >= 0 && region.width <= 0)) {
+        fprintf(stderr,
+                "usage: %s [--proceed-after=MS] [--click=X,Y --region=X,Y,W,H [--down]] [--timeout=MS] -- "
+                "PROGRAM ARGS...\n",
+                argv[0]);
+        return 2;
+    }
+
+    struct Probe probe = {0};
+    probe.display = XOpenDisplay(NULL);
+    int damageError = 0;
+    int major = 0;
+    int minor = 0;
+    int xtestEvent = 0;
+    int xtestError = 0;
+    if (!probe.display || !XDamageQueryExtension(probe.display, &probe.damageEvent, &damageError)
+        || !XTestQueryExtension(probe.display, &xtestEvent, &xtestError, &major, &minor)) {
+        fprintf(stderr, "xprobe: no X display with the DAMAGE and XTEST extensions\n");
+        return 2;
+    }
+    probe.root = DefaultRootWindow(probe.display);
+    probe.timeoutMs = timeoutMs;
+    XSelectInput(probe.display, probe.root, SubstructureNotifyMask);
+    XSync(probe.display, False);
+
+    // What the program prints is none of ours.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const double spawned = nowMs();
+    const int failed = posix_spawn(&child, argv[first + 1], &actions, NULL, argv + first + 1, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        fprintf(stderr, "xprobe: cannot start %s\n", argv[first + 1]);
+        return 2;
+    }
+    if (!report("first_ms", spawned, waitNewWindowPainted(&probe)))
+        return finish(1);
+    if (proceedAfter >= 0) {
+        idle(&probe, proceedAfter);
+        const double pressed = nowMs();
+        pressKey(&probe, probe.painted[0], XK_Return);
+        if (!report("second_ms", pressed, waitNewWindowPainted(&probe)))
+            return finish(1);
+    }
+    if (clickX >= 0) {
+        const Window target = probe.painted[probe.paintedCount - 1];
+        if (!timeChange(&probe, "click_ms", target, region, click, clickX, clickY)
+            || (down && !timeChange(&probe, "down_ms", target, region, pressDown, 0, 0)))
+            return finish(1);
+    }
+    XCloseDisplay(probe.display);
+    return finish(0);
+}

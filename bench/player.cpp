@@ -2,6 +2,9 @@
 // input (XTest), each answer seen as the frame that shows it (XDamage and
 // the pixels read back, by bench_xprobe), under Xvfb with openbox, against
 // bench_minimal_flow driven the same way, the two programs taking turns.
+// While a preview loads, the window is pinged (_NET_WM_PING, answered by
+// its event loop) every 2 ms: the longest ping unanswered is the longest
+// any input would have waited.
 #include "subjects.h"
 
 #include "benchdata.h"
@@ -15,6 +18,7 @@
 #include <QMap>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -142,11 +146,15 @@ void benchPlayer(const Bench &b)
         streamBitmap(folder + QStringLiteral("/p%1.bmp").arg(side), side, 1);
         progress(QStringLiteral("Player: File1 to preview, %1 x %1, %2 runs of each").arg(side).arg(runs));
         const QString down = QStringLiteral("down_ms");
-        const auto preview = inTurn(p,
-                                    {QStringLiteral("--proceed-after=0"), kFirstRow, kPicture,
-                                     QStringLiteral("--down")},
-                                    folder, runs, {down});
+        const QString wait = QStringLiteral("down_wait_ms");
+        const QStringList options{QStringLiteral("--proceed-after=0"), kFirstRow, kPicture, QStringLiteral("--down")};
+        const auto preview = inTurn(p, options, folder, runs, {down, wait});
         add(QStringLiteral("Player: File1 Down to preview painted, %1 x %1").arg(side), preview.value(down), 1.1);
+        const Samples waits = preview.value(wait);
+        const double worst = *std::max_element(waits.vantori.begin(), waits.vantori.end());
+        b.summary->add({QStringLiteral("Player: longest wait for an answer meanwhile, %1 x %1").arg(side), ms(worst),
+                        ms(*std::max_element(waits.minimal.begin(), waits.minimal.end())), ms(worst),
+                        QStringLiteral("<= 33 ms (two frames), worst run"), worst <= 33});
     }
     QDir(pictures).removeRecursively();
 }

@@ -69,7 +69,7 @@ void Summary::context(const QString &figure, const QVector<double> &vantori, con
 {
     const double v = median(vantori);
     const double b = median(baseline);
-    add({figure, ms(v), ms(b), QString::number(v / b, 'f', 2) + QStringLiteral(" x"), QStringLiteral("context"), true});
+    add({figure, ms(v), ms(b), QString::number(v / b, 'f', 2) + QStringLiteral(" x"), QStringLiteral("-"), true, true});
     printSpread(ms, vantori, baseline);
 }
 

@@ -13,6 +13,8 @@
 //   click_ms    with --click: a click at X,Y of the newest window until the
 //               region (in the same window's coordinates) shows a change
 //   down_ms     with --down: then the Down key until the region changes again
+//   down_wait_ms  meanwhile, the longest the window left a _NET_WM_PING
+//               unanswered: how long any input waited for its event loop
 // then ends the program. Exit status 1 when a step times out.
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
@@ -52,6 +54,13 @@ struct Probe
     int paintedCount;
     Window mapped[kMaxWindows];
     int mappedCount;
+    // Pings to one window while a step runs, one at a time, 2 ms apart.
+    Atom protocols;
+    Atom ping;
+    Window pinged;
+    double pingSentAt; // -1 when none is out
+    double nextPingAt;
+    double longestPing;
 };
 
 static double nowMs(void)
@@ -116,17 +125,40 @@ static int differs(XImage *a, XImage *b)
 }
 
 // Waits for the next event, or until `deadline`; 0 on timeout.
+static void sendPing(struct Probe *probe)
+{
+    XEvent event;
+    memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = probe->pinged;
+    event.xclient.message_type = probe->protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)probe->ping;
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = (long)probe->pinged;
+    XSendEvent(probe->display, probe->pinged, False, NoEventMask, &event);
+    XFlush(probe->display);
+    probe->pingSentAt = nowMs();
+}
+
 static int nextEvent(struct Probe *probe, XEvent *event, double deadline)
 {
     while (!XPending(probe->display)) {
-        const double left = deadline - nowMs();
+        if (probe->pinged != None && probe->pingSentAt < 0 && nowMs() >= probe->nextPingAt)
+            sendPing(probe);
+        double left = deadline - nowMs();
+        if (probe->pinged != None && probe->pingSentAt < 0 && probe->nextPingAt - nowMs() < left)
+            left = probe->nextPingAt - nowMs();
+        if (left <= 0 && nowMs() < deadline)
+            continue;
         if (left <= 0)
             return 0;
         const int fd = ConnectionNumber(probe->display);
         fd_set ready;
         FD_ZERO(&ready);
         FD_SET(fd, &ready);
-        struct timeval wait = {(time_t)(left / 1e3), (suseconds_t)((long)left % 1000) * 1000};
+        const time_t seconds = (time_t)(left / 1e3);
+        struct timeval wait = {seconds, (suseconds_t)((left - (double)seconds * 1e3) * 1e3)};
         select(fd + 1, &ready, NULL, NULL, &wait);
     }
     XNextEvent(probe->display, event);
@@ -149,6 +181,14 @@ static Window track(struct Probe *probe, const XEvent *event, int mappedToo)
         if (probe->mappedCount < kMaxWindows && !contains(probe->mapped, probe->mappedCount, event->xmap.window))
             probe->mapped[probe->mappedCount++] = event->xmap.window;
         return mappedToo ? event->xmap.window : None;
+    } else if (event->type == ClientMessage && event->xclient.message_type == probe->protocols
+               && (Atom)event->xclient.data.l[0] == probe->ping && (Window)event->xclient.data.l[2] == probe->pinged
+               && probe->pingSentAt >= 0) {
+        const double now = nowMs();
+        if (now - probe->pingSentAt > probe->longestPing)
+            probe->longestPing = now - probe->pingSentAt;
+        probe->pingSentAt = -1;
+        probe->nextPingAt = now + 2;
     } else if (event->type == probe->damageEvent + XDamageNotify) {
         return ((const XDamageNotifyEvent *)event)->drawable;
     }
@@ -258,8 +298,9 @@ static int report(const char *key, double from, double to)
     return 1;
 }
 
-// Waits for `region` to change after `act` ran on `window`; prints KEY.
-static int timeChange(struct Probe *probe, const char *key, Window window, struct Region region,
+// Waits for `region` to change after `act` ran on `window`; prints KEY,
+// and with `waitKey` the longest the window left a ping unanswered meanwhile.
+static int timeChange(struct Probe *probe, const char *key, const char *waitKey, Window window, struct Region region,
                       void (*act)(struct Probe *, Window, int, int), int x, int y)
 {
     idle(probe, 300);
@@ -269,9 +310,22 @@ static int timeChange(struct Probe *probe, const char *key, Window window, struc
         return 0;
     }
     const double start = nowMs();
+    if (waitKey) {
+        probe->pinged = window;
+        probe->pingSentAt = -1;
+        probe->nextPingAt = start;
+        probe->longestPing = 0;
+    }
     act(probe, window, x, y);
-    const int ok = report(key, start, waitRegionChanged(probe, window, region, before));
+    int ok = report(key, start, waitRegionChanged(probe, window, region, before));
     XDestroyImage(before);
+    if (waitKey) {
+        const double now = nowMs();
+        if (probe->pingSentAt >= 0 && now - probe->pingSentAt > probe->longestPing)
+            probe->longestPing = now - probe->pingSentAt;
+        probe->pinged = None;
+        ok = ok && report(waitKey, 0, probe->longestPing);
+    }
     return ok;
 }
 
@@ -328,6 +382,10 @@ int main(int argc, char **argv)
     }
     probe.root = DefaultRootWindow(probe.display);
     probe.timeoutMs = timeoutMs;
+    probe.protocols = XInternAtom(probe.display, "WM_PROTOCOLS", False);
+    probe.ping = XInternAtom(probe.display, "_NET_WM_PING", False);
+    probe.pinged = None;
+    probe.pingSentAt = -1;
     XSelectInput(probe.display, probe.root, SubstructureNotifyMask);
     XSync(probe.display, False);
 
@@ -353,8 +411,8 @@ int main(int argc, char **argv)
     }
     if (clickX >= 0) {
         const Window target = probe.painted[probe.paintedCount - 1];
-        if (!timeChange(&probe, "click_ms", target, region, click, clickX, clickY)
-            || (down && !timeChange(&probe, "down_ms", target, region, pressDown, 0, 0)))
+        if (!timeChange(&probe, "click_ms", NULL, target, region, click, clickX, clickY)
+            || (down && !timeChange(&probe, "down_ms", "down_wait_ms", target, region, pressDown, 0, 0)))
             return finish(1);
     }
     XCloseDisplay(probe.display);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <numeric>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +110,36 @@ QMap<QString, Samples> inTurn(const Programs &p, const QStringList &options, con
     return samples;
 }
 
+// Down held in File1 over 50 bitmaps of 64 x 64, repeating 30 times a
+// second as a held key does: the previews that never showed before the
+// next step came, over all runs, and the longest a step took to show.
+void benchBrowsing(const Bench &b, const Programs &p, const QString &folder, int runs)
+{
+    constexpr int kSteps = 50;
+    QDir().mkpath(folder);
+    saveBitmap(folder + QStringLiteral("/a-reset.bmp"), 1, 1);
+    for (int i = 0; i < kSteps; ++i)
+        streamBitmap(folder + QStringLiteral("/p%1.bmp").arg(i, 2, 10, QLatin1Char('0')), 64, i + 1);
+    progress(QStringLiteral("Player: Down held over %1 bitmaps, %2 runs of each").arg(kSteps).arg(runs));
+    const QString dropped = QStringLiteral("browse_dropped");
+    const QString longest = QStringLiteral("browse_longest_ms");
+    const QStringList options{QStringLiteral("--proceed-after=0"), kFirstRow, kPicture,
+                              QStringLiteral("--browse=%1,33").arg(kSteps)};
+    const auto browsing = inTurn(p, options, folder, runs, {dropped, longest});
+    const auto sum = [](const QVector<double> &values) { return std::accumulate(values.begin(), values.end(), 0.0); };
+    const Samples drops = browsing.value(dropped);
+    const double lost = sum(drops.vantori);
+    const QString of = QStringLiteral(" of %1").arg(kSteps * runs);
+    b.summary->add({QStringLiteral("Player: Down held over 50 bitmaps, 30 a second: previews dropped"),
+                    QString::number(lost) + of, QString::number(sum(drops.minimal)) + of, QString::number(lost),
+                    QStringLiteral("none"), lost == 0});
+    const Samples steps = browsing.value(longest);
+    const double worst = *std::max_element(steps.vantori.begin(), steps.vantori.end());
+    b.summary->add({QStringLiteral("Player: Down held over 50 bitmaps: longest step to its preview"), ms(worst),
+                    ms(*std::max_element(steps.minimal.begin(), steps.minimal.end())), ms(worst),
+                    QStringLiteral("<= 33 ms (the next key), worst run"), worst <= 33});
+}
+
 } // namespace
 
 void benchPlayer(const Bench &b)
@@ -156,6 +187,7 @@ void benchPlayer(const Bench &b)
                         ms(*std::max_element(waits.minimal.begin(), waits.minimal.end())), ms(worst),
                         QStringLiteral("<= 33 ms (two frames), worst run"), worst <= 33});
     }
+    benchBrowsing(b, p, pictures + QStringLiteral("/browse"), runs);
     QDir(pictures).removeRecursively();
 }
 

@@ -2,8 +2,8 @@
 // its frames arrive through XDamage, each confirmed by reading the pixels
 // back: what the player feels, with no hook in the program.
 //
-//   xprobe [--proceed-after=MS] [--click=X,Y --region=X,Y,W,H [--down]]
-//          [--timeout=MS] -- PROGRAM ARGS...
+//   xprobe [--proceed-after=MS] [--click=X,Y --region=X,Y,W,H [--down]
+//          [--browse=STEPS,MS]] [--timeout=MS] -- PROGRAM ARGS...
 //
 // Starts PROGRAM and prints, as key=value lines in milliseconds:
 //   first_ms    the spawn to its first window's first frame (a frame that
@@ -15,6 +15,10 @@
 //   down_ms     with --down: then the Down key until the region changes again
 //   down_wait_ms  meanwhile, the longest the window left a _NET_WM_PING
 //               unanswered: how long any input waited for its event loop
+//   browse_shown, browse_dropped, browse_longest_ms  with --browse: then
+//               Down pressed STEPS times, one every MS as a held key
+//               repeats; a step is shown when the region changes before
+//               the next key, dropped when it does not
 // then ends the program. Exit status 1 when a step times out.
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
@@ -54,6 +58,8 @@ struct Probe
     int paintedCount;
     Window mapped[kMaxWindows];
     int mappedCount;
+    Window created[kMaxWindows];
+    int createdCount;
     // Pings to one window while a step runs, one at a time, 2 ms apart.
     Atom protocols;
     Atom ping;
@@ -89,15 +95,6 @@ static int isApplicationWindow(Display *display, Window window)
     XFree(hint.res_name);
     XFree(hint.res_class);
     return !openbox;
-}
-
-static int windowSize(Display *display, Window window, struct Region *area)
-{
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return 0;
-    *area = (struct Region){0, 0, attributes.width, attributes.height};
-    return 1;
 }
 
 // The pixels of `area`, or NULL if the window cannot be read (not viewable).
@@ -177,6 +174,8 @@ static Window track(struct Probe *probe, const XEvent *event, int mappedToo)
         XSelectInput(probe->display, window, StructureNotifyMask);
         XDamageCreate(probe->display, window, XDamageReportRawRectangles);
         XFlush(probe->display);
+        if (probe->createdCount < kMaxWindows)
+            probe->created[probe->createdCount++] = window;
     } else if (event->type == MapNotify) {
         if (probe->mappedCount < kMaxWindows && !contains(probe->mapped, probe->mappedCount, event->xmap.window))
             probe->mapped[probe->mappedCount++] = event->xmap.window;
@@ -195,28 +194,47 @@ static Window track(struct Probe *probe, const XEvent *event, int mappedToo)
     return None;
 }
 
+// Whether `window` is a viewable window of the program's showing a frame.
+static int showsFrame(struct Probe *probe, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(probe->display, window, &attributes) || attributes.map_state != IsViewable
+        || !isApplicationWindow(probe->display, window))
+        return 0;
+    const struct Region area = {0, 0, attributes.width, attributes.height};
+    XImage *image = grab(probe->display, window, area);
+    const int shown = image && manyColours(image);
+    if (image)
+        XDestroyImage(image);
+    return shown;
+}
+
 // The moment a window of the program not seen painted before shows its
-// first frame; -1 on timeout.
+// first frame; -1 on timeout. Damage and maps say when to look; when the
+// program was quicker than the watch set on its window (a map or a frame
+// before it), looking every 2 ms while nothing comes still finds it.
 static double waitNewWindowPainted(struct Probe *probe)
 {
     const double deadline = nowMs() + (double)probe->timeoutMs;
-    XEvent event;
-    while (nextEvent(probe, &event, deadline)) {
+    while (nowMs() < deadline) {
+        XEvent event;
+        const double until = nowMs() + 2 < deadline ? nowMs() + 2 : deadline;
+        Window window = None;
+        if (nextEvent(probe, &event, until)) {
+            window = track(probe, &event, 1);
+            if (window == None || !contains(probe->mapped, probe->mappedCount, window))
+                continue;
+        }
         const double at = nowMs();
-        const Window window = track(probe, &event, 1);
-        if (window == None || contains(probe->painted, probe->paintedCount, window)
-            || !contains(probe->mapped, probe->mappedCount, window) || !isApplicationWindow(probe->display, window))
-            continue;
-        struct Region area;
-        if (!windowSize(probe->display, window, &area))
-            continue;
-        XImage *image = grab(probe->display, window, area);
-        const int shown = image && manyColours(image);
-        if (image)
-            XDestroyImage(image);
-        if (shown && probe->paintedCount < kMaxWindows) {
-            probe->painted[probe->paintedCount++] = window;
-            return at;
+        for (int i = 0; i < probe->createdCount; ++i) {
+            const Window candidate = window != None ? window : probe->created[i];
+            if (!contains(probe->painted, probe->paintedCount, candidate) && probe->paintedCount < kMaxWindows
+                && showsFrame(probe, candidate)) {
+                probe->painted[probe->paintedCount++] = candidate;
+                return at;
+            }
+            if (window != None)
+                break;
         }
     }
     return -1;
@@ -275,6 +293,15 @@ static void click(struct Probe *probe, Window window, int x, int y)
     XFlush(probe->display);
 }
 
+// Windows come and go while they are looked at: a window destroyed
+// meanwhile makes its request fail, which only means it shows nothing.
+static int ignoreError(Display *display, XErrorEvent *error)
+{
+    (void)display;
+    (void)error;
+    return 0;
+}
+
 static pid_t child = 0;
 
 static int finish(int status)
@@ -329,6 +356,36 @@ static int timeChange(struct Probe *probe, const char *key, const char *waitKey,
     return ok;
 }
 
+// Down held for `steps` repeats `intervalMs` apart: how many of them showed
+// a new picture before the next came, and the longest any took to show.
+static int browse(struct Probe *probe, Window window, struct Region region, int steps, double intervalMs)
+{
+    idle(probe, 300);
+    int shown = 0;
+    double longest = 0;
+    for (int step = 0; step < steps; ++step) {
+        XImage *before = grab(probe->display, window, region);
+        if (!before)
+            return 0;
+        const double start = nowMs();
+        pressKey(probe, window, XK_Down);
+        const long timeout = probe->timeoutMs;
+        probe->timeoutMs = (long)intervalMs;
+        const double at = waitRegionChanged(probe, window, region, before);
+        probe->timeoutMs = timeout;
+        XDestroyImage(before);
+        if (at >= 0) {
+            ++shown;
+            if (at - start > longest)
+                longest = at - start;
+            idle(probe, start + intervalMs - nowMs());
+        }
+    }
+    printf("browse_shown=%d\nbrowse_dropped=%d\nbrowse_longest_ms=%.3f\n", shown, steps - shown, longest);
+    fflush(stdout);
+    return 1;
+}
+
 static void pressDown(struct Probe *probe, Window window, int x, int y)
 {
     (void)x;
@@ -342,6 +399,8 @@ int main(int argc, char **argv)
     int clickX = -1;
     int clickY = -1;
     int down = 0;
+    int browseSteps = 0;
+    double browseMs = 0;
     struct Region region = {0, 0, 0, 0};
     long timeoutMs = 20000;
     int first = 1;
@@ -355,6 +414,8 @@ int main(int argc, char **argv)
             ;
         else if (strcmp(arg, "--down") == 0)
             down = 1;
+        else if (sscanf(arg, "--browse=%d,%lf", &browseSteps, &browseMs) == 2)
+            ;
         else if (strncmp(arg, "--timeout=", 10) == 0)
             timeoutMs = atol(arg + 10);
         else
@@ -362,7 +423,8 @@ int main(int argc, char **argv)
     }
     if (first + 1 >= argc || strcmp(argv[first], "--") != 0 || (clickX >= 0 && region.width <= 0)) {
         fprintf(stderr,
-                "usage: %s [--proceed-after=MS] [--click=X,Y --region=X,Y,W,H [--down]] [--timeout=MS] -- "
+                "usage: %s [--proceed-after=MS] [--click=X,Y --region=X,Y,W,H [--down] [--browse=STEPS,MS]] "
+                "[--timeout=MS] -- "
                 "PROGRAM ARGS...\n",
                 argv[0]);
         return 2;
@@ -380,6 +442,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "xprobe: no X display with the DAMAGE and XTEST extensions\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     probe.root = DefaultRootWindow(probe.display);
     probe.timeoutMs = timeoutMs;
     probe.protocols = XInternAtom(probe.display, "WM_PROTOCOLS", False);
@@ -412,7 +475,8 @@ int main(int argc, char **argv)
     if (clickX >= 0) {
         const Window target = probe.painted[probe.paintedCount - 1];
         if (!timeChange(&probe, "click_ms", NULL, target, region, click, clickX, clickY)
-            || (down && !timeChange(&probe, "down_ms", "down_wait_ms", target, region, pressDown, 0, 0)))
+            || (down && !timeChange(&probe, "down_ms", "down_wait_ms", target, region, pressDown, 0, 0))
+            || (browseSteps > 0 && !browse(&probe, target, region, browseSteps, browseMs)))
             return finish(1);
     }
     XCloseDisplay(probe.display);

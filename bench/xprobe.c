@@ -19,7 +19,8 @@
 //               Down pressed STEPS times, one every MS as a held key
 //               repeats; a step is shown when the region changes before
 //               the next key, dropped when it does not
-// then ends the program. Exit status 1 when a step times out.
+// then ends the program. Exit status 1 when a step times out. One file of
+// about 500 lines: a stand-alone C tool, its steps sharing one event loop.
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

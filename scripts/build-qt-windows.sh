@@ -16,7 +16,10 @@
 #
 # Measured (Debian 12, Qt 6.4.2+dfsg-10, the source already downloaded,
 # which the first run fetches in a few seconds; 94 MB installed):
-#   15 cores, JOBS=15: 134 s wall (175 s while other builds shared the machine)
+#   15 cores, JOBS=15:                  134 s wall on a quiet machine,
+#                                       175-243 s while other builds ran
+#   taskset -c 0,1, VANTORI_JOBS=2:     699 s wall (11 min 39 s), with
+#                                       other builds on the machine
 #
 # Usage: scripts/build-qt-windows.sh [--print-prefix]
 #   --print-prefix  print the folder the Qt of these inputs is (or would be)

@@ -5,8 +5,8 @@
 # installed in:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/vantori/qt-<version>-mingw64-<hash>
 # The hash covers this script, cmake/mingw-w64-x86_64.cmake (their lines
-# that are not only comments) and the Debian source version: while none of them changes, the folder is reused and the
-# script only prints it. Qt is installed into a folder beside it and renamed
+# that are not only comments) and the Debian source version: while none of
+# them changes, the folder is reused and the script only prints it. Qt is installed into a folder beside it and renamed
 # into place once complete, so a build that is killed leaves no half folder.
 #
 # Only what the programs and tests link is built: Core, Gui, Widgets, Test

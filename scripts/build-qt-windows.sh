@@ -5,8 +5,8 @@
 # installed in:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/vantori/qt-<version>-mingw64-<hash>
 # The hash covers this script, cmake/mingw-w64-x86_64.cmake (their lines
-# that are not only comments) and the Debian source version: while none of them changes, the folder is reused and the
-# script only prints it. Qt is installed into a folder beside it and renamed
+# that are not only comments) and the Debian source version: while none of
+# them changes, the folder is reused and the script only prints it. Qt is installed into a folder beside it and renamed
 # into place once complete, so a build that is killed leaves no half folder.
 #
 # Only what the programs and tests link is built: Core, Gui, Widgets, Test
@@ -16,7 +16,10 @@
 #
 # Measured (Debian 12, Qt 6.4.2+dfsg-10, the source already downloaded,
 # which the first run fetches in a few seconds; 94 MB installed):
-#   15 cores, JOBS=15: 134 s wall (175 s while other builds shared the machine)
+#   15 cores, JOBS=15:                  134 s wall on a quiet machine,
+#                                       175-243 s while other builds ran
+#   taskset -c 0,1, VANTORI_JOBS=2:     699 s wall (11 min 39 s), with
+#                                       other builds on the machine
 #
 # Usage: scripts/build-qt-windows.sh [--print-prefix]
 #   --print-prefix  print the folder the Qt of these inputs is (or would be)

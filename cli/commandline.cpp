@@ -3,11 +3,15 @@
 #include "backup.h"
 #include "bmpheader.h"
 #include "crosshair.h"
+#include "designcommands.h"
+#include "designfile.h"
 #include "findreport.h"
 #include "gamesearch.h"
 #include "keptcopies.h"
 #include "messagetext.h"
+#include "paths.h"
 #include "programfolders.h"
+#include "sharecode.h"
 #include "startupfile.h"
 #include "statusreport.h"
 #include "terminaltext.h"
@@ -44,6 +48,9 @@ struct Context
     bool json = false;
     // install: a file the game cannot read is installed all the same.
     bool force = false;
+    QString code;   // install --code, make CODE
+    QString output; // make -o FILE
+    bool listPresets = false;
     ProgramFolders folders;
     QTextStream *out = nullptr; // a stream that drops everything under --quiet
     QTextStream *err = nullptr;
@@ -99,6 +106,11 @@ QString description()
                        "  find          list the Tribes installations found, the likeliest first:\n"
                        "                the base folder, a tab, and where it was found\n"
                        "  set-base DIR  save DIR as the base folder, as Vantori's Options do\n"
+                       "  make CODE     write the crosshair a designer code draws (-o FILE, \"-o -\"\n"
+                       "                for the standard output); make --list-presets lists the\n"
+                       "                presets' codes\n"
+                       "  code FILE     print the code kept in a bitmap the designer made\n"
+                       "  install --code CODE  install the crosshair a designer code draws\n"
                        "\n"
                        "The base folder is the one saved by Vantori unless --base gives one.\n"
                        "Exit status: 0 on success, 1 when the command fails, 2 for a usage error.");
@@ -108,14 +120,16 @@ QString description()
 // save one.
 bool usesBaseFolder(const QString &command)
 {
-    return command != QLatin1String("find") && command != QLatin1String("set-base");
+    return command != QLatin1String("find") && command != QLatin1String("set-base") && command != QLatin1String("make")
+           && command != QLatin1String("code");
 }
 
 // How many arguments may follow each command.
 qsizetype argumentsOf(const QString &command)
 {
     const bool takesOne = command == QLatin1String("install") || command == QLatin1String("set-base")
-                          || command == QLatin1String("restore");
+                          || command == QLatin1String("restore") || command == QLatin1String("make")
+                          || command == QLatin1String("code");
     return takesOne ? 1 : 0;
 }
 
@@ -128,18 +142,20 @@ int keptNumber(const QString &text)
 }
 
 // Why the positional arguments do not make a command, or an empty string.
-QString commandProblem(const QStringList &positional, bool baseGiven, bool forceGiven)
+QString commandProblem(const QStringList &positional, bool baseGiven, bool forceGiven, const DesignOptionsGiven &design)
 {
     if (positional.isEmpty())
         return CliText::tr("no command given");
     const QString &command = positional.first();
-    const QStringList known{QStringLiteral("install"), QStringLiteral("default"), QStringLiteral("restore"),
-                            QStringLiteral("list"),    QStringLiteral("status"),  QStringLiteral("find"),
-                            QStringLiteral("set-base")};
+    const QStringList known{QStringLiteral("install"),  QStringLiteral("default"), QStringLiteral("restore"),
+                            QStringLiteral("list"),     QStringLiteral("status"),  QStringLiteral("find"),
+                            QStringLiteral("set-base"), QStringLiteral("make"),    QStringLiteral("code")};
     if (!known.contains(command))
         return CliText::tr("unknown command \"%1\"").arg(command);
     const qsizetype wanted = argumentsOf(command);
-    if (command == QLatin1String("install") && positional.size() < 2)
+    if (const QString problem = DesignOptionsProblem(positional, design); !problem.isEmpty())
+        return problem;
+    if (command == QLatin1String("install") && positional.size() < 2 && !design.code)
         return CliText::tr("install needs the FILE to install");
     if (command == QLatin1String("set-base") && positional.size() < 2)
         return CliText::tr("set-base needs the DIR to save");
@@ -238,8 +254,30 @@ QString unreadableBitmap(const Context &context)
         .arg(native(context.arguments.first()), header.reason);
 }
 
+// install --code: the design is saved in the designer's folder under its
+// code's name, then installed from there like any file.
+int installCode(const Context &context)
+{
+    const ResultOf<CrosshairDesign> design = DecodeShareCode(context.code);
+    if (!design.ok)
+        return fail(context, design.message);
+    const QString folder = DesignsFolder();
+    const QString name = DesignFileName(design.value);
+    const ResultOf<CrosshairChange> result = InstallDesign(design.value, folder, name, context.baseFolder(),
+                                                           context.folders);
+    if (!result.ok)
+        return fail(context, result.message);
+    *context.out << CliText::tr("Installed %1 as %2.")
+                        .arg(native(JoinPath(folder, name)), native(CrosshairFile(context.baseFolder())))
+                 << Qt::endl;
+    reportKept(context, result.value);
+    return ExitOk;
+}
+
 int install(const Context &context)
 {
+    if (!context.code.isEmpty())
+        return installCode(context);
     const QFileInfo file(context.arguments.first());
     // A folder (or a path ending in a separator) names no bitmap at all.
     if (file.isDir() || file.fileName().isEmpty())
@@ -404,6 +442,11 @@ int runCommand(const Context &context)
         return find(context);
     if (context.command == QLatin1String("set-base"))
         return setBase(context);
+    if (context.command == QLatin1String("make"))
+        return context.listPresets ? ListPresets(*context.out)
+                                   : MakeFromCode(context.code, context.output, *context.out, *context.err);
+    if (context.command == QLatin1String("code"))
+        return PrintCodeOfBitmap(context.arguments.first(), *context.out, *context.err);
     return status(context);
 }
 
@@ -423,15 +466,24 @@ struct Options
                             CliText::tr("status, list, find: print a JSON object in place of the text.")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
                              CliText::tr("Print nothing but errors: the exit status tells the outcome.")};
+    QCommandLineOption code{QStringLiteral("code"), CliText::tr("install: install the crosshair CODE draws."),
+                            CliText::tr("CODE")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              CliText::tr("make: write the bitmap to FILE (- for the standard output)."),
+                              CliText::tr("FILE")};
+    QCommandLineOption listPresets{QStringLiteral("list-presets"),
+                                   CliText::tr("make: list the designer's presets and their codes.")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(description());
-    parser.addOptions({options.help, options.version, options.base, options.force, options.json, options.quiet});
+    parser.addOptions({options.help, options.version, options.base, options.force, options.json, options.quiet,
+                       options.code, options.output, options.listPresets});
     parser.addPositionalArgument(CliText::tr("command"),
-                                 CliText::tr("install FILE, default, restore [N], list, status, find or set-base DIR"),
-                                 CliText::tr("command [FILE | DIR | N]"));
+                                 CliText::tr("install FILE, default, restore [N], list, status, find, set-base DIR, "
+                                             "make CODE or code FILE"),
+                                 CliText::tr("command [FILE | DIR | N | CODE]"));
 }
 
 // Why the output options do not go with the command, or an empty string.
@@ -463,7 +515,10 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
         return ExitOk;
     }
     const QStringList positional = parser.positionalArguments();
-    if (const QString problem = commandProblem(positional, parser.isSet(options.base), parser.isSet(options.force));
+    const DesignOptionsGiven design{parser.isSet(options.code), parser.isSet(options.output),
+                                    parser.isSet(options.listPresets)};
+    if (const QString problem = commandProblem(positional, parser.isSet(options.base), parser.isSet(options.force),
+                                               design);
         !problem.isEmpty())
         return usageError(err, problem);
     if (const QString problem = outputProblem(parser, options, positional.first()); !problem.isEmpty())
@@ -478,6 +533,11 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
         context.base = findBaseFolder(parser, options.base, folders);
     context.json = parser.isSet(options.json);
     context.force = parser.isSet(options.force);
+    context.code = context.command == QLatin1String("make") && !context.arguments.isEmpty()
+                       ? context.arguments.first()
+                       : parser.value(options.code);
+    context.output = parser.value(options.output);
+    context.listPresets = parser.isSet(options.listPresets);
     context.folders = folders;
     context.out = parser.isSet(options.quiet) ? &silent : &out;
     context.err = &err;

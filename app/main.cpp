@@ -124,6 +124,7 @@ int main(int argc, char *argv[])
                                           vantori::UserDataFolder()};
     vantori::WindowFlow flow(folders, &messages);
     QObject::connect(&flow, &vantori::WindowFlow::ended, &app, [] { QCoreApplication::exit(0); });
+    flow.openDesignerAtStart(arguments.designer);
     flow.start(arguments.bitmapPath);
     return QApplication::exec();
 }

@@ -30,6 +30,8 @@ struct Options
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, StartArgumentsText::tr("Show the options.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                StartArgumentsText::tr("Show the version.")};
+    QCommandLineOption designer{QStringLiteral("designer"),
+                                StartArgumentsText::tr("Open the crosshair designer beside the main window.")};
 };
 
 // Qt's own options, with a value or without, which QApplication takes out
@@ -64,7 +66,7 @@ void setUp(QCommandLineParser &parser, const Options &options)
         "\n"
         "With FILE, the main window opens with that bitmap selected, as if it had been dropped there.\n"
         "Exit status: 0 on success, 1 when no display can be opened, 2 for a usage error."));
-    parser.addOptions({options.help, options.version});
+    parser.addOptions({options.help, options.version, options.designer});
     parser.addPositionalArgument(StartArgumentsText::tr("FILE"),
                                  StartArgumentsText::tr("a .bmp file to select in the main window"),
                                  StartArgumentsText::tr("[FILE]"));
@@ -93,6 +95,7 @@ StartArguments readArguments(const QStringList &arguments, bool withHelp)
     } else if (!parser.positionalArguments().isEmpty()) {
         read.bitmapPath = parser.positionalArguments().first();
     }
+    read.designer = read.ask == StartArguments::Ask::Start && parser.isSet(options.designer);
     return read;
 }
 

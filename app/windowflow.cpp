@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmsplash.h"
+#include "designerwindow.h"
 #include "gallerywindow.h"
 #include "messagesink.h"
 #include "startarguments.h"
@@ -101,6 +102,8 @@ void WindowFlow::takeStartBitmap(const QString &bitmapPath)
 //   Form1      Command1  "Exit"               end the program
 //   Form1      Command4  "Options"            show Form2, hide Form1
 //   Form1      "Show Gallery" (menus)          show the gallery beside Form1
+//   Form1      "Make a Crosshair…" (menu)      show the designer beside Form1
+//   gallery    "Make a Crosshair…"             the same
 //   Form2      Command1  "Use this Location"  (saved) Form1 takes the base
 //                                             folder; hide Form2, show Form1
 //   Form2      Command2  "Close"              hide Form2, show Form1
@@ -111,6 +114,8 @@ void WindowFlow::connectTransitions(frmSplash *splash)
         hide(splashWindow());
         if (!m_startBitmap.isEmpty())
             mainWindow()->browseTo(std::exchange(m_startBitmap, QString()));
+        if (std::exchange(m_startDesigner, false))
+            showDesigner();
     });
     connect(splash, &frmSplash::exitRequested, this, &WindowFlow::endProgram);
 }
@@ -123,6 +128,7 @@ void WindowFlow::connectTransitions(Form1 *main)
         hide(mainWindow());
     });
     connect(main, &Form1::galleryRequested, this, [this] { show(galleryWindow()); });
+    connect(main, &Form1::designerRequested, this, &WindowFlow::showDesigner);
 }
 
 // The gallery follows File1 and acts on it as the player would.
@@ -132,6 +138,7 @@ void WindowFlow::connectGallery(Form1 *main, GalleryWindow *gallery)
     connect(main, &Form1::fileSelected, gallery, &GalleryWindow::setCurrentName);
     connect(gallery, &GalleryWindow::tileClicked, main, &Form1::selectFromGallery);
     connect(gallery, &GalleryWindow::tileActivated, main, &Form1::installFromGallery);
+    connect(gallery, &GalleryWindow::designerRequested, this, &WindowFlow::showDesigner);
     // A double click there starts nothing while a change runs; the pointer
     // says so there too.
     connect(main, &Form1::busyChanged, gallery, [gallery](bool busy) {
@@ -204,6 +211,28 @@ GalleryWindow *WindowFlow::galleryWindow()
     return m_gallery.get();
 }
 
+// Its installs work on the base folder the main window shows at the time.
+DesignerWindow *WindowFlow::designerWindow()
+{
+    if (!m_designer) {
+        m_designer = std::make_unique<DesignerWindow>(m_folders, m_messages);
+        m_designer->setBaseFolderSource([this] { return mainWindow()->BaseFolder(); });
+    }
+    return m_designer.get();
+}
+
+void WindowFlow::showDesigner()
+{
+    DesignerWindow *designer = designerWindow();
+    if (!m_designerPlaced) {
+        m_designerPlaced = true;
+        designer->ensurePolished();
+        designer->adjustSize();
+        placeBesideMainWindow(designer);
+    }
+    show(designer);
+}
+
 void WindowFlow::show(QWidget *window)
 {
     if (m_ended)
@@ -222,6 +251,10 @@ void WindowFlow::show(QWidget *window)
         m_galleryWasOpen = false;
         m_gallery->show();
     }
+    if (window == m_form1.get() && m_designerWasOpen) {
+        m_designerWasOpen = false;
+        m_designer->show();
+    }
 }
 
 void WindowFlow::hide(QWidget *window)
@@ -231,6 +264,10 @@ void WindowFlow::hide(QWidget *window)
     if (window == m_form1.get() && m_gallery && m_gallery->isVisible()) {
         m_galleryWasOpen = true;
         m_gallery->hide();
+    }
+    if (window == m_form1.get() && m_designer && m_designer->isVisible()) {
+        m_designerWasOpen = true;
+        m_designer->hide();
     }
     window->hide();
 }
@@ -261,7 +298,8 @@ void WindowFlow::endProgram()
         return;
     m_ended = true;
     for (QWidget *window : {static_cast<QWidget *>(m_splash.get()), static_cast<QWidget *>(m_form2.get()),
-                            static_cast<QWidget *>(m_gallery.get()), static_cast<QWidget *>(m_form1.get())}) {
+                            static_cast<QWidget *>(m_gallery.get()), static_cast<QWidget *>(m_designer.get()),
+                            static_cast<QWidget *>(m_form1.get())}) {
         if (window)
             window->hide();
     }

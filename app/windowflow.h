@@ -15,6 +15,7 @@ namespace vantori {
 class Form1;
 class Form2;
 class frmSplash;
+class DesignerWindow;
 class GalleryWindow;
 class MessageSink;
 
@@ -30,6 +31,8 @@ class MessageSink;
 // The gallery is a fourth window, asked for by the main window and standing
 // beside it; it goes away while the main window is hidden and comes back
 // with it. The main window and the gallery too meet only through the flow.
+// So does the crosshair designer, asked for by the main window or the
+// gallery, and hidden with the main window in the same way.
 class WindowFlow : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,10 @@ public:
     Form2 *optionsWindow();
     frmSplash *splashWindow();
     GalleryWindow *galleryWindow();
+    DesignerWindow *designerWindow();
+    // The crosshair designer opens beside the main window when "Proceed"
+    // first shows it (vantori --designer).
+    void openDesignerAtStart(bool open) { m_startDesigner = open; }
 
     // Hides every window and ends the program: no confirmation. Both
     // "Exit" buttons come here; a test may take the end over.
@@ -76,6 +83,7 @@ private:
     void connectTransitions(Form2 *options);
     void connectGallery(Form1 *main, GalleryWindow *gallery);
     void placeBesideMainWindow(QWidget *window);
+    void showDesigner();
     void lookForGame();
     void takeStartBitmap(const QString &bitmapPath);
     void useProgramIconAfter(QWidget *window);
@@ -88,6 +96,10 @@ private:
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<GalleryWindow> m_gallery;
+    std::unique_ptr<DesignerWindow> m_designer;
+    bool m_designerPlaced = false;
+    bool m_designerWasOpen = false;
+    bool m_startDesigner = false;
     bool m_galleryPlaced = false;
     bool m_galleryWasOpen = false; // when the main window was hidden
     bool m_ended = false;

@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vantori {
@@ -72,7 +74,13 @@ void GalleryWindow::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 6);
     layout->addWidget(m_tiles, 1);
-    layout->addWidget(m_summary);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(m_summary, 1);
+    auto *designer = new QPushButton(tr("Make a Crosshair\xe2\x80\xa6"), this);
+    designer->setObjectName(QStringLiteral("makeCrosshair"));
+    connect(designer, &QPushButton::clicked, this, &GalleryWindow::designerRequested);
+    foot->addWidget(designer);
+    layout->addLayout(foot);
 }
 
 void GalleryWindow::connectEvents()

@@ -38,6 +38,8 @@ public:
 signals:
     void tileClicked(const QString &name);
     void tileActivated(const QString &name);
+    // "Make a Crosshair…": the player wants the designer.
+    void designerRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

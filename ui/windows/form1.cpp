@@ -158,6 +158,10 @@ void Form1::addGalleryActions()
     connect(gallery, &QAction::triggered, this, &Form1::showGallery);
     Frame2->addAction(gallery);
     File1->addAction(gallery);
+    auto *designer = new QAction(tr("Make a Crosshair\xe2\x80\xa6"), this);
+    designer->setObjectName(QStringLiteral("makeCrosshairAction"));
+    connect(designer, &QAction::triggered, this, &Form1::designerRequested);
+    Frame2->addAction(designer);
     File1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -104,6 +104,8 @@ signals:
     void optionsRequested();
     void exitRequested();
     void galleryRequested();
+    // "Make a Crosshair…" in the preview frame's context menu.
+    void designerRequested();
     // File1's folder and the bitmaps it lists, each time it is read or
     // emptied to be read again.
     void folderListed(const QString &folder, const QStringList &names);

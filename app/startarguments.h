@@ -15,9 +15,9 @@ struct StartArguments
 {
     enum class Ask { Start, Help, Version, UsageError };
     Ask ask = Ask::Start;
-    QString bitmapPath; // Start: the FILE given, as given; empty when none
+    QString bitmapPath;    // Start: the FILE given, as given; empty when none
     bool designer = false; // Start: --designer, the crosshair designer opens with the main window
-    QString text;       // Help: the help text; UsageError: what is wrong
+    QString text;          // Help: the help text; UsageError: what is wrong
 };
 
 StartArguments ReadStartArguments(const QStringList &arguments);

@@ -1,10 +1,10 @@
 #include "windowflow.h"
 
 #include "artwork.h"
+#include "designerwindow.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmsplash.h"
-#include "designerwindow.h"
 #include "gallerywindow.h"
 #include "messagesink.h"
 #include "startarguments.h"

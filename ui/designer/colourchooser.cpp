@@ -35,7 +35,8 @@ ColourChooser::ColourChooser(const QString &name, QWidget *parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(m_pick);
     for (const NamedColour &named : CrosshairPalette())
-        m_list->addItem(swatch(named.colour), named.name, QVariant::fromValue(int(qRgb(named.colour.red, named.colour.green, named.colour.blue))));
+        m_list->addItem(swatch(named.colour), named.name,
+                        QVariant::fromValue(int(qRgb(named.colour.red, named.colour.green, named.colour.blue))));
     m_list->setAccessibleName(name);
     m_pick->setAccessibleName(tr("Pick %1").arg(name));
     m_pick->setToolTip(m_pick->accessibleName());

@@ -137,9 +137,8 @@ QWidget *DesignerWindow::buildPreview()
     form->addRow(tr("&Background:"), m_background);
     form->addRow(tr("&Zoom:"), m_zoom);
     layout->addLayout(form);
-    connect(m_background, &QComboBox::activated, this, [this](int index) {
-        m_stage->setBackground(PreviewBackground(m_background->itemData(index).toInt()));
-    });
+    connect(m_background, &QComboBox::activated, this,
+            [this](int index) { m_stage->setBackground(PreviewBackground(m_background->itemData(index).toInt())); });
     connect(m_zoom, &QComboBox::activated, this,
             [this](int index) { m_stage->setZoom(m_zoom->itemData(index).toInt()); });
     connect(m_stage, &PreviewStage::zoomChanged, this, [this] {
@@ -149,17 +148,19 @@ QWidget *DesignerWindow::buildPreview()
     return holder;
 }
 
-void DesignerWindow::addNumber(QFormLayout *form, const QString &label, int CrosshairDesign::*field, int low,
-                               int high)
+void DesignerWindow::addNumber(QFormLayout *form, const char *name, const QString &label, int CrosshairDesign::*field,
+                               int low, int high)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *slider = new QSlider(Qt::Horizontal);
     auto *spin = new QSpinBox;
-    const QString name = QString(label).remove(u'&').remove(u':');
+    slider->setObjectName(QLatin1String(name) + QStringLiteral("Slider"));
+    spin->setObjectName(QLatin1String(name) + QStringLiteral("Spin"));
+    const QString spoken = QString(label).remove(u'&').remove(u':');
     for (auto *control : {static_cast<QWidget *>(slider), static_cast<QWidget *>(spin)})
-        control->setAccessibleName(name);
+        control->setAccessibleName(spoken);
     slider->setRange(low, high);
     slider->setMinimumWidth(kSliderWidth);
     spin->setRange(low, high);
@@ -181,9 +182,11 @@ void DesignerWindow::addNumber(QFormLayout *form, const QString &label, int Cros
     connect(spin, &QSpinBox::valueChanged, this, changed);
 }
 
-QCheckBox *DesignerWindow::addSwitch(QFormLayout *form, const QString &label, bool CrosshairDesign::*field)
+QCheckBox *DesignerWindow::addSwitch(QFormLayout *form, const char *name, const QString &label,
+                                     bool CrosshairDesign::*field)
 {
     auto *box = new QCheckBox(label);
+    box->setObjectName(QLatin1String(name) + QStringLiteral("Box"));
     box->setAccessibleName(QString(label).remove(u'&'));
     form->addRow(box);
     m_switches.append({field, box});
@@ -194,8 +197,7 @@ QCheckBox *DesignerWindow::addSwitch(QFormLayout *form, const QString &label, bo
     return box;
 }
 
-ColourChooser *DesignerWindow::addColour(QFormLayout *form, const QString &label,
-                                         DesignColour CrosshairDesign::*field)
+ColourChooser *DesignerWindow::addColour(QFormLayout *form, const QString &label, DesignColour CrosshairDesign::*field)
 {
     auto *chooser = new ColourChooser(QString(label).remove(u'&').remove(u':'));
     form->addRow(label, chooser);
@@ -226,7 +228,8 @@ QWidget *DesignerWindow::buildPictureGroup()
                 setDesign(preset.design);
         }
     });
-    addNumber(form, tr("&Size (pixels):"), &CrosshairDesign::size, DesignLimits::kMinSize, DesignLimits::kMaxSize);
+    addNumber(form, "size", tr("&Size (pixels):"), &CrosshairDesign::size, DesignLimits::kMinSize,
+              DesignLimits::kMaxSize);
     m_depth = new QComboBox;
     m_depth->setObjectName(QStringLiteral("depth"));
     m_depth->setAccessibleName(tr("Colour depth"));
@@ -239,7 +242,7 @@ QWidget *DesignerWindow::buildPictureGroup()
     });
     addColour(form, tr("Crosshair co&lour:"), &CrosshairDesign::colour);
     addColour(form, tr("Bac&kground colour:"), &CrosshairDesign::background);
-    addNumber(form, tr("&Outline (pixels):"), &CrosshairDesign::outline, 0, DesignLimits::kMaxOutline);
+    addNumber(form, "outline", tr("&Outline (pixels):"), &CrosshairDesign::outline, 0, DesignLimits::kMaxOutline);
     addColour(form, tr("O&utline colour:"), &CrosshairDesign::outlineColour);
     return box;
 }
@@ -257,6 +260,7 @@ void DesignerWindow::addArms(QFormLayout *form)
         auto *box = new QCheckBox(text);
         box->setAccessibleName(tr("%1 arm").arg(text));
         box->setProperty("arm", arm);
+        box->setObjectName(QStringLiteral("arm%1Box").arg(arm));
         layout->addWidget(box);
         m_armBoxes.append(box);
         connect(box, &QCheckBox::toggled, this, [this, arm = arm](bool on) {
@@ -276,30 +280,33 @@ QWidget *DesignerWindow::buildElementGroups()
     QFormLayout *form = nullptr;
 
     QGroupBox *dot = group(tr("Centre Dot"), &form);
-    addSwitch(form, tr("Draw a centre &dot"), &CrosshairDesign::dot);
-    addNumber(form, tr("Dot si&ze:"), &CrosshairDesign::dotSize, 1, DesignLimits::kMaxDot);
+    addSwitch(form, "dot", tr("Draw a centre &dot"), &CrosshairDesign::dot);
+    addNumber(form, "dotSize", tr("Dot si&ze:"), &CrosshairDesign::dotSize, 1, DesignLimits::kMaxDot);
     grid->addWidget(dot, 0, 0);
 
     QGroupBox *circle = group(tr("Circle"), &form);
-    addSwitch(form, tr("Draw a c&ircle"), &CrosshairDesign::circle);
-    addNumber(form, tr("&Radius:"), &CrosshairDesign::circleRadius, 1, DesignLimits::kMaxRadius);
-    addNumber(form, tr("Circle t&hickness:"), &CrosshairDesign::circleThickness, 1, DesignLimits::kMaxThickness);
+    addSwitch(form, "circle", tr("Draw a c&ircle"), &CrosshairDesign::circle);
+    addNumber(form, "circleRadius", tr("&Radius:"), &CrosshairDesign::circleRadius, 1, DesignLimits::kMaxRadius);
+    addNumber(form, "circleThickness", tr("Circle t&hickness:"), &CrosshairDesign::circleThickness, 1,
+              DesignLimits::kMaxThickness);
     grid->addWidget(circle, 0, 1);
 
     QGroupBox *cross = group(tr("Cross"), &form);
-    addSwitch(form, tr("Draw a cr&oss"), &CrosshairDesign::cross);
-    addNumber(form, tr("Arm &length:"), &CrosshairDesign::crossLength, 1, DesignLimits::kMaxLength);
-    addNumber(form, tr("Arm &thickness:"), &CrosshairDesign::crossThickness, 1, DesignLimits::kMaxThickness);
-    addNumber(form, tr("&Gap:"), &CrosshairDesign::crossGap, 0, DesignLimits::kMaxGap);
+    addSwitch(form, "cross", tr("Draw a cr&oss"), &CrosshairDesign::cross);
+    addNumber(form, "crossLength", tr("Arm &length:"), &CrosshairDesign::crossLength, 1, DesignLimits::kMaxLength);
+    addNumber(form, "crossThickness", tr("Arm &thickness:"), &CrosshairDesign::crossThickness, 1,
+              DesignLimits::kMaxThickness);
+    addNumber(form, "crossGap", tr("&Gap:"), &CrosshairDesign::crossGap, 0, DesignLimits::kMaxGap);
     addArms(form);
     grid->addWidget(cross, 1, 0);
 
     QGroupBox *diagonals = group(tr("Diagonal Arms"), &form);
-    addSwitch(form, tr("Draw diagonal arms (&X)"), &CrosshairDesign::diagonals);
-    addNumber(form, tr("Diagonal le&ngth:"), &CrosshairDesign::diagonalLength, 1, DesignLimits::kMaxLength);
-    addNumber(form, tr("Diagonal thic&kness:"), &CrosshairDesign::diagonalThickness, 1,
+    addSwitch(form, "diagonals", tr("Draw diagonal arms (&X)"), &CrosshairDesign::diagonals);
+    addNumber(form, "diagonalLength", tr("Diagonal le&ngth:"), &CrosshairDesign::diagonalLength, 1,
+              DesignLimits::kMaxLength);
+    addNumber(form, "diagonalThickness", tr("Diagonal thic&kness:"), &CrosshairDesign::diagonalThickness, 1,
               DesignLimits::kMaxThickness);
-    addNumber(form, tr("Diagonal ga&p:"), &CrosshairDesign::diagonalGap, 0, DesignLimits::kMaxGap);
+    addNumber(form, "diagonalGap", tr("Diagonal ga&p:"), &CrosshairDesign::diagonalGap, 0, DesignLimits::kMaxGap);
     grid->addWidget(diagonals, 1, 1);
     return holder;
 }
@@ -477,10 +484,10 @@ void DesignerWindow::install()
     }
     m_installing = JoinPath(m_saveFolder, name);
     const QString base = m_baseFolder ? m_baseFolder() : QString();
-    const bool started = m_operation->start([design = m_design, folder = m_saveFolder, name, base,
-                                             folders = m_folders] {
-        return InstallDesign(design, folder, name, base, folders);
-    });
+    const bool started = m_operation->start(
+        [design = m_design, folder = m_saveFolder, name, base, folders = m_folders] {
+            return InstallDesign(design, folder, name, base, folders);
+        });
     if (!started)
         return;
     m_install->setEnabled(false);

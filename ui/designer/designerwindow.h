@@ -88,8 +88,9 @@ private:
     QWidget *buildElementGroups();
     QWidget *buildCodeRow();
     QWidget *buildButtons();
-    void addNumber(QFormLayout *form, const QString &label, int CrosshairDesign::*field, int low, int high);
-    QCheckBox *addSwitch(QFormLayout *form, const QString &label, bool CrosshairDesign::*field);
+    void addNumber(QFormLayout *form, const char *name, const QString &label, int CrosshairDesign::*field, int low,
+                   int high);
+    QCheckBox *addSwitch(QFormLayout *form, const char *name, const QString &label, bool CrosshairDesign::*field);
     void addArms(QFormLayout *form);
     ColourChooser *addColour(QFormLayout *form, const QString &label, DesignColour CrosshairDesign::*field);
     void showDesign();

@@ -57,4 +57,11 @@ if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
 else
     QT_QPA_PLATFORM=xcb "${nice_cmd[@]}" xvfb-run -a -s "$(xvfb_server_args 1280x1024x24)" "${bench[@]}"
 fi
+# The designer's redraw while a slider is dragged, in the same display.
+designer=("$BENCH_BUILD_DIR/bench/bench_designer")
+if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
+    "${nice_cmd[@]}" "${designer[@]}"
+else
+    QT_QPA_PLATFORM=xcb "${nice_cmd[@]}" xvfb-run -a -s "$(xvfb_server_args 1280x1024x24)" "${designer[@]}"
+fi
 echo "bench/run.sh took $((SECONDS - started)) s after the build."

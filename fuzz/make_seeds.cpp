@@ -1,14 +1,19 @@
 // Writes the seed corpora of the fuzz targets: bitmaps of each depth and
 // layout the preview reads, the other formats it recognises by content, the
-// small hostile files, startup records of each shape, and launchers' files. Everything is
-// made here; nothing comes from elsewhere.
+// small hostile files, startup records of each shape, launchers' files, and
+// crosshair codes with the designer's bitmaps. Everything is made here;
+// nothing comes from elsewhere.
 //
 //   fuzz_make_seeds CORPUS_FOLDER   (writes CORPUS_FOLDER/fuzz_preview/,
-//                                    CORPUS_FOLDER/fuzz_startupfile/ and
-//                                    CORPUS_FOLDER/fuzz_launcherfiles/)
+//                                    CORPUS_FOLDER/fuzz_startupfile/,
+//                                    CORPUS_FOLDER/fuzz_launcherfiles/ and
+//                                    CORPUS_FOLDER/fuzz_sharecode/)
 #include "bitmapwriter.h"
+#include "crosshairdesign.h"
+#include "designbitmap.h"
 #include "fixture.h"
 #include "hostilefiles.h"
+#include "sharecode.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -196,6 +201,35 @@ void launcherSeeds(const QString &folder)
         write(folder, QLatin1String(file.name), file.content);
 }
 
+// Each preset's code and bitmap, an 8-bit design with every element, and
+// codes refused for each reason.
+void shareCodeSeeds(const QString &folder)
+{
+    for (const vantori::DesignPreset &preset : vantori::DesignPresets()) {
+        const QString code = vantori::EncodeShareCode(preset.design);
+        write(folder, QStringLiteral("code-") + preset.id, code.toLatin1());
+        write(folder, QStringLiteral("bitmap-") + preset.id + QStringLiteral(".bmp"),
+              vantori::DesignBitmap(preset.design));
+    }
+    vantori::CrosshairDesign every;
+    every.size = 64;
+    every.eightBit = true;
+    every.dot = every.cross = every.circle = every.diagonals = true;
+    every.outline = 2;
+    every.arms = vantori::CrosshairDesign::Left | vantori::CrosshairDesign::Bottom;
+    const QByteArray code = vantori::EncodeShareCode(every).toLatin1();
+    write(folder, QStringLiteral("code-every-element"), code);
+    write(folder, QStringLiteral("bitmap-every-element.bmp"), vantori::DesignBitmap(every));
+    write(folder, QStringLiteral("code-cut-short"), code.left(20));
+    write(folder, QStringLiteral("code-newer-version"), "VC2-" + code.mid(4));
+    write(folder, QStringLiteral("code-spaces-around"), "  " + code + "\n");
+    QByteArray changed = code;
+    changed[10] = changed.at(10) == 'A' ? 'B' : 'A';
+    write(folder, QStringLiteral("code-damaged"), changed);
+    every.size = 1;
+    write(folder, QStringLiteral("code-out-of-range"), vantori::EncodeShareCode(every).toLatin1());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -207,7 +241,7 @@ int main(int argc, char *argv[])
     }
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): argc is 2 here
     const QString root = QString::fromLocal8Bit(argv[1]);
-    for (const char *target : {"fuzz_preview", "fuzz_startupfile", "fuzz_launcherfiles"}) {
+    for (const char *target : {"fuzz_preview", "fuzz_startupfile", "fuzz_launcherfiles", "fuzz_sharecode"}) {
         QDir folder(root + QLatin1Char('/') + QLatin1String(target));
         // Seeds are only ever made here: start clean so a removed one goes.
         if (folder.exists() && !folder.removeRecursively())
@@ -218,5 +252,6 @@ int main(int argc, char *argv[])
     previewSeeds(root + QStringLiteral("/fuzz_preview"));
     startupSeeds(root + QStringLiteral("/fuzz_startupfile"));
     launcherSeeds(root + QStringLiteral("/fuzz_launcherfiles"));
+    shareCodeSeeds(root + QStringLiteral("/fuzz_sharecode"));
     return 0;
 }

@@ -13,7 +13,7 @@
 source "$(dirname "$0")/common.sh"
 
 FUZZ_DIR="$FUZZ_BUILD_DIR"
-FUZZ_TARGETS=(fuzz_startupfile fuzz_preview fuzz_launcherfiles)
+FUZZ_TARGETS=(fuzz_startupfile fuzz_preview fuzz_launcherfiles fuzz_sharecode)
 SECONDS_EACH=20
 MAKE_SEEDS=0
 case "${1:-}" in

@@ -92,20 +92,24 @@ ResultOf<CrosshairDesign> refused(const QString &why)
 }
 
 // The version the code's start names: "VC1-" is 1. 0 when it does not start
-// like a crosshair code.
+// like a crosshair code: "VC", digits without a leading zero, "-".
 int versionOf(const QString &code, int *bodyStart)
 {
     if (!code.startsWith(QLatin1String(kPrefix)))
         return 0;
-    const int dash = code.indexOf(u'-');
-    const int digits = dash - 2;
-    if (digits < 1 || digits > kMaxVersionDigits)
+    int version = 0;
+    int at = 2;
+    for (; at < code.size() && at - 2 < kMaxVersionDigits; ++at) {
+        const QChar c = code.at(at);
+        if (c < u'0' || c > u'9')
+            break;
+        if (at == 2 && c == u'0')
+            return 0;
+        version = version * 10 + (c.unicode() - u'0');
+    }
+    if (at == 2 || at >= code.size() || code.at(at) != u'-')
         return 0;
-    bool ok = false;
-    const int version = code.mid(2, digits).toInt(&ok);
-    if (!ok || version < 1 || !code.at(2).isDigit())
-        return 0;
-    *bodyStart = dash + 1;
+    *bodyStart = at + 1;
     return version;
 }
 

@@ -236,6 +236,8 @@ void tst_Designer::refusedCodes_data()
                                   << "not a crosshair code";
     QTest::newRow("no version") << "VC-AQQf"
                                 << "not a crosshair code";
+    QTest::newRow("version with a leading zero") << QStringLiteral("VC01-") + good.mid(4) << "not a crosshair code";
+    QTest::newRow("NUL in the version") << QStringLiteral("VC1") + QChar(0) + good.mid(3) << "not a crosshair code";
     QTest::newRow("newer version") << QStringLiteral("VC2-") + good.mid(4)
                                    << "newer version of Vantori (code version 2)";
     QTest::newRow("far newer version") << "VC99999-AAAA"

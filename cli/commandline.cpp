@@ -106,9 +106,9 @@ QString description()
                        "  find          list the Tribes installations found, the likeliest first:\n"
                        "                the base folder, a tab, and where it was found\n"
                        "  set-base DIR  save DIR as the base folder, as Vantori's Options do\n"
-                       "  make CODE     write the crosshair a designer code draws (-o FILE, \"-o -\"\n"
-                       "                for the standard output); make --list-presets lists the\n"
-                       "                presets' codes\n"
+                       "  make CODE     write the bitmap a designer code draws (-o FILE, \"-o -\" for\n"
+                       "                the standard output)\n"
+                       "  make --list-presets  list the designer's presets and their codes\n"
                        "  code FILE     print the code kept in a bitmap the designer made\n"
                        "  install --code CODE  install the crosshair a designer code draws\n"
                        "\n"
@@ -468,8 +468,7 @@ struct Options
                              CliText::tr("Print nothing but errors: the exit status tells the outcome.")};
     QCommandLineOption code{QStringLiteral("code"), CliText::tr("install: install the crosshair CODE draws."),
                             CliText::tr("CODE")};
-    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              CliText::tr("make: write the bitmap to FILE (- for the standard output)."),
+    QCommandLineOption output{QStringLiteral("o"), CliText::tr("make: write to FILE; - is the standard output."),
                               CliText::tr("FILE")};
     QCommandLineOption listPresets{QStringLiteral("list-presets"),
                                    CliText::tr("make: list the designer's presets and their codes.")};

@@ -8,8 +8,8 @@ _vantori_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands='install default restore list status find set-base'
-    local options='--base --force --json --quiet -q --help -h --version -v'
+    local commands='install default restore list status find set-base make code'
+    local options='--base --force --json --code -o --list-presets --quiet -q --help -h --version -v'
 
     # --base=DIR comes as "--base", "=", "DIR" where = breaks words.
     if [[ $cur == = && $prev == --base ]]; then
@@ -21,12 +21,23 @@ _vantori_cli()
         _vantori_cli_files "$cur" folders
         return 0
     fi
+    # A code is typed or pasted; an output file may be any file.
+    if [[ $prev == --code ]]; then
+        COMPREPLY=()
+        return 0
+    fi
+    if [[ $prev == -o ]]; then
+        compopt -o filenames 2>/dev/null
+        COMPREPLY=($(compgen -f -- "$cur"))
+        return 0
+    fi
 
     # The command already given, and what follows it.
-    local i word command= given=0
+    local i word command= given=0 code=0
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
-        if [[ $word == --base ]]; then
+        if [[ $word == --base || $word == --code || $word == -o ]]; then
+            [[ $word == --code ]] && code=1
             ((i++))
             [[ ${COMP_WORDS[i]} == = ]] && ((i++))
         elif [[ -n $command ]]; then
@@ -40,7 +51,7 @@ _vantori_cli()
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ -z $command ]]; then
         COMPREPLY=($(compgen -W "$commands" -- "$cur"))
-    elif [[ $command == install ]] && ((given == 0)); then
+    elif [[ $command == install || $command == code ]] && ((given == 0 && code == 0)); then
         _vantori_cli_files "$cur" bitmaps
     elif [[ $command == set-base ]] && ((given == 0)); then
         _vantori_cli_files "$cur" folders

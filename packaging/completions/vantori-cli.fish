@@ -2,7 +2,7 @@
 # install and folders for set-base and --base; nothing after install's FILE
 # or set-base's DIR.
 
-set -l commands install default restore list status find set-base
+set -l commands install default restore list status find set-base make code
 
 # True while the line holds the command $argv[1] and nothing after it yet
 # but options (--base's DIR among them): its one argument is still to come.
@@ -15,7 +15,7 @@ function __vantori_cli_wants_argument_of
     for token in $tokens
         if test $skip -eq 1
             set skip 0
-        else if test "$token" = --base
+        else if contains -- "$token" --base --code -o
             set skip 1
         else if string match -q -- '-*' $token
             continue
@@ -36,12 +36,18 @@ complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a list -
 complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a status -d "Show the base folder and the installed crosshair"
 complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a find -d "List the Tribes installations found"
 complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a set-base -d "Save DIR as the base folder"
+complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a make -d "Write the crosshair a designer code draws"
+complete -c vantori-cli -n "not __fish_seen_subcommand_from $commands" -a code -d "Print the code kept in a designer's bitmap"
 complete -c vantori-cli -n "__vantori_cli_wants_argument_of set-base" -a "(__fish_complete_directories)"
+complete -c vantori-cli -n "__vantori_cli_wants_argument_of code" -k -a "(__fish_complete_suffix .bmp .BMP; __fish_complete_directories)"
 complete -c vantori-cli -n "__vantori_cli_wants_argument_of install" -k -a "(__fish_complete_suffix .bmp .BMP; __fish_complete_directories)"
 
 complete -c vantori-cli -l base -x -a "(__fish_complete_directories)" -d "Use DIR as the Tribes base folder"
 complete -c vantori-cli -l force -d "install: install FILE even when the game cannot read it"
 complete -c vantori-cli -l json -d "status, list, find: print a JSON object in place of the text"
+complete -c vantori-cli -l code -x -d "install: install the crosshair CODE draws"
+complete -c vantori-cli -s o -r -F -d "make: write to FILE; - is the standard output"
+complete -c vantori-cli -l list-presets -d "make: list the designer's presets and their codes"
 complete -c vantori-cli -s q -l quiet -d "Print nothing but errors"
 complete -c vantori-cli -s h -l help -d "Show the commands and options"
 complete -c vantori-cli -s v -l version -d "Show the version"

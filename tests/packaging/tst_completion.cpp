@@ -67,9 +67,9 @@ void TestCompletion::bash_data()
     QTest::addColumn<QStringList>("words"); // as bash splits the line; the last is the word completed
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList commands{QStringLiteral("default"), QStringLiteral("find"),    QStringLiteral("install"),
-                               QStringLiteral("list"),    QStringLiteral("restore"), QStringLiteral("set-base"),
-                               QStringLiteral("status")};
+    const QStringList commands{QStringLiteral("code"),    QStringLiteral("default"), QStringLiteral("find"),
+                               QStringLiteral("install"), QStringLiteral("list"),    QStringLiteral("make"),
+                               QStringLiteral("restore"), QStringLiteral("set-base"), QStringLiteral("status")};
     const QStringList folders{QStringLiteral("Tribes base"), QStringLiteral("sub")};
     const QStringList bitmapsAndFolders{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base"),
                                         QStringLiteral("odd name.bmp"), QStringLiteral("pick.bmp"),
@@ -103,6 +103,9 @@ void TestCompletion::bash_data()
     QTest::newRow("nothing after install's FILE") << words({"install", "pick.bmp", ""}) << QStringList();
     QTest::newRow("nothing after status") << words({"status", ""}) << QStringList();
     QTest::newRow("nothing after default") << words({"--quiet", "default", ""}) << QStringList();
+    QTest::newRow("bitmaps and folders for code") << words({"code", ""}) << bitmapsAndFolders;
+    QTest::newRow("nothing for --code's CODE") << words({"install", "--code", ""}) << QStringList();
+    QTest::newRow("nothing after install --code CODE") << words({"install", "--code", "VC1-x", ""}) << QStringList();
 }
 
 void TestCompletion::bash()
@@ -180,12 +183,13 @@ void TestCompletion::fish_data()
     QTest::addColumn<QStringList>("offered");
 
     QTest::newRow("a command") << QStringLiteral(
-        "vantori-cli ") << QStringList{QStringLiteral("default"), QStringLiteral("find"),    QStringLiteral("install"),
-                                       QStringLiteral("list"),    QStringLiteral("restore"), QStringLiteral("set-base"),
-                                       QStringLiteral("status")};
+        "vantori-cli ") << QStringList{QStringLiteral("code"),     QStringLiteral("default"), QStringLiteral("find"),
+                                       QStringLiteral("install"),  QStringLiteral("list"),    QStringLiteral("make"),
+                                       QStringLiteral("restore"),  QStringLiteral("set-base"), QStringLiteral("status")};
     QTest::newRow("long options") << QStringLiteral("vantori-cli status --")
-                                  << QStringList{QStringLiteral("--base"),  QStringLiteral("--force"),
-                                                 QStringLiteral("--help"),  QStringLiteral("--json"),
+                                  << QStringList{QStringLiteral("--base"),  QStringLiteral("--code"),
+                                                 QStringLiteral("--force"), QStringLiteral("--help"),
+                                                 QStringLiteral("--json"),  QStringLiteral("--list-presets"),
                                                  QStringLiteral("--quiet"), QStringLiteral("--version")};
     const QStringList bitmapsAndFolders{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base/"),
                                         QStringLiteral("odd name.bmp"), QStringLiteral("pick.bmp"),
@@ -200,6 +204,7 @@ void TestCompletion::fish_data()
     QTest::newRow("folders for set-base") << QStringLiteral("vantori-cli set-base ") << folders;
     QTest::newRow("nothing after set-base's DIR") << QStringLiteral("vantori-cli set-base sub ") << QStringList();
     QTest::newRow("folders for --base") << QStringLiteral("vantori-cli --base ") << folders;
+    QTest::newRow("bitmaps and folders for code") << QStringLiteral("vantori-cli code ") << bitmapsAndFolders;
 }
 
 void TestCompletion::fish()

@@ -83,6 +83,10 @@ void tst_Designer::bitmapOfCodeNeverChanges_data()
                                      << "5f13b2b9892f0cc82a2a8b433743a0f71d37de8f261f4899138fb8c96751a9e5";
     QTest::newRow("T") << "VC1-AQQfAQcBAg4IAQUBAgEA__8AAAAAAACiFw"
                        << "5a497d80d3949cc8b5c1c09188e8af2fdafb8f020306a96e69c31c22fca56c47";
+    // 64 pixels (even), 8-bit, every element, a 2-pixel outline, two arms.
+    QTest::newRow("8-bit, even size, every element")
+        << "VC1-AR9AAQYBAAwIAQUBAgIA_wAAAAAAAAAP2w"
+        << "9ad0f17ef2cc5eb42bd7a61667bd08ac88fa86557e0590f80b8e8a5f017e18d0";
 }
 
 void tst_Designer::bitmapOfCodeNeverChanges()

@@ -52,9 +52,10 @@ bool inCircle(const CrosshairDesign &design, int dx, int dy)
 {
     const qint64 distance = qint64(dx) * dx + qint64(dy) * dy;
     const qint64 outer = 2 * qint64(design.circleRadius) + 1;
+    // A ring as thick as its radius, or thicker, is a disc.
     const int innerRadius = design.circleRadius - design.circleThickness;
     const qint64 inner = innerRadius < 0 ? 0 : 2 * qint64(innerRadius) + 1;
-    return distance < outer * outer && distance >= (innerRadius < 0 ? 0 : inner * inner);
+    return distance < outer * outer && distance >= inner * inner;
 }
 
 bool inElement(const CrosshairDesign &design, int dx, int dy)

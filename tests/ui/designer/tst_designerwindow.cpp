@@ -241,17 +241,17 @@ void TestDesignerWindow::everySettingIsReachedByTabAndNamed()
             wanted.append(child);
     }
     QVERIFY(wanted.size() > 30);
-    QWidget *first = wanted.first();
-    first->setFocus(Qt::TabFocusReason);
+    // Tab pressed as a player presses it, from the first control round.
+    wanted.first()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(wanted.first()->hasFocus());
     QSet<QWidget *> reached;
-    QWidget *at = first;
     for (int i = 0; i < wanted.size() * 2; ++i) {
-        reached.insert(at);
-        at = at->nextInFocusChain();
-        while (!wanted.contains(at) && at != first)
-            at = at->nextInFocusChain();
-        if (at == first)
-            break;
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (qobject_cast<QAbstractSpinBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        reached.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
     }
     for (QWidget *widget : std::as_const(wanted)) {
         QVERIFY2(reached.contains(widget), qPrintable(widget->objectName()));

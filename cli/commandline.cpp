@@ -153,7 +153,7 @@ QString commandProblem(const QStringList &positional, bool baseGiven, bool force
     if (!known.contains(command))
         return CliText::tr("unknown command \"%1\"").arg(command);
     const qsizetype wanted = argumentsOf(command);
-    if (const QString problem = DesignOptionsProblem(positional, design); !problem.isEmpty())
+    if (QString problem = DesignOptionsProblem(positional, design); !problem.isEmpty())
         return problem;
     if (command == QLatin1String("install") && positional.size() < 2 && !design.code)
         return CliText::tr("install needs the FILE to install");

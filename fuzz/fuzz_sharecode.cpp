@@ -39,7 +39,7 @@ void checkCode(const QString &code)
     if (EncodeShareCode(decoded.value) != code.trimmed())
         fail("the design's own code is not the code given", code);
     const DesignPicture picture = DrawDesign(decoded.value);
-    if (picture.pixels.size() != decoded.value.size * decoded.value.size)
+    if (picture.pixels.size() != qsizetype(decoded.value.size) * decoded.value.size)
         fail("the picture is not the size the design gives", code);
 }
 

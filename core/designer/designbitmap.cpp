@@ -43,18 +43,19 @@ QByteArray pixelRows(const DesignPicture &picture, bool eightBit)
 {
     const int size = picture.size;
     const int stride = rowBytes(size, eightBit ? 8 : 24);
-    QByteArray rows(stride * size, 0);
+    QByteArray rows(qsizetype(stride) * size, 0);
     for (int y = 0; y < size; ++y) {
-        char *row = rows.data() + (size - 1 - y) * stride; // bottom row first
+        const qsizetype row = qsizetype(size - 1 - y) * stride; // bottom row first
         for (int x = 0; x < size; ++x) {
             if (eightBit) {
-                row[x] = picture.at(x, y);
+                rows[row + x] = picture.at(x, y);
                 continue;
             }
             const DesignColour colour = picture.colourAt(x, y);
-            row[3 * x] = char(colour.blue);
-            row[3 * x + 1] = char(colour.green);
-            row[3 * x + 2] = char(colour.red);
+            const qsizetype at = row + qsizetype(3) * x;
+            rows[at] = char(colour.blue);
+            rows[at + 1] = char(colour.green);
+            rows[at + 2] = char(colour.red);
         }
     }
     return rows;
@@ -64,7 +65,7 @@ QByteArray colourTable(const DesignPicture &picture)
 {
     QByteArray table;
     for (int i = 0; i < kTableEntries; ++i) {
-        const DesignColour colour = i < 3 ? picture.palette[i] : DesignColour{};
+        const DesignColour colour = i < 3 ? picture.palette.at(i) : DesignColour{};
         table.append(char(colour.blue)).append(char(colour.green)).append(char(colour.red)).append(char(0));
     }
     return table;

@@ -91,10 +91,8 @@ DesignPicture DrawDesign(const CrosshairDesign &design)
     DesignPicture picture;
     const int size = design.size;
     picture.size = size;
-    picture.palette[DesignPicture::Background] = design.background;
-    picture.palette[DesignPicture::Element] = design.colour;
-    picture.palette[DesignPicture::Outline] = design.outlineColour;
-    picture.pixels = QByteArray(size * size, DesignPicture::Background);
+    picture.palette = {design.background, design.colour, design.outlineColour};
+    picture.pixels = QByteArray(qsizetype(size) * size, DesignPicture::Background);
     for (int y = 0; y < size; ++y) {
         const int dy = 2 * y + 1 - size;
         for (int x = 0; x < size; ++x) {

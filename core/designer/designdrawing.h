@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <array>
+
 namespace vantori {
 
 // A drawn design: one byte a pixel, rows top first, each byte an index in
@@ -15,10 +17,10 @@ struct DesignPicture
 
     int size = 0; // width and height
     QByteArray pixels;
-    DesignColour palette[3];
+    std::array<DesignColour, 3> palette;
 
-    char at(int x, int y) const { return pixels.at(y * size + x); }
-    DesignColour colourAt(int x, int y) const { return palette[int(at(x, y))]; }
+    char at(int x, int y) const { return pixels.at(qsizetype(y) * size + x); }
+    DesignColour colourAt(int x, int y) const { return palette.at(quint8(at(x, y))); }
 };
 
 // Draws a design whose settings are in range (DesignRangeProblem); parts

@@ -514,7 +514,8 @@ void DesignerWindow::endInstall()
 
 bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+    const auto *key = event->type() == QEvent::ShortcutOverride ? dynamic_cast<QKeyEvent *>(event) : nullptr;
+    if (key && key->matches(QKeySequence::Paste)) {
         event->ignore();
         return true;
     }

@@ -33,6 +33,7 @@ class PreviewStage;
 class DesignerWindow : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DesignerWindow)
 
 public:
     DesignerWindow(const ProgramFolders &folders, MessageSink *messages, QWidget *parent = nullptr);

@@ -113,7 +113,8 @@ void TestDesignerWindow::openFromMenu()
         if (action->objectName() == QLatin1String("makeCrosshairAction"))
             make = action;
     }
-    QVERIFY(make);
+    if (!make)
+        QFAIL("the preview frame's menu has no \"Make a Crosshair…\"");
     QCOMPARE(make->text(), QStringLiteral("Make a Crosshair\u2026"));
     make->trigger();
 }
@@ -304,7 +305,7 @@ void TestDesignerWindow::saveWritesTheBitmapAndAsksBeforeReplacing()
 {
     QString suggested;
     const QString path = m_saveFolder + QStringLiteral("/mine");
-    designer()->setSavePathChooser([&suggested, path](const QString &offered) {
+    designer()->setSavePathChooser([&suggested, &path](const QString &offered) {
         suggested = offered;
         return path;
     });

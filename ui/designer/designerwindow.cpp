@@ -5,14 +5,11 @@
 #include "designbitmap.h"
 #include "designfile.h"
 #include "designimage.h"
-#include "framebox.h"
-#include "gridpreviewbox.h"
+#include "designpreview.h"
 #include "messagesink.h"
 #include "paths.h"
-#include "previewstage.h"
 #include "safefile.h"
 #include "sharecode.h"
-#include "twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,8 +37,6 @@ namespace vantori {
 
 namespace {
 
-// The preview frame: room for a 64-pixel crosshair at 4x.
-constexpr int kPreviewSide = 280;
 constexpr int kSliderWidth = 90;
 
 QString native(const QString &path)
@@ -90,7 +85,8 @@ void DesignerWindow::buildControls()
     settings->addStretch(1);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(buildPreview());
+    m_preview = new DesignPreview;
+    left->addWidget(m_preview);
     left->addWidget(buildCodeRow());
     left->addWidget(buildButtons());
     left->addStretch(1);
@@ -101,51 +97,6 @@ void DesignerWindow::buildControls()
     // A spin box would take Ctrl+V for its own text: here it loads a code.
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
-}
-
-QWidget *DesignerWindow::buildPreview()
-{
-    auto *holder = new QWidget;
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_frame = new FrameBox(tr("Preview"));
-    m_frame->setObjectName(QStringLiteral("designerPreviewFrame"));
-    m_frame->setFixedSize(kPreviewSide, kPreviewSide);
-    m_frame->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_frame->setToolTip(tr("Right-click for more choices."));
-    m_box = new GridPreviewBox(m_frame);
-    m_box->setObjectName(QStringLiteral("designerPicture"));
-    m_box->setAccessibleName(tr("Crosshair preview"));
-    m_stage = new PreviewStage(m_frame, m_box);
-    layout->addWidget(m_frame);
-
-    auto *form = new QFormLayout;
-    m_background = new QComboBox;
-    m_background->setObjectName(QStringLiteral("previewBackground"));
-    for (const auto &[text, background] :
-         {std::pair{tr("Window"), PreviewBackground::Window}, std::pair{tr("Black"), PreviewBackground::Black},
-          std::pair{tr("White"), PreviewBackground::White}, std::pair{tr("Game Scene"), PreviewBackground::GameScene}})
-        m_background->addItem(text, int(background));
-    m_background->setCurrentIndex(3);
-    m_stage->setBackground(PreviewBackground::GameScene);
-    m_background->setAccessibleName(tr("Preview background"));
-    m_zoom = new QComboBox;
-    m_zoom->setObjectName(QStringLiteral("previewZoom"));
-    for (const int zoom : {1, 2, 4})
-        m_zoom->addItem(tr("%1x").arg(zoom), zoom);
-    m_zoom->setAccessibleName(tr("Preview zoom"));
-    form->addRow(tr("&Background:"), m_background);
-    form->addRow(tr("&Zoom:"), m_zoom);
-    layout->addLayout(form);
-    connect(m_background, &QComboBox::activated, this,
-            [this](int index) { m_stage->setBackground(PreviewBackground(m_background->itemData(index).toInt())); });
-    connect(m_zoom, &QComboBox::activated, this,
-            [this](int index) { m_stage->setZoom(m_zoom->itemData(index).toInt()); });
-    connect(m_stage, &PreviewStage::zoomChanged, this, [this] {
-        m_zoom->setCurrentIndex(m_zoom->findData(m_stage->zoom()));
-        centrePreview();
-    });
-    return holder;
 }
 
 void DesignerWindow::addNumber(QFormLayout *form, const char *name, const QString &label, int CrosshairDesign::*field,
@@ -390,24 +341,13 @@ QString DesignerWindow::code() const
 
 QImage DesignerWindow::picture() const
 {
-    return m_box->pixmap().toImage();
+    return m_preview->picture();
 }
 
 void DesignerWindow::redraw()
 {
-    m_box->setPicture(DesignImage(m_design));
-    m_box->setToolTip(tr("%1 x %1 pixels").arg(m_design.size));
+    m_preview->setPicture(DesignImage(m_design));
     m_code->setText(code());
-    centrePreview();
-    m_box->update();
-}
-
-void DesignerWindow::centrePreview()
-{
-    const QPoint topLeft = CentrePreview(PixelsToTwips(m_frame->width()), PixelsToTwips(m_frame->height()),
-                                         PixelsToTwips(m_box->width()), PixelsToTwips(m_box->height()));
-    m_box->move(TwipsToPixels(topLeft.x()), TwipsToPixels(topLeft.y()));
-    m_stage->placed();
 }
 
 void DesignerWindow::copyCode()

@@ -20,10 +20,8 @@ namespace vantori {
 
 class ColourChooser;
 class CrosshairOperation;
-class FrameBox;
-class GridPreviewBox;
+class DesignPreview;
 class MessageSink;
-class PreviewStage;
 
 // The crosshair designer: a window of its own where the player puts a
 // crosshair together from a dot, a cross, a circle and diagonal arms, sees
@@ -84,7 +82,6 @@ private:
     };
 
     void buildControls();
-    QWidget *buildPreview();
     QWidget *buildPictureGroup();
     QWidget *buildElementGroups();
     QWidget *buildCodeRow();
@@ -96,7 +93,6 @@ private:
     ColourChooser *addColour(QFormLayout *form, const QString &label, DesignColour CrosshairDesign::*field);
     void showDesign();
     void redraw();
-    void centrePreview();
     bool mayReplace(const QString &folder, const QString &name);
     void endInstall();
 
@@ -113,14 +109,10 @@ private:
     QList<QPair<DesignColour CrosshairDesign::*, ColourChooser *>> m_colours;
     QComboBox *m_presets = nullptr;
     QComboBox *m_depth = nullptr;
-    QComboBox *m_background = nullptr;
-    QComboBox *m_zoom = nullptr;
     QLineEdit *m_code = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_install = nullptr;
-    FrameBox *m_frame = nullptr;
-    GridPreviewBox *m_box = nullptr;
-    PreviewStage *m_stage = nullptr;
+    DesignPreview *m_preview = nullptr;
     CrosshairOperation *m_operation = nullptr;
     QString m_installing; // the file an install runs on
 };

@@ -5,8 +5,11 @@
 #include "framebox.h"
 #include "gallerywindow.h"
 #include "keptcopies.h"
+#include "previewbackground.h"
+#include "previewbox.h"
 #include "sharecode.h"
 #include "startarguments.h"
+#include "twips.h"
 #include "windowfixture.h"
 
 #include <QAbstractSpinBox>
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -62,6 +66,7 @@ private slots:
     void hiddenWithTheMainWindow();
     void previewFollowsTheControls_data();
     void previewFollowsTheControls();
+    void previewZoomsAndCentresLikeTheMainWindow();
     void everySettingIsReachedByTabAndNamed();
     void codeGoesThroughTheClipboard();
     void refusedCodeLeavesTheDesign();
@@ -228,6 +233,33 @@ void TestDesignerWindow::previewFollowsTheControls()
     QImage written;
     QVERIFY(written.loadFromData(DesignBitmap(designer()->design()), "BMP"));
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestDesignerWindow::previewZoomsAndCentresLikeTheMainWindow()
+{
+    designer()->setDesign(preset(QStringLiteral("cross"))); // 31 pixels
+    designer()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(designer()));
+    auto *frame = designer()->findChild<FrameBox *>(QStringLiteral("designerPreviewFrame"));
+    auto *box = designer()->findChild<PreviewBox *>(QStringLiteral("designerPicture"));
+    auto *zoom = designer()->findChild<QComboBox *>(QStringLiteral("previewZoom"));
+    auto *background = designer()->findChild<QComboBox *>(QStringLiteral("previewBackground"));
+    QVERIFY(frame && box && zoom && background);
+    QCOMPARE(background->currentData().toInt(), int(PreviewBackground::GameScene));
+
+    zoom->setFocus();
+    QTest::keyClick(zoom, Qt::Key_End); // 4x
+    QCOMPARE(box->zoom(), 4);
+    QCOMPARE(box->zoomedSize(), QSize(124, 124));
+    const QPoint centred = CentrePreview(PixelsToTwips(frame->width()), PixelsToTwips(frame->height()),
+                                         PixelsToTwips(box->width()), PixelsToTwips(box->height()));
+    QCOMPARE(box->pos(), QPoint(TwipsToPixels(centred.x()), TwipsToPixels(centred.y())));
+
+    // The frame's own menu and the list agree.
+    auto *black = frame->findChild<QAction *>(QStringLiteral("backgroundBlackAction"));
+    QVERIFY(black);
+    black->trigger();
+    QCOMPARE(background->currentData().toInt(), int(PreviewBackground::Black));
 }
 
 void TestDesignerWindow::everySettingIsReachedByTabAndNamed()

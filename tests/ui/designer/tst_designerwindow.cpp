@@ -336,7 +336,8 @@ void TestDesignerWindow::refusedCodeLeavesTheDesign()
 void TestDesignerWindow::saveWritesTheBitmapAndAsksBeforeReplacing()
 {
     QString suggested;
-    const QString path = m_saveFolder + QStringLiteral("/mine");
+    // Not const: the chooser hands back a copy of it.
+    QString path = m_saveFolder + QStringLiteral("/mine");
     designer()->setSavePathChooser([&suggested, &path](const QString &offered) {
         suggested = offered;
         return path;

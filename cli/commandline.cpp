@@ -267,9 +267,8 @@ int installCode(const Context &context)
                                                            context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    *context.out << CliText::tr("Installed %1 as %2.")
-                        .arg(native(JoinPath(folder, name)), native(CrosshairFile(context.baseFolder())))
-                 << Qt::endl;
+    say(context, CliText::tr("Installed %1 as %2.")
+                     .arg(native(JoinPath(folder, name)), native(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);
     return ExitOk;
 }

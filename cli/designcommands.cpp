@@ -6,6 +6,7 @@
 #include "designfile.h"
 #include "safefile.h"
 #include "sharecode.h"
+#include "terminaltext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ struct DesignCliText
 
 int fail(QTextStream &err, const QString &message)
 {
-    err << QStringLiteral("vantori-cli: ") << message << Qt::endl;
+    err << QStringLiteral("vantori-cli: ") << ForTerminal(message) << Qt::endl;
     return ExitFailed;
 }
 
@@ -69,7 +70,7 @@ QString DesignOptionsProblem(const QStringList &positional, const DesignOptionsG
 int ListPresets(QTextStream &out)
 {
     for (const DesignPreset &preset : DesignPresets())
-        out << preset.id << u'\t' << EncodeShareCode(preset.design) << u'\t' << preset.name << Qt::endl;
+        out << preset.id << u'\t' << EncodeShareCode(preset.design) << u'\t' << ForTerminal(preset.name) << Qt::endl;
     return ExitOk;
 }
 
@@ -90,7 +91,7 @@ int MakeFromCode(const QString &code, const QString &output, QTextStream &out, Q
     const Result saved = SaveDesign(design.value, QDir::toNativeSeparators(target.path()), target.fileName());
     if (!saved.ok)
         return fail(err, saved.message);
-    out << DesignCliText::tr("Wrote %1.").arg(QDir::toNativeSeparators(target.filePath())) << Qt::endl;
+    out << ForTerminal(DesignCliText::tr("Wrote %1.").arg(QDir::toNativeSeparators(target.filePath()))) << Qt::endl;
     return ExitOk;
 }
 

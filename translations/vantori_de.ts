@@ -237,12 +237,67 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+81"/>
+        <location filename="../cli/commandline.cpp" line="+88"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+6"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
+                cannot read only with --force
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  restore N     put back number N of the list
+  list          list the base folder&apos;s kept crosshairs, newest (1) first:
+                number, time, and the file each was installed from
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+  make CODE     write the bitmap a designer code draws (-o FILE, &quot;-o -&quot; for
+                the standard output)
+  make --list-presets  list the designer&apos;s presets and their codes
+  code FILE     print the code kept in a bitmap the designer made
+  install --code CODE  install the crosshair a designer code draws
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
+ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
+
+Befehle:
+  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren;
+                   eine, die das Spiel nicht lesen kann, nur mit --force
+  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
+                   sein eigenes
+  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
+                   wiederherstellen
+  restore N        Nummer N der Liste wiederherstellen
+  list             die aufbewahrten Fadenkreuze des Basisordners auflisten,
+                   das neueste (1) zuerst: Nummer, Zeit und die Datei, aus
+                   der jedes installiert wurde
+  status           den Basisordner und das installierte Fadenkreuz anzeigen
+  find             die gefundenen Tribes-Installationen auflisten, die
+                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
+                   und wo er gefunden wurde
+  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
+                   Vantori tun
+  make CODE        die Bitmap schreiben, die ein Designer-Code zeichnet (-o
+                   DATEI, „-o -“ für die Standardausgabe)
+  make --list-presets  die Vorlagen des Designers und ihre Codes auflisten
+  code DATEI       den Code ausgeben, der in einer Bitmap des Designers steht
+  install --code CODE  das Fadenkreuz installieren, das ein Designer-Code
+                   zeichnet
+
+Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.
+Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
     </message>
@@ -252,7 +307,7 @@ Dieser Ordner existiert nicht.</translation>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>install needs the FILE to install</source>
         <translation>install braucht die zu installierende DATEI</translation>
     </message>
@@ -282,12 +337,13 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+50"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 ist ein Ordner, keine Bitmap: Geben Sie die zu installierende Bitmap-Datei an</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-13"/>
+        <location line="+21"/>
         <source>Installed %1 as %2.</source>
         <translation>%1 ist als %2 installiert.</translation>
     </message>
@@ -320,51 +376,7 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Fadenkreuz: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-211"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
-                cannot read only with --force
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  restore N     put back number N of the list
-  list          list the base folder&apos;s kept crosshairs, newest (1) first:
-                number, time, and the file each was installed from
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.
-Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
-        <translation>Installiert ein Fadenkreuz für Tribes, entfernt es oder stellt ein früher
-ersetztes wieder her; findet das Spiel und speichert seinen Basisordner.
-
-Befehle:
-  install DATEI    die Bitmap DATEI als Fadenkreuz des Spiels installieren;
-                   eine, die das Spiel nicht lesen kann, nur mit --force
-  default          das installierte Fadenkreuz entfernen: Das Spiel zeichnet
-                   sein eigenes
-  restore          das zuletzt ersetzte oder entfernte Fadenkreuz
-                   wiederherstellen
-  restore N        Nummer N der Liste wiederherstellen
-  list             die aufbewahrten Fadenkreuze des Basisordners auflisten,
-                   das neueste (1) zuerst: Nummer, Zeit und die Datei, aus
-                   der jedes installiert wurde
-  status           den Basisordner und das installierte Fadenkreuz anzeigen
-  find             die gefundenen Tribes-Installationen auflisten, die
-                   wahrscheinlichste zuerst: der Basisordner, ein Tabulator
-                   und wo er gefunden wurde
-  set-base ORDNER  ORDNER als Basisordner speichern, wie es die Optionen von
-                   Vantori tun
-
-Der Basisordner ist der in Vantori gespeicherte, außer --base gibt einen an.
-Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</translation>
-    </message>
-    <message>
-        <location line="+60"/>
+        <location filename="../cli/commandline.cpp" line="-172"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore erwartet die Nummer eines aufbewahrten Fadenkreuzes (1 ist das neueste), nicht „%1“</translation>
     </message>
@@ -409,7 +421,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2; geben Sie --force an, um sie trotzdem zu installieren</translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
+        <location line="+51"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>%n Fadenkreuzdatei aus %1 entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</numerusform>
@@ -447,7 +459,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Hinweis: %1 ist derzeit kein vorhandener Ordner.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Show the commands and options.</source>
         <translation>Die Befehle und Optionen anzeigen.</translation>
     </message>
@@ -467,37 +479,62 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>status, list, find: ein JSON-Objekt statt des Textes ausgeben.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>install: install the crosshair CODE draws.</source>
+        <translation>install: das Fadenkreuz installieren, das CODE zeichnet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>make: write to FILE; - is the standard output.</source>
+        <translation>make: in DATEI schreiben; - ist die Standardausgabe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>make: list the designer&apos;s presets and their codes.</source>
+        <translation>make: die Vorlagen des Designers und ihre Codes auflisten.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>install FILE, default, restore [N], list, status, find, set-base DIR, make CODE or code FILE</source>
+        <translation>install DATEI, default, restore [N], list, status, find, set-base ORDNER, make CODE oder code DATEI</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>command [FILE | DIR | N | CODE]</source>
+        <translation>Befehl [DATEI | ORDNER | N | CODE]</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>--json goes only with status, list and find</source>
         <translation>--json geht nur mit status, list und find</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+59"/>
         <source>write error: %1</source>
         <translation>Schreibfehler: %1</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-84"/>
         <source>Print nothing but errors: the exit status tells the outcome.</source>
         <translation>Nur Fehler ausgeben: Der Exit-Status zeigt das Ergebnis.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>command</source>
         <translation>Befehl</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>install FILE, default, restore [N], list, status, find or set-base DIR</source>
-        <translation>install DATEI, default, restore [N], list, status, find oder set-base ORDNER</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>command [FILE | DIR | N]</source>
-        <translation>Befehl [DATEI | ORDNER | N]</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>--json and --quiet cannot be used together</source>
         <translation>--json und --quiet können nicht zusammen verwendet werden</translation>
     </message>
@@ -550,7 +587,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Picture: %1</source>
         <translation>Bild: %1</translation>
     </message>
@@ -570,7 +607,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Aufbewahrte Fadenkreuze: %1, das neueste vom %2</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-25"/>
+        <location filename="../cli/commandline.cpp" line="-33"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>ORDNER statt des gespeicherten als Tribes-Basisordner verwenden.</translation>
     </message>
@@ -578,6 +615,66 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <location line="+0"/>
         <source>DIR</source>
         <translation>ORDNER</translation>
+    </message>
+    <message>
+        <location filename="../cli/designcommands.cpp" line="+54"/>
+        <source>--code goes only with install</source>
+        <translation>--code geht nur mit install</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>install takes a FILE or --code CODE, not both</source>
+        <translation>install nimmt eine DATEI oder --code CODE, nicht beides</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-o goes only with make</source>
+        <translation>-o geht nur mit make</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--list-presets goes only with make</source>
+        <translation>--list-presets geht nur mit make</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>make --list-presets takes no CODE and no -o</source>
+        <translation>make --list-presets nimmt keinen CODE und kein -o</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>make needs the CODE to draw, or --list-presets</source>
+        <translation>make braucht den zu zeichnenden CODE oder --list-presets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>code needs the bitmap FILE to read</source>
+        <translation>code braucht die zu lesende Bitmap-DATEI</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Could not write the bitmap to the standard output.</source>
+        <translation>Die Bitmap konnte nicht in die Standardausgabe geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a folder: name the bitmap file to write</source>
+        <translation>%1 ist ein Ordner: Nennen Sie die zu schreibende Bitmap-Datei</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wrote %1.</source>
+        <translation>%1 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not made by Vantori&apos;s crosshair designer, or has been changed since: it holds no crosshair code.</source>
+        <translation>%1 wurde nicht mit dem Fadenkreuz-Designer von Vantori erstellt oder seither geändert: Die Datei enthält keinen Fadenkreuz-Code.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +796,152 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
             <numerusform>Der Basisordner enthielt %n Fadenkreuzdatei, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Von jeder ist eine Kopie aufbewahrt, und jetzt gibt es nur noch %2.</numerusform>
             <numerusform>Der Basisordner enthielt %n Fadenkreuzdateien, deren Namen sich nur in der Groß-/Kleinschreibung unterscheiden: %1. Von jeder ist eine Kopie aufbewahrt, und jetzt gibt es nur noch %2.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CrosshairDesign</name>
+    <message>
+        <location filename="../core/designer/crosshairdesign.cpp" line="+33"/>
+        <source>picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dot size</source>
+        <translation>Punktgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arm length</source>
+        <translation>Armlänge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>arm thickness</source>
+        <translation>Armstärke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gap</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arms</source>
+        <translation>Arme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>circle radius</source>
+        <translation>Kreisradius</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>circle thickness</source>
+        <translation>Kreisstärke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>diagonal length</source>
+        <translation>Diagonalenlänge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>diagonal thickness</source>
+        <translation>Diagonalenstärke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diagonal gap</source>
+        <translation>Diagonalenabstand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>outline thickness</source>
+        <translation>Umrissstärke</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 is %2, outside %3 to %4</source>
+        <translation>%1 ist %2, außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classic Cross</source>
+        <translation>Klassisches Kreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross with Gap</source>
+        <translation>Kreuz mit Lücke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circle with Dot</source>
+        <translation>Kreis mit Punkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <location filename="../core/designer/designfile.cpp" line="+41"/>
+        <source>Could not save %1: the design&apos;s %2.</source>
+        <translation>%1 konnte nicht gespeichert werden: Beim Entwurf ist %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not save %1: the folder %2 could not be made.</source>
+        <translation>%1 konnte nicht gespeichert werden: Der Ordner %2 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1196,59 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
 </context>
 <context>
+    <name>ShareCode</name>
+    <message>
+        <location filename="../core/designer/sharecode.cpp" line="+91"/>
+        <source>This crosshair code cannot be used: %1.</source>
+        <translation>Dieser Fadenkreuz-Code kann nicht verwendet werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>it is not a crosshair code (those start with &quot;VC1-&quot;)</source>
+        <translation>Er ist kein Fadenkreuz-Code (diese beginnen mit „VC1-“)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it was made by a newer version of Vantori (code version %1); update Vantori to use it</source>
+        <translation>Er stammt aus einer neueren Version von Vantori (Code-Version %1); aktualisieren Sie Vantori, um ihn zu verwenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is damaged: it holds the character &quot;%1&quot;</source>
+        <translation>Er ist beschädigt: Er enthält das Zeichen „%1“</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is cut short: %1 of its %2 characters are there</source>
+        <translation>Er ist abgeschnitten: %1 seiner %2 Zeichen sind da</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged: it is %1 characters long, not %2</source>
+        <translation>Er ist beschädigt: Er ist %1 Zeichen lang, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is damaged: its last character is not one Vantori writes</source>
+        <translation>Er ist beschädigt: Sein letztes Zeichen ist keines, das Vantori schreibt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged: its check value does not match (a character may have been changed or left out)</source>
+        <translation>Er ist beschädigt: Sein Prüfwert stimmt nicht (ein Zeichen wurde vielleicht geändert oder ausgelassen)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it holds a setting this version does not know</source>
+        <translation>Er enthält eine Einstellung, die diese Version nicht kennt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its %1</source>
+        <translation>Bei ihm ist %1</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <location filename="../app/startarguments.cpp" line="+30"/>
@@ -963,6 +1259,11 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <location line="+2"/>
         <source>Show the version.</source>
         <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the crosshair designer beside the main window.</source>
+        <translation>Den Fadenkreuz-Designer neben dem Hauptfenster öffnen.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -996,7 +1297,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>nur eine DATEI kann angegeben werden</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>write error: %1</source>
         <translation>Schreibfehler: %1</translation>
     </message>
@@ -1086,6 +1387,350 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
     </message>
 </context>
 <context>
+    <name>vantori::ColourChooser</name>
+    <message>
+        <location filename="../ui/designer/colourchooser.cpp" line="+31"/>
+        <source>Pick…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pick %1</source>
+        <translation>%1 wählen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Other (%1)</source>
+        <translation>Andere (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::DesignPreview</name>
+    <message>
+        <location filename="../ui/designer/designpreview.cpp" line="+25"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Right-click for more choices.</source>
+        <translation>Rechtsklick für weitere Möglichkeiten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Crosshair preview</source>
+        <translation>Fadenkreuz-Vorschau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Background:</source>
+        <translation>&amp;Hintergrund:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Vergrößerung:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Preview background</source>
+        <translation>Hintergrund der Vorschau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Game Scene</source>
+        <translation>Spielszene</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Preview zoom</source>
+        <translation>Vergrößerung der Vorschau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::DesignerWindow</name>
+    <message>
+        <location filename="../ui/designer/designerwindow.cpp" line="+64"/>
+        <source>Crosshair Designer</source>
+        <translation>Fadenkreuz-Designer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Crosshair</source>
+        <translation>Fadenkreuz speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start from a preset</source>
+        <translation>Mit einer Vorlage beginnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(choose a preset)</source>
+        <translation>(Vorlage wählen)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pr&amp;eset:</source>
+        <translation>V&amp;orlage:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Size (pixels):</source>
+        <translation>&amp;Größe (Pixel):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Colour depth</source>
+        <translation>Farbtiefe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>24-bit</source>
+        <translation>24 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8-bit with a colour table</source>
+        <translation>8 Bit mit Farbtabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Colour depth:</source>
+        <translation>&amp;Farbtiefe:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Crosshair co&amp;lour:</source>
+        <translation>Fadenkreuz&amp;farbe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bac&amp;kground colour:</source>
+        <translation>Hinter&amp;grundfarbe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Outline (pixels):</source>
+        <translation>&amp;Umriss (Pixel):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&amp;utline colour:</source>
+        <translation>Umr&amp;issfarbe:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 arm</source>
+        <translation>Arm %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Arms:</source>
+        <translation>Arme:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Centre Dot</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw a centre &amp;dot</source>
+        <translation>&amp;Mittelpunkt zeichnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dot si&amp;ze:</source>
+        <translation>Punktgröß&amp;e:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw a c&amp;ircle</source>
+        <translation>&amp;Kreis zeichnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circle t&amp;hickness:</source>
+        <translation>Kreis&amp;stärke:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw a cr&amp;oss</source>
+        <translation>Kreu&amp;z zeichnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arm &amp;length:</source>
+        <translation>Arm&amp;länge:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arm &amp;thickness:</source>
+        <translation>Arms&amp;tärke:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Gap:</source>
+        <translation>&amp;Abstand:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diagonal Arms</source>
+        <translation>Diagonale Arme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw diagonal arms (&amp;X)</source>
+        <translation>Diagonale Arme zeichnen (&amp;X)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal le&amp;ngth:</source>
+        <translation>Diagonalen&amp;länge:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal thic&amp;kness:</source>
+        <translation>Diagonalens&amp;tärke:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal ga&amp;p:</source>
+        <translation>Diagonalenab&amp;stand:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Crosshair Code</source>
+        <translation>Fadenkreuz-Code</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Crosshair code</source>
+        <translation>Fadenkreuz-Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share this code: pasted into Vantori&apos;s designer, it draws the same crosshair.</source>
+        <translation>Teilen Sie diesen Code: In den Designer von Vantori eingefügt, zeichnet er dasselbe Fadenkreuz.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cop&amp;y Code</source>
+        <translation>Code &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;aste Code</source>
+        <translation>Code ein&amp;fügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loads the crosshair code on the clipboard (Ctrl+V).</source>
+        <translation>Lädt den Fadenkreuz-Code aus der Zwischenablage (Strg+V).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Install</source>
+        <translation>&amp;Installieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saves the crosshair and installs it as the game&apos;s crosshair.</source>
+        <translation>Speichert das Fadenkreuz und installiert es als Fadenkreuz des Spiels.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Installed %1 as the game&apos;s crosshair.</source>
+        <translation>%1 als Fadenkreuz des Spiels installiert.</translation>
+    </message>
+</context>
+<context>
     <name>vantori::DirListBox</name>
     <message>
         <location filename="../ui/toolkit/dirlistbox.cpp" line="+44"/>
@@ -1121,7 +1766,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Galerie anzeigen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
+        <source>Make a Crosshair…</source>
+        <translation>Fadenkreuz erstellen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1353,12 +2003,17 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::GalleryWindow</name>
     <message>
-        <location filename="../ui/gallery/gallerywindow.cpp" line="+49"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+51"/>
         <source>Bitmaps in the folder</source>
         <translation>Bitmaps im Ordner</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+28"/>
+        <source>Make a Crosshair…</source>
+        <translation>Fadenkreuz erstellen…</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Gallery</source>
         <translation>Galerie</translation>
     </message>

@@ -47,7 +47,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+267"/>
+        <location filename="../cli/commandline.cpp" line="+304"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>Removed %n crosshair file from %1: Tribes draws its own crosshair.</numerusform>
@@ -93,7 +93,7 @@
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/windows/form1.cpp" line="+563"/>
+        <location filename="../ui/windows/form1.cpp" line="+567"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>
@@ -104,7 +104,7 @@
 <context>
     <name>vantori::GalleryWindow</name>
     <message numerus="yes">
-        <location filename="../ui/gallery/gallerywindow.cpp" line="+152"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+160"/>
         <source>%n bitmap(s).</source>
         <translation>
             <numerusform>%n bitmap.</numerusform>

@@ -237,12 +237,66 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+81"/>
+        <location filename="../cli/commandline.cpp" line="+88"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+6"/>
+        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
+the game and saves its base folder.
+
+Commands:
+  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
+                cannot read only with --force
+  default       remove the installed crosshair: the game draws its own
+  restore       put back the crosshair last replaced or removed
+  restore N     put back number N of the list
+  list          list the base folder&apos;s kept crosshairs, newest (1) first:
+                number, time, and the file each was installed from
+  status        show the base folder and the installed crosshair
+  find          list the Tribes installations found, the likeliest first:
+                the base folder, a tab, and where it was found
+  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
+  make CODE     write the bitmap a designer code draws (-o FILE, &quot;-o -&quot; for
+                the standard output)
+  make --list-presets  list the designer&apos;s presets and their codes
+  code FILE     print the code kept in a bitmap the designer made
+  install --code CODE  install the crosshair a designer code draws
+
+The base folder is the one saved by Vantori unless --base gives one.
+Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
+        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
+auparavant ; trouve le jeu et enregistre son dossier base.
+
+Commandes :
+  install FICHIER   installe le bitmap FICHIER comme réticule du jeu ; un
+                    fichier que le jeu ne peut pas lire, seulement avec --force
+  default           retire le réticule installé : le jeu dessine le sien
+  restore           remet le dernier réticule remplacé ou retiré
+  restore N         remet le numéro N de la liste
+  list              liste les réticules conservés du dossier base, le plus
+                    récent (1) d&apos;abord : numéro, heure et le fichier
+                    depuis lequel chacun a été installé
+  status            affiche le dossier base et le réticule installé
+  find              liste les installations de Tribes trouvées, la plus
+                    probable d&apos;abord : le dossier base, une tabulation et
+                    l&apos;endroit où il a été trouvé
+  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
+                    les Options de Vantori
+  make CODE         écrit le bitmap que dessine un code du concepteur (-o
+                    FICHIER, « -o - » pour la sortie standard)
+  make --list-presets  liste les modèles du concepteur et leurs codes
+  code FICHIER      affiche le code gardé dans un bitmap fait par le concepteur
+  install --code CODE  installe le réticule que dessine un code du concepteur
+
+Le dossier base est celui enregistré par Vantori, sauf si --base en
+indique un autre.
+Code de sortie : 0 en cas de succès, 1 quand la commande échoue, 2 pour une
+erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>no command given</source>
         <translation>aucune commande indiquée</translation>
     </message>
@@ -252,7 +306,7 @@ Ce dossier n’existe pas.</translation>
         <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>install needs the FILE to install</source>
         <translation>install demande le FICHIER à installer</translation>
     </message>
@@ -282,12 +336,13 @@ Ce dossier n’existe pas.</translation>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+50"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 est un dossier, pas un bitmap&#xa0;: indiquez le fichier bitmap à installer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-13"/>
+        <location line="+21"/>
         <source>Installed %1 as %2.</source>
         <translation>%1 est installé sous %2.</translation>
     </message>
@@ -320,51 +375,7 @@ Ce dossier n’existe pas.</translation>
         <translation>Réticule&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-211"/>
-        <source>Installs a Tribes crosshair, removes it, or puts back one replaced earlier; finds
-the game and saves its base folder.
-
-Commands:
-  install FILE  install the bitmap FILE as the game&apos;s crosshair; one the game
-                cannot read only with --force
-  default       remove the installed crosshair: the game draws its own
-  restore       put back the crosshair last replaced or removed
-  restore N     put back number N of the list
-  list          list the base folder&apos;s kept crosshairs, newest (1) first:
-                number, time, and the file each was installed from
-  status        show the base folder and the installed crosshair
-  find          list the Tribes installations found, the likeliest first:
-                the base folder, a tab, and where it was found
-  set-base DIR  save DIR as the base folder, as Vantori&apos;s Options do
-
-The base folder is the one saved by Vantori unless --base gives one.
-Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
-        <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
-auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
-
-Commandes&#xa0;:
-  install FICHIER   installe le bitmap FICHIER comme réticule du jeu&#xa0;; un
-                    fichier que le jeu ne peut pas lire, seulement avec --force
-  default           retire le réticule installé&#xa0;: le jeu dessine le sien
-  restore           remet le dernier réticule remplacé ou retiré
-  restore N         remet le numéro N de la liste
-  list              liste les réticules conservés du dossier base, le plus
-                    récent (1) d&apos;abord&#xa0;: numéro, heure et le fichier
-                    depuis lequel chacun a été installé
-  status            affiche le dossier base et le réticule installé
-  find              liste les installations de Tribes trouvées, la plus
-                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
-                    l&apos;endroit où il a été trouvé
-  set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
-                    les Options de Vantori
-
-Le dossier base est celui enregistré par Vantori, sauf si --base en
-indique un autre.
-Code de sortie&#xa0;: 0 en cas de succès, 1 quand la commande échoue, 2 pour une
-erreur d&apos;utilisation.</translation>
-    </message>
-    <message>
-        <location line="+60"/>
+        <location filename="../cli/commandline.cpp" line="-172"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore attend le numéro d&apos;un réticule conservé (1 est le plus récent), pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -409,7 +420,7 @@ erreur d&apos;utilisation.</translation>
         <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2&#xa0;; indiquez --force pour l&apos;installer quand même</translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
+        <location line="+51"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>%n fichier de réticule retiré de %1&#xa0;: Tribes dessine son propre réticule.</numerusform>
@@ -447,7 +458,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Remarque&#xa0;: %1 n&apos;est pas un dossier qui existe actuellement.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Show the commands and options.</source>
         <translation>Afficher les commandes et les options.</translation>
     </message>
@@ -467,37 +478,62 @@ erreur d&apos;utilisation.</translation>
         <translation>status, list, find&#xa0;: afficher un objet JSON à la place du texte.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>install: install the crosshair CODE draws.</source>
+        <translation>install : installe le réticule que dessine CODE.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>make: write to FILE; - is the standard output.</source>
+        <translation>make : écrit dans FICHIER ; - est la sortie standard.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>make: list the designer&apos;s presets and their codes.</source>
+        <translation>make : liste les modèles du concepteur et leurs codes.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>install FILE, default, restore [N], list, status, find, set-base DIR, make CODE or code FILE</source>
+        <translation>install FICHIER, default, restore [N], list, status, find, set-base DOSSIER, make CODE ou code FICHIER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>command [FILE | DIR | N | CODE]</source>
+        <translation>commande [FICHIER | DOSSIER | N | CODE]</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>--json goes only with status, list and find</source>
         <translation>--json ne va qu&apos;avec status, list et find</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+59"/>
         <source>write error: %1</source>
         <translation>erreur d&apos;écriture&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-84"/>
         <source>Print nothing but errors: the exit status tells the outcome.</source>
         <translation>N&apos;afficher que les erreurs&#xa0;: le code de sortie indique le résultat.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>command</source>
         <translation>commande</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>install FILE, default, restore [N], list, status, find or set-base DIR</source>
-        <translation>install FICHIER, default, restore [N], list, status, find ou set-base DOSSIER</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>command [FILE | DIR | N]</source>
-        <translation>commande [FICHIER | DOSSIER | N]</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>--json and --quiet cannot be used together</source>
         <translation>--json et --quiet ne peuvent pas être utilisés ensemble</translation>
     </message>
@@ -550,7 +586,7 @@ erreur d&apos;utilisation.</translation>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Picture: %1</source>
         <translation>Image&#xa0;: %1</translation>
     </message>
@@ -570,7 +606,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Réticules conservés&#xa0;: %1, le plus récent du %2</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-25"/>
+        <location filename="../cli/commandline.cpp" line="-33"/>
         <source>Use DIR as the Tribes base folder, not the saved one.</source>
         <translation>Utiliser DOSSIER comme dossier base de Tribes au lieu de celui enregistré.</translation>
     </message>
@@ -578,6 +614,66 @@ erreur d&apos;utilisation.</translation>
         <location line="+0"/>
         <source>DIR</source>
         <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <location filename="../cli/designcommands.cpp" line="+54"/>
+        <source>--code goes only with install</source>
+        <translation>--code ne va qu’avec install</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>install takes a FILE or --code CODE, not both</source>
+        <translation>install prend un FICHIER ou --code CODE, pas les deux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-o goes only with make</source>
+        <translation>-o ne va qu’avec make</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--list-presets goes only with make</source>
+        <translation>--list-presets ne va qu’avec make</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>make --list-presets takes no CODE and no -o</source>
+        <translation>make --list-presets ne prend ni CODE ni -o</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>make needs the CODE to draw, or --list-presets</source>
+        <translation>make a besoin du CODE à dessiner, ou de --list-presets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>code needs the bitmap FILE to read</source>
+        <translation>code a besoin du FICHIER bitmap à lire</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Could not write the bitmap to the standard output.</source>
+        <translation>Impossible d’écrire le bitmap sur la sortie standard.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a folder: name the bitmap file to write</source>
+        <translation>%1 est un dossier : indiquez le fichier bitmap à écrire</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wrote %1.</source>
+        <translation>%1 écrit.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not made by Vantori&apos;s crosshair designer, or has been changed since: it holds no crosshair code.</source>
+        <translation>%1 n’a pas été fait par le concepteur de réticules de Vantori, ou a été modifié depuis : il ne contient aucun code de réticule.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +795,152 @@ erreur d&apos;utilisation.</translation>
             <numerusform>Le dossier base contenait %n fichier de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Une copie de chacun a été conservée, et %2 est maintenant le seul.</numerusform>
             <numerusform>Le dossier base contenait %n fichiers de réticule dont les noms ne diffèrent que par la casse&#xa0;: %1. Une copie de chacun a été conservée, et %2 est maintenant le seul.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CrosshairDesign</name>
+    <message>
+        <location filename="../core/designer/crosshairdesign.cpp" line="+33"/>
+        <source>picture size</source>
+        <translation>la taille de l’image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dot size</source>
+        <translation>la taille du point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arm length</source>
+        <translation>la longueur des branches</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>arm thickness</source>
+        <translation>l’épaisseur des branches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gap</source>
+        <translation>l’écart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arms</source>
+        <translation>les branches</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>circle radius</source>
+        <translation>le rayon du cercle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>circle thickness</source>
+        <translation>l’épaisseur du cercle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>diagonal length</source>
+        <translation>la longueur des diagonales</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>diagonal thickness</source>
+        <translation>l’épaisseur des diagonales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diagonal gap</source>
+        <translation>l’écart des diagonales</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>outline thickness</source>
+        <translation>l’épaisseur du contour</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 is %2, outside %3 to %4</source>
+        <translation>%1 vaut %2, hors de %3 à %4</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Dot</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classic Cross</source>
+        <translation>Croix classique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross with Gap</source>
+        <translation>Croix avec écart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circle with Dot</source>
+        <translation>Cercle avec point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <location filename="../core/designer/designfile.cpp" line="+41"/>
+        <source>Could not save %1: the design&apos;s %2.</source>
+        <translation>Impossible d’enregistrer %1 : dans le dessin, %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not save %1: the folder %2 could not be made.</source>
+        <translation>Impossible d’enregistrer %1 : le dossier %2 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d’enregistrer %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1195,59 @@ erreur d&apos;utilisation.</translation>
     </message>
 </context>
 <context>
+    <name>ShareCode</name>
+    <message>
+        <location filename="../core/designer/sharecode.cpp" line="+91"/>
+        <source>This crosshair code cannot be used: %1.</source>
+        <translation>Ce code de réticule ne peut pas être utilisé : %1.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>it is not a crosshair code (those start with &quot;VC1-&quot;)</source>
+        <translation>ce n’est pas un code de réticule (ceux-ci commencent par « VC1- »)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it was made by a newer version of Vantori (code version %1); update Vantori to use it</source>
+        <translation>il a été fait par une version plus récente de Vantori (version de code %1) ; mettez Vantori à jour pour l’utiliser</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is damaged: it holds the character &quot;%1&quot;</source>
+        <translation>il est endommagé : il contient le caractère « %1 »</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is cut short: %1 of its %2 characters are there</source>
+        <translation>il est tronqué : %1 de ses %2 caractères sont là</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged: it is %1 characters long, not %2</source>
+        <translation>il est endommagé : il fait %1 caractères, pas %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is damaged: its last character is not one Vantori writes</source>
+        <translation>il est endommagé : son dernier caractère n’est pas un de ceux qu’écrit Vantori</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged: its check value does not match (a character may have been changed or left out)</source>
+        <translation>il est endommagé : sa valeur de contrôle ne correspond pas (un caractère a peut-être été changé ou omis)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it holds a setting this version does not know</source>
+        <translation>il contient un réglage que cette version ne connaît pas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its %1</source>
+        <translation>dans ce code, %1</translation>
+    </message>
+</context>
+<context>
     <name>StartArguments</name>
     <message>
         <location filename="../app/startarguments.cpp" line="+30"/>
@@ -963,6 +1258,11 @@ erreur d&apos;utilisation.</translation>
         <location line="+2"/>
         <source>Show the version.</source>
         <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the crosshair designer beside the main window.</source>
+        <translation>Ouvre le concepteur de réticules à côté de la fenêtre principale.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -996,7 +1296,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>un seul FICHIER peut être indiqué</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>write error: %1</source>
         <translation>erreur d&apos;écriture&#xa0;: %1</translation>
     </message>
@@ -1086,6 +1386,350 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
     </message>
 </context>
 <context>
+    <name>vantori::ColourChooser</name>
+    <message>
+        <location filename="../ui/designer/colourchooser.cpp" line="+31"/>
+        <source>Pick…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pick %1</source>
+        <translation>Choisir : %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Other (%1)</source>
+        <translation>Autre (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::DesignPreview</name>
+    <message>
+        <location filename="../ui/designer/designpreview.cpp" line="+25"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Right-click for more choices.</source>
+        <translation>Clic droit pour plus de choix.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Crosshair preview</source>
+        <translation>Aperçu du réticule</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Background:</source>
+        <translation>&amp;Fond :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Zoom :</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Preview background</source>
+        <translation>Fond de l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Game Scene</source>
+        <translation>Scène de jeu</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Preview zoom</source>
+        <translation>Zoom de l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::DesignerWindow</name>
+    <message>
+        <location filename="../ui/designer/designerwindow.cpp" line="+64"/>
+        <source>Crosshair Designer</source>
+        <translation>Concepteur de réticules</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Crosshair</source>
+        <translation>Enregistrer le réticule</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start from a preset</source>
+        <translation>Partir d’un modèle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(choose a preset)</source>
+        <translation>(choisir un modèle)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pr&amp;eset:</source>
+        <translation>&amp;Modèle :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Size (pixels):</source>
+        <translation>&amp;Taille (pixels) :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Colour depth</source>
+        <translation>Profondeur de couleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>24-bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8-bit with a colour table</source>
+        <translation>8 bits avec table de couleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Colour depth:</source>
+        <translation>&amp;Profondeur de couleur :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Crosshair co&amp;lour:</source>
+        <translation>&amp;Couleur du réticule :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bac&amp;kground colour:</source>
+        <translation>Couleur du f&amp;ond :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Outline (pixels):</source>
+        <translation>Co&amp;ntour (pixels) :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&amp;utline colour:</source>
+        <translation>Co&amp;uleur du contour :</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 arm</source>
+        <translation>Branche %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Arms:</source>
+        <translation>Branches :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Centre Dot</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw a centre &amp;dot</source>
+        <translation>Dessiner un point &amp;central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dot si&amp;ze:</source>
+        <translation>Taille du poin&amp;t :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw a c&amp;ircle</source>
+        <translation>Dessiner un c&amp;ercle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Rayon :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circle t&amp;hickness:</source>
+        <translation>É&amp;paisseur du cercle :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw a cr&amp;oss</source>
+        <translation>Dessiner une cro&amp;ix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arm &amp;length:</source>
+        <translation>&amp;Longueur des branches :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arm &amp;thickness:</source>
+        <translation>Épaisseur des &amp;branches :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Gap:</source>
+        <translation>É&amp;cart :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diagonal Arms</source>
+        <translation>Branches diagonales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw diagonal arms (&amp;X)</source>
+        <translation>Dessiner des diagonales (&amp;X)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal le&amp;ngth:</source>
+        <translation>Lon&amp;gueur des diagonales :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal thic&amp;kness:</source>
+        <translation>Épaisseur des diagonale&amp;s :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal ga&amp;p:</source>
+        <translation>Écart des &amp;diagonales :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Crosshair Code</source>
+        <translation>Code du réticule</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Crosshair code</source>
+        <translation>Code du réticule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share this code: pasted into Vantori&apos;s designer, it draws the same crosshair.</source>
+        <translation>Partagez ce code : collé dans le concepteur de Vantori, il dessine le même réticule.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cop&amp;y Code</source>
+        <translation>Cop&amp;ier le code</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;aste Code</source>
+        <translation>Co&amp;ller le code</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loads the crosshair code on the clipboard (Ctrl+V).</source>
+        <translation>Charge le code de réticule du presse-papiers (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Install</source>
+        <translation>In&amp;staller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saves the crosshair and installs it as the game&apos;s crosshair.</source>
+        <translation>Enregistre le réticule et l’installe comme réticule du jeu.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Installed %1 as the game&apos;s crosshair.</source>
+        <translation>%1 installé comme réticule du jeu.</translation>
+    </message>
+</context>
+<context>
     <name>vantori::DirListBox</name>
     <message>
         <location filename="../ui/toolkit/dirlistbox.cpp" line="+44"/>
@@ -1121,7 +1765,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Afficher la galerie</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
+        <source>Make a Crosshair…</source>
+        <translation>Créer un réticule…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Restore</source>
         <translation>Remettre</translation>
     </message>
@@ -1353,12 +2002,17 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::GalleryWindow</name>
     <message>
-        <location filename="../ui/gallery/gallerywindow.cpp" line="+49"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+51"/>
         <source>Bitmaps in the folder</source>
         <translation>Bitmaps du dossier</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+28"/>
+        <source>Make a Crosshair…</source>
+        <translation>Créer un réticule…</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Gallery</source>
         <translation>Galerie</translation>
     </message>

@@ -67,8 +67,8 @@ void TestCompletion::bash_data()
     QTest::addColumn<QStringList>("words"); // as bash splits the line; the last is the word completed
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList commands{QStringLiteral("code"),    QStringLiteral("default"), QStringLiteral("find"),
-                               QStringLiteral("install"), QStringLiteral("list"),    QStringLiteral("make"),
+    const QStringList commands{QStringLiteral("code"),    QStringLiteral("default"),  QStringLiteral("find"),
+                               QStringLiteral("install"), QStringLiteral("list"),     QStringLiteral("make"),
                                QStringLiteral("restore"), QStringLiteral("set-base"), QStringLiteral("status")};
     const QStringList folders{QStringLiteral("Tribes base"), QStringLiteral("sub")};
     const QStringList bitmapsAndFolders{QStringLiteral("CAPS.BMP"), QStringLiteral("Tribes base"),
@@ -183,9 +183,9 @@ void TestCompletion::fish_data()
     QTest::addColumn<QStringList>("offered");
 
     QTest::newRow("a command") << QStringLiteral(
-        "vantori-cli ") << QStringList{QStringLiteral("code"),     QStringLiteral("default"), QStringLiteral("find"),
-                                       QStringLiteral("install"),  QStringLiteral("list"),    QStringLiteral("make"),
-                                       QStringLiteral("restore"),  QStringLiteral("set-base"), QStringLiteral("status")};
+        "vantori-cli ") << QStringList{QStringLiteral("code"),    QStringLiteral("default"),  QStringLiteral("find"),
+                                       QStringLiteral("install"), QStringLiteral("list"),     QStringLiteral("make"),
+                                       QStringLiteral("restore"), QStringLiteral("set-base"), QStringLiteral("status")};
     QTest::newRow("long options") << QStringLiteral("vantori-cli status --")
                                   << QStringList{QStringLiteral("--base"),  QStringLiteral("--code"),
                                                  QStringLiteral("--force"), QStringLiteral("--help"),

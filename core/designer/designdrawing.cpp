@@ -1,6 +1,7 @@
 #include "designdrawing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vantori {
 
@@ -65,20 +66,24 @@ bool inElement(const CrosshairDesign &design, int dx, int dy)
            || (design.diagonals && inDiagonals(design, dx, dy));
 }
 
-// Whether any byte of `row` within `reach` of each position is set: one
-// pass of a square dilation, done along rows and then along columns.
+// Whether any byte of a line within `reach` of each position is set: one
+// pass of a square dilation, along rows or along columns, counted with a
+// running sum so that a wide outline costs no more than a narrow one.
 QByteArray spread(const QByteArray &mask, int size, int reach, bool alongRows)
 {
     QByteArray out(mask.size(), 0);
-    for (int a = 0; a < size; ++a) {
-        for (int b = 0; b < size; ++b) {
-            const int from = std::max(0, b - reach);
-            const int to = std::min(size - 1, b + reach);
-            char any = 0;
-            for (int c = from; c <= to && !any; ++c)
-                any = alongRows ? mask.at(a * size + c) : mask.at(c * size + a);
-            if (any)
-                out[alongRows ? a * size + b : b * size + a] = 1;
+    std::vector<int> sums(std::size_t(size) + 1);
+    const auto index = [size, alongRows](int line, int at) {
+        return alongRows ? qsizetype(line) * size + at : qsizetype(at) * size + line;
+    };
+    for (int line = 0; line < size; ++line) {
+        for (int at = 0; at < size; ++at)
+            sums.at(std::size_t(at) + 1) = sums.at(std::size_t(at)) + (mask.at(index(line, at)) ? 1 : 0);
+        for (int at = 0; at < size; ++at) {
+            const int from = std::max(0, at - reach);
+            const int to = std::min(size - 1, at + reach);
+            if (sums.at(std::size_t(to) + 1) > sums.at(std::size_t(from)))
+                out[index(line, at)] = 1;
         }
     }
     return out;

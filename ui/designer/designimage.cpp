@@ -2,19 +2,21 @@
 
 #include "designdrawing.h"
 
+#include <QList>
+
 namespace vantori {
 
 QImage DesignImage(const CrosshairDesign &design)
 {
     const DesignPicture picture = DrawDesign(design);
-    QImage image(picture.size, picture.size, QImage::Format_RGB32);
-    for (int y = 0; y < picture.size; ++y) {
-        for (int x = 0; x < picture.size; ++x) {
-            const DesignColour c = picture.colourAt(x, y);
-            image.setPixel(x, y, qRgb(c.red, c.green, c.blue));
-        }
-    }
-    return image;
+    // The drawing's bytes are the indexes of a three-colour table already.
+    QList<QRgb> table;
+    for (const DesignColour &c : picture.palette)
+        table.append(qRgb(c.red, c.green, c.blue));
+    QImage image(reinterpret_cast<const uchar *>(picture.pixels.constData()), picture.size, picture.size, picture.size,
+                 QImage::Format_Indexed8);
+    image.setColorTable(table);
+    return image.copy(); // its own pixels: the drawing's go with it
 }
 
 } // namespace vantori

@@ -6,6 +6,7 @@
 #include "folderlisting.h"
 #include "keptcopies.h"
 #include "keptcopyfolder.h"
+#include "lettercase.h"
 #include "messagetext.h"
 #include "operationlock.h"
 #include "pendingflush.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -223,16 +225,26 @@ bool removeCrosshairFile(CrosshairFileChange &file, QString *reason)
 }
 
 // Once the new crosshair is in place as `installed`, removes the crosshair
-// files under other names. On a file system that ignores letter case such
-// a name is the new file itself, which stays.
-Result removeOtherNames(CrosshairChange &change, const QString &installed)
+// files under other names. In a folder that ignores letter case every such
+// name is the new file itself, which stays; a name is removed only once
+// the folder has said that it tells cases apart.
+Result removeOtherNames(CrosshairChange &change, const QString &baseFolder, const QString &installed)
 {
     QStringList failures;
+    std::optional<LetterCase> letterCase; // asked once, and only if need be
     for (CrosshairFileChange &file : change.files) {
-        if (file.path == installed || IsSameEntry(file.path, installed))
+        if (file.path == installed)
+            continue;
+        if (!letterCase)
+            letterCase = FolderLetterCase(baseFolder);
+        if (*letterCase == LetterCase::Ignored)
             continue;
         QString reason;
-        if (!removeCrosshairFile(file, &reason))
+        if (*letterCase == LetterCase::Unknown)
+            failures << CrosshairText::tr("%1 could not be removed: the folder would not say whether it tells "
+                                          "letter cases apart, so it may be the new crosshair itself")
+                            .arg(native(file.path));
+        else if (!removeCrosshairFile(file, &reason))
             failures << CrosshairText::tr("%1 could not be removed: %2").arg(native(file.path), reason);
     }
     if (failures.isEmpty())
@@ -290,7 +302,7 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
         return Change::failure(CrosshairText::tr("Could not replace %1: %2").arg(native(target), replaced.reason));
     }
     CrosshairChange change = changeOf(keptFiles.value);
-    const Result others = removeOtherNames(change, target);
+    const Result others = removeOtherNames(change, baseFolder, target);
     kept.index().setInstalled(installedRecord(replacement, replaced, target));
     saveRecord(kept);
     if (!others.ok)

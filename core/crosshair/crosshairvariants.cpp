@@ -3,10 +3,6 @@
 #include "programfolders.h"
 #include "safefile.h"
 
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
-
 namespace vantori {
 
 bool IsCrosshairFileName(const QString &name)
@@ -44,18 +40,6 @@ QStringList CrosshairVariants(const QString &baseFolder, const FolderListing &li
     Q_UNUSED(listing);
 #endif
     return EntryExists(exact) ? QStringList{exact} : QStringList();
-}
-
-bool IsSameEntry(const QString &first, const QString &second)
-{
-#ifndef Q_OS_WIN
-    struct stat a = {};
-    struct stat b = {};
-    return ::lstat(EncodeFileName(first).constData(), &a) == 0 && ::lstat(EncodeFileName(second).constData(), &b) == 0
-           && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-#else
-    return first.compare(second, Qt::CaseInsensitive) == 0 && EntryExists(first);
-#endif
 }
 
 } // namespace vantori

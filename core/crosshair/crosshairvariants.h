@@ -33,8 +33,4 @@ QStringList CrosshairVariants(const QString &baseFolder);
 // The same from `listing`, baseFolder's listing made already.
 QStringList CrosshairVariants(const QString &baseFolder, const FolderListing &listing);
 
-// Whether the two paths lead to one entry: on a file system that ignores
-// letter case, "H_RETICLE.BMP" is "h_reticle.bmp". Links are not followed.
-bool IsSameEntry(const QString &first, const QString &second);
-
 } // namespace vantori

@@ -141,9 +141,7 @@ ReplaceResult syncToDisk(QFile &file)
 // ours when stale ones are cleaned up.
 QString stagingPath(const QString &folder)
 {
-    const QString digits = QString::number(QRandomGenerator::global()->generate64(), 36);
-    return JoinPath(folder,
-                    StagingPrefix() + digits.rightJustified(kStagingDigits, QLatin1Char('0')) + QStringLiteral(".tmp"));
+    return JoinPath(folder, NewStagingFileName());
 }
 
 // Opens `file` as a new, uniquely named file in `folder`, its path in
@@ -334,6 +332,12 @@ ReplaceResult openSource(QFile &in, const QString &source)
 QString StagingPrefix()
 {
     return QStringLiteral(".vantori-staging-");
+}
+
+QString NewStagingFileName()
+{
+    const QString digits = QString::number(QRandomGenerator::global()->generate64(), 36);
+    return StagingPrefix() + digits.rightJustified(kStagingDigits, QLatin1Char('0')) + QStringLiteral(".tmp");
 }
 
 bool IsStagingFileName(const QString &name)

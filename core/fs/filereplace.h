@@ -120,6 +120,9 @@ ReplaceResult LinkToNewFile(const QByteArray &linkTarget, const QString &targetF
 // Prefix of the fresh files, hidden so that file lists do not offer them.
 QString StagingPrefix();
 
+// A fresh file's name, drawn at random; in small letters only.
+QString NewStagingFileName();
+
 // Whether `name` is one of the fresh files' names: the prefix, 13 base-36
 // digits, ".tmp". A killed process may leave such a file behind.
 bool IsStagingFileName(const QString &name);

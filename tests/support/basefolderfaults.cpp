@@ -32,7 +32,25 @@ const QStringList kFaults{
     QStringLiteral("pipe crosshair"),
     QStringLiteral("device crosshair"),
     QStringLiteral("crosshair links to /dev/zero"),
+    QStringLiteral("base on exFAT through FUSE"),
+    QStringLiteral("base on FAT through FUSE"),
+    QStringLiteral("base on NTFS through FUSE"),
+    QStringLiteral("base on NTFS ignoring case"),
 };
+
+// The FUSE image kind of a "base on ... FUSE" fault; empty for the others.
+QString fuseKind(const QString &how)
+{
+    if (how == QLatin1String("base on exFAT through FUSE"))
+        return QStringLiteral("exfat");
+    if (how == QLatin1String("base on FAT through FUSE"))
+        return QStringLiteral("vfat");
+    if (how == QLatin1String("base on NTFS through FUSE"))
+        return QStringLiteral("ntfs");
+    if (how == QLatin1String("base on NTFS ignoring case"))
+        return QStringLiteral("ntfs, ignoring case");
+    return {};
+}
 
 } // namespace
 
@@ -72,6 +90,17 @@ bool BaseFolderFaults::arrange(const QString &how, const QByteArray &crosshair)
     if (!isFault(how)) {
         QTest::qFail(qPrintable(QStringLiteral("no such fault: ") + how), __FILE__, __LINE__);
         return false;
+    }
+    if (const QString kind = fuseKind(how); !kind.isEmpty()) {
+        // A stick's file system: the crosshair as Windows tools name it,
+        // in capitals, which the folder may take for h_reticle.bmp.
+        m_mount = std::make_unique<TempMount>(m_base, TempMount::FuseImage{kind});
+        if (!m_mount->isMounted()) {
+            QTest::qSkip(qPrintable(m_mount->error()), __FILE__, __LINE__);
+            return false;
+        }
+        fixture::writeFile(m_base + QStringLiteral("/H_Reticle.BMP"), crosshair);
+        return true;
     }
     if (how.startsWith(QLatin1String("base on"))) {
         // The base folder becomes a tmpfs of its own, holding the crosshair.

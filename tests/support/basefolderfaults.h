@@ -26,6 +26,12 @@
 //   "pipe crosshair"               a named pipe named h_reticle.bmp
 //   "device crosshair"             a character device (as /dev/zero) so named
 //   "crosshair links to /dev/zero" h_reticle.bmp a symbolic link to /dev/zero
+//   "base on exFAT through FUSE"   the base folder an exFAT image mounted by
+//                                  exfat-fuse, the crosshair H_Reticle.BMP
+//   "base on FAT through FUSE"     the same on FAT, by fusefat
+//   "base on NTFS through FUSE"    the same on NTFS, by ntfs-3g (which
+//                                  tells letter cases apart)
+//   "base on NTFS ignoring case"   the same by lowntfs-3g -o ignore_case
 class BaseFolderFaults
 {
 public:

@@ -28,10 +28,21 @@ public:
         QStringList mkfsOptions; // e.g. "-m", "reflink=1"
     };
 
+    // A FAT, exFAT or NTFS image mounted through its FUSE driver, as a
+    // player's stick is where the kernel has no driver of its own for it:
+    // "exfat" (exfat-fuse), "vfat" (fusefat), "ntfs" (ntfs-3g) or
+    // "ntfs, ignoring case" (lowntfs-3g -o ignore_case).
+    struct FuseImage
+    {
+        QString kind;
+        qint64 sizeBytes = qint64(32) * 1024 * 1024;
+    };
+
     TempMount(const QString &folder, qint64 sizeBytes, Mode mode = Mode::ReadWrite);
     TempMount(const QString &folder, const Bind &bind);
     TempMount(const QString &folder, const Image &image);
     TempMount(const QString &folder, Ramfs);
+    TempMount(const QString &folder, const FuseImage &image);
     ~TempMount();
     TempMount(const TempMount &) = delete;
     TempMount &operator=(const TempMount &) = delete;
@@ -47,7 +58,9 @@ public:
 
 private:
     QString m_folder;
-    QString m_image; // the loop-mounted image, removed once unmounted
+    QString m_image;      // the loop-mounted image, removed once unmounted
+    QString m_loopDevice; // set up for a FUSE driver that wants a block device
+    bool m_fuse = false;
     bool m_mounted = false;
     QString m_error;
 };

@@ -2,6 +2,7 @@
 #include "basefolderfaults.h"
 #include "contentdigest.h"
 #include "crosshair.h"
+#include "crosshairvariants.h"
 #include "directwriter.h"
 #include "filereplace.h"
 #include "fixture.h"
@@ -33,6 +34,10 @@ namespace {
 enum class After { Old, New, Missing };
 
 const QByteArray kOld = fixture::pattern('o', 3000);
+// The base folder on a stick's file system, the crosshair there named
+// H_Reticle.BMP (basefolderfaults.h).
+const char *const kSticks[] = {"base on exFAT through FUSE", "base on FAT through FUSE", "base on NTFS through FUSE",
+                               "base on NTFS ignoring case"};
 const QByteArray kNew = fixture::pattern('n', 5000);
 
 } // namespace
@@ -72,6 +77,8 @@ private:
     // What identifies each kept copy, as layEntries gives it.
     QStringList keptIdentities() const;
     QString crosshair() const { return m_base + QStringLiteral("/h_reticle.bmp"); }
+    // The base folder's entries named h_reticle.bmp in some letter case.
+    QStringList crosshairNames() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<BaseFolderFaults> m_faults;
@@ -153,6 +160,13 @@ void TestCrosshair::verifyNoStagingLeft() const
     }
 }
 
+QStringList TestCrosshair::crosshairNames() const
+{
+    QStringList names = fixture::entries(m_base);
+    names.removeIf([](const QString &name) { return !IsCrosshairFileName(name); });
+    return names;
+}
+
 void TestCrosshair::install_data()
 {
     QTest::addColumn<QString>("how");
@@ -194,6 +208,8 @@ void TestCrosshair::install_data()
                                          << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old;
     QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
                                                << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+    for (const char *stick : kSticks)
+        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::New;
 }
 
 void TestCrosshair::install()
@@ -220,6 +236,9 @@ void TestCrosshair::install()
     case After::New:
         QCOMPARE(fixture::readFile(crosshair()), kNew);
         QCOMPARE(fixture::readFile(JoinPath(m_source, m_fileName)), kNew);
+        QCOMPARE(crosshairNames(), QStringList{CrosshairFileName()});
+        if (how != QLatin1String("first install"))
+            QCOMPARE(fixture::readFile(CrosshairBackups(m_base, m_folders).value(0)), kOld);
         break;
     case After::Missing:
         QVERIFY(!info.isFile());
@@ -257,6 +276,8 @@ void TestCrosshair::installDefault_data()
                                          << QStringLiteral("does not exist") << After::Missing;
     QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
                                                << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+    for (const char *stick : kSticks)
+        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::Missing;
 }
 
 void TestCrosshair::installDefault()
@@ -273,8 +294,13 @@ void TestCrosshair::installDefault()
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
     if (after == After::Old && !m_base.isEmpty())
         QCOMPARE(fixture::readFile(crosshair()), kOld);
-    if (after == After::Missing)
+    if (after == After::Missing) {
         QVERIFY(!QFileInfo(crosshair()).isFile());
+        if (!m_base.isEmpty() && QFileInfo(m_base).isDir() && !how.startsWith(QLatin1String("crosshair is a")))
+            QCOMPARE(crosshairNames(), QStringList());
+    }
+    if (ok && how != QLatin1String("first install"))
+        QCOMPARE(fixture::readFile(CrosshairBackups(m_base, m_folders).value(0)), kOld);
     if (how.startsWith(QLatin1String("crosshair is a")))
         QVERIFY(QFileInfo(crosshair()).isDir());
     if (how == QLatin1String("crosshair is a link to a folder"))

@@ -89,6 +89,31 @@ struct NewName
     bool otherFileSystem = false; // the name is on another file system
 };
 
+#ifndef Q_OS_WIN
+// A file system that has no hard links (FAT, exFAT through FUSE).
+bool noHardLinks(int error)
+{
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK;
+}
+
+// The last way to take a name without replacing a file: it is claimed by
+// an exclusive create, which fails on any existing name, and the fresh file
+// is renamed over the empty file just made.
+bool claimThenRename(const QByteArray &from, const QByteArray &to)
+{
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return true;
+    const int error = errno;
+    ::unlink(to.constData());
+    errno = error;
+    return false;
+}
+#endif
+
 // Gives `from` the name `to` unless `to` is taken. Where the file system
 // cannot rename without replacing, a hard link does the same job.
 NewName renameNew(const QString &from, const QString &to)
@@ -111,6 +136,8 @@ NewName renameNew(const QString &from, const QString &to)
         ok = ::link(fromName.constData(), toName.constData()) == 0;
         if (ok)
             ::unlink(fromName.constData());
+        else if (noHardLinks(errno))
+            ok = claimThenRename(fromName, toName);
     }
 #endif
     if (ok)
@@ -265,6 +292,13 @@ bool reflink(QFile &in, QFile &out)
 #endif
 }
 
+#ifndef Q_OS_WIN
+bool noPermissionBits(int error)
+{
+    return error == ENOSYS || error == EPERM || error == EOPNOTSUPP || error == ENOTSUP;
+}
+#endif
+
 // Gives `out`, just created with the permissions of a new file, no more
 // than `in` has: a copy is never readable by more users than its source.
 ReplaceResult limitPermissions(QFile &in, QFile &out)
@@ -272,8 +306,11 @@ ReplaceResult limitPermissions(QFile &in, QFile &out)
 #ifndef Q_OS_WIN
     struct stat source = {};
     struct stat made = {};
-    if (::fstat(in.handle(), &source) != 0 || ::fstat(out.handle(), &made) != 0
-        || ::fchmod(out.handle(), made.st_mode & source.st_mode & 07777) != 0)
+    if (::fstat(in.handle(), &source) != 0 || ::fstat(out.handle(), &made) != 0)
+        return targetFailure(osReason());
+    // A file system without permission bits (FAT through FUSE) has no
+    // modes to limit: its files are as readable as its mount makes them.
+    if (::fchmod(out.handle(), made.st_mode & source.st_mode & 07777) != 0 && !noPermissionBits(errno))
         return targetFailure(osReason());
 #else
     Q_UNUSED(in);

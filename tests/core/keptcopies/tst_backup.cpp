@@ -128,6 +128,14 @@ void TestBackup::arrange(const QString &step)
 {
     if (step == QLatin1String("ini on tmpfs")) {
         mount(m_program + QStringLiteral("/ini"));
+    } else if (step.startsWith(QLatin1String("ini on a stick, "))) {
+        // A portable copy on a FAT or exFAT stick: no permission bits, no
+        // hard links, no rename that refuses to replace.
+        const QString ini = m_program + QStringLiteral("/ini");
+        QVERIFY(QDir().mkpath(ini));
+        m_mounts.push_back(std::make_unique<TempMount>(ini, TempMount::FuseImage{step.section(u' ', -1)}));
+        if (!m_mounts.back()->isMounted())
+            m_skipReason = m_mounts.back()->error();
     } else if (step == QLatin1String("base on tmpfs")) {
         mount(m_base);
     } else if (step == QLatin1String("fill ini")) {
@@ -285,6 +293,19 @@ void TestBackup::steps_data()
                + QStringList{QStringLiteral("ini read-only"), QStringLiteral("install c")}
         << false << QStringLiteral("so it was left as it was: Read-only file system") << QStringLiteral("b")
         << QStringLiteral("a");
+    for (const char *stick : {"exfat", "vfat"}) {
+        const QString mounted = QStringLiteral("ini on a stick, ") + QLatin1String(stick);
+        QTest::newRow(qPrintable(QStringLiteral("portable copy on %1 keeps copies").arg(QLatin1String(stick))))
+            << QStringList{mounted} + installs(QStringLiteral("abc")) << true << none << QStringLiteral("c")
+            << QStringLiteral("ba");
+        QTest::newRow(
+            qPrintable(QStringLiteral("portable copy on %1 removes, keeping a copy").arg(QLatin1String(stick))))
+            << QStringList{mounted} + installs(QStringLiteral("ab")) + QStringList{QStringLiteral("default")} << true
+            << none << none << QStringLiteral("ba");
+        QTest::newRow(qPrintable(QStringLiteral("portable copy on %1 restores").arg(QLatin1String(stick))))
+            << QStringList{mounted} + installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore")} << true
+            << none << QStringLiteral("a") << QStringLiteral("ba");
+    }
     QTest::newRow("failed backup stops default removal")
         << QStringList{QStringLiteral("ini on tmpfs"), QStringLiteral("install a"), QStringLiteral("fill ini"),
                        QStringLiteral("default")}

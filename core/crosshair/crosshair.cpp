@@ -182,8 +182,10 @@ using KeptFiles = ResultOf<QList<CrosshairFileChange>>;
 void withdrawCopies(const QList<CrosshairFileChange> &files, KeptCopyFolder &kept)
 {
     for (const CrosshairFileChange &file : files) {
+        // A copy kept before and only renewed holds a picture of its own:
+        // it stays, as the newest.
         QString ignored;
-        if (!file.keptCopy.isEmpty() && RemoveFile(file.keptCopy, &ignored))
+        if (!file.keptCopy.isEmpty() && !kept.wasRenewed(file.keptCopy) && RemoveFile(file.keptCopy, &ignored))
             kept.removed(file.keptCopy);
     }
 }
@@ -294,7 +296,12 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     if (!keptFiles.ok)
         return Change::failure(keptFiles.message);
 
-    const ReplaceResult replaced = putInPlace(replacement, baseFolder, &flush);
+    // The kept copy to restore may have been renewed under a newer name by
+    // keeping the crosshair (when both hold the same picture).
+    Replacement current = replacement;
+    current.source = kept.renamedTo(replacement.source);
+    current.keptCopy.path = current.source;
+    const ReplaceResult replaced = putInPlace(current, baseFolder, &flush);
     if (!replaced.ok) {
         withdrawCopies(keptFiles.value, kept);
         if (replaced.side == ReplaceResult::Side::Source)
@@ -499,7 +506,7 @@ Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders,
     replacement.keptCopy = picked.value;
     Change restored = replaceKeepingCopies(replacement, baseFolder, installed, kept);
     if (restored.ok)
-        restored.value.restoredFrom = picked.value.path;
+        restored.value.restoredFrom = kept.renamedTo(picked.value.path);
     return restored;
 }
 

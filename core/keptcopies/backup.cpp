@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -107,28 +108,63 @@ QString recordedDigest(const KeptCrosshair &kept, const EntryInfo &now)
 }
 
 // Whether the crosshair (`entry`, a link holding `link` when that is not
-// null) holds the newest copy's bytes, read as little as may be: sizes
-// first, then whether they are one file, then the digests the records hold.
-// The crosshair's digest, when it had to be read, goes into known->digest
-// for its own record.
-bool sameAsNewest(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
-                  const KeptCrosshair &newest)
+// null) holds the bytes of the kept copy `copy`, read as little as may be:
+// sizes first, then whether they are one file, then the digests the
+// records hold. The crosshair's digest, when it had to be read, goes into
+// known->digest for its own record and for the next comparison.
+bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
+                const KeptCrosshair &copy)
 {
-    if (newest.isLink || !link.isNull())
-        return SameFileContent(crosshair, newest.path);
-    const EntryInfo newestEntry = InspectEntry(newest.path);
-    if (entry.size != newestEntry.size)
+    if (copy.isLink || !link.isNull())
+        return copy.isLink && !link.isNull() && SameFileContent(crosshair, copy.path);
+    const EntryInfo copyEntry = InspectEntry(copy.path);
+    if (entry.size != copyEntry.size)
         return false;
-    if (!entry.identity.isEmpty() && fileOf(entry.identity) == fileOf(newestEntry.identity))
+    if (!entry.identity.isEmpty() && fileOf(entry.identity) == fileOf(copyEntry.identity))
         return true;
-    const QString newestDigest = recordedDigest(newest, newestEntry);
-    if (newestDigest.isEmpty())
-        return SameFileContent(crosshair, newest.path);
+    const QString copyDigest = recordedDigest(copy, copyEntry);
+    if (copyDigest.isEmpty())
+        return SameFileContent(crosshair, copy.path);
     if (known->digest.isEmpty())
         known->digest = DigestOfFile(crosshair);
     if (known->digest.isEmpty())
-        return SameFileContent(crosshair, newest.path);
-    return known->digest == newestDigest;
+        return SameFileContent(crosshair, copy.path);
+    return known->digest == copyDigest;
+}
+
+// The first of `copies` (newest first) that holds the crosshair's bytes, or
+// -1 when none does.
+qsizetype keptAlready(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
+                      const QList<KeptCrosshair> &copies)
+{
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        if (sameAsCopy(crosshair, entry, link, known, copies.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+// Makes the older copy `copy`, which holds the crosshair's bytes already,
+// the newest by giving it a newer name: one copy of each picture, at the
+// last time it was replaced. Its record is the crosshair's when that is
+// known, else its own. The value is its new path.
+ResultOf<QString> renewCopy(const KeptCrosshair &copy, const KeptCopyRecord &known, KeptCopyFolder &kept,
+                            const QStringList &names)
+{
+    const ReplaceResult moved = MoveToNewFile(copy.path, kept.path(), names);
+    if (!moved.ok)
+        return ResultOf<QString>::failure(moved.reason);
+    KeptCopyRecord record = known.isEmpty() ? copy.record : known;
+    if (record.digest.isEmpty())
+        record.digest = copy.record.digest;
+    const QString path = JoinPath(kept.path(), moved.name);
+    const EntryInfo now = InspectEntry(path);
+    record.identity = now.identity;
+    record.size = copy.isLink ? -1 : now.size;
+    kept.removed(copy.path);
+    kept.added(moved.name, copy.isLink, record);
+    kept.renewed(copy.path, path);
+    return ResultOf<QString>::success(path);
 }
 
 ResultOf<QString> keepFailure(const ReplaceResult &copied, const QString &crosshair, const QString &folder)
@@ -165,11 +201,17 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
     if (known.identity.isEmpty() || known.identity != entry.identity)
         known = KeptCopyRecord();
 
+    // One copy of each picture: one kept already is renewed, not copied.
     const QList<KeptCrosshair> backups = kept.copies();
-    if (!backups.isEmpty() && sameAsNewest(crosshair, entry, link, &known, backups.first()))
+    const qsizetype same = keptAlready(crosshair, entry, link, &known, backups);
+    if (same == 0)
         return Kept::success(QString());
-
     const QStringList names = candidateNames(backups);
+    if (same > 0) {
+        if (const ResultOf<QString> renewed = renewCopy(backups.at(same), known, kept, names); renewed.ok)
+            return renewed;
+    }
+
     const ReplaceResult copied = link.isNull() ? KeepFileAsNew(crosshair, folder, names, true, flush)
                                                : LinkToNewFile(link, folder, names, flush);
     if (!copied.ok)
@@ -205,10 +247,17 @@ void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds)
     bool pruning = false;
     // Only the base folder's own copies; those from before that are no
     // one's yet are pruned once they are.
+    // One copy of each picture, the newest: an older one whose record says
+    // it holds the same bytes (kept before copies were renewed) goes too.
+    QSet<QString> pictures;
     for (const KeptCrosshair &copy : kept.ownCopies()) {
         const qint64 size = std::max<qint64>(0, entrySize(copy.path));
+        const QString digest = copy.isLink ? QString() : recordedDigest(copy, InspectEntry(copy.path));
+        const bool repeated = !digest.isEmpty() && pictures.contains(digest);
+        if (!digest.isEmpty())
+            pictures.insert(digest);
         pruning = pruning || (keptCount > 0 && (keptCount >= bounds.count || total + size > bounds.bytes));
-        if (!pruning) {
+        if (!pruning && !repeated) {
             total += size;
             ++keptCount;
             continue;

@@ -5,6 +5,7 @@
 #include "programfolders.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,12 @@ public:
     void added(const QString &name, bool isLink, const KeptCopyRecord &record);
     // Notes that the copy at `path` is gone, with its record.
     void removed(const QString &path);
+    // Notes that the copy at `from` was renamed `to` to make it the newest;
+    // renamedTo() gives where a copy of this operation's start is now, and
+    // wasRenewed() whether `path` is such a copy rather than a new one.
+    void renewed(const QString &from, const QString &to) { m_renewed.insert(from, to); }
+    QString renamedTo(const QString &path) const { return m_renewed.value(path, path); }
+    bool wasRenewed(const QString &path) const { return m_renewed.key(path).size() > 0; }
 
     // Saves the record into the own folder, making it when it is missing
     // and the folder that holds the kept copies' folder is there (an ini
@@ -81,6 +88,7 @@ private:
     QList<KeptCrosshair> m_ownCopies; // in no order
     QList<EarlierFolder> m_earlier;
     KeptCopyIndex m_index;
+    QMap<QString, QString> m_renewed; // old path to new
 };
 
 } // namespace vantori

@@ -143,6 +143,9 @@ void TestBackup::arrange(const QString &step)
         QVERIFY(m_mounts.front()->fill());
     } else if (step == QLatin1String("ini read-only") || step == QLatin1String("base read-only")) {
         QVERIFY(m_mounts.back()->makeReadOnly());
+    } else if (step.startsWith(QLatin1String("by hand "))) {
+        // A crosshair the player had before Vantori.
+        fixture::writeFile(crosshair(), content(step.back().toLatin1()));
     } else if (step == QLatin1String("backup folder is a file")) {
         QVERIFY(QDir(backupFolder()).removeRecursively());
         fixture::writeFile(backupFolder(), "not a folder");
@@ -266,7 +269,14 @@ void TestBackup::steps_data()
                              << QStringLiteral("a") << QStringLiteral("ba");
     QTest::newRow("restore twice swaps back")
         << installs(QStringLiteral("ab")) + QStringList{QStringLiteral("restore"), QStringLiteral("restore")} << true
-        << none << QStringLiteral("b") << QStringLiteral("aba");
+        << none << QStringLiteral("b") << QStringLiteral("ab");
+    QTest::newRow("switching between two keeps the one from before")
+        << QStringList{QStringLiteral("by hand a")} + installs(QStringLiteral("bcbcbcbcbcbc")) << true << none
+        << QStringLiteral("c") << QStringLiteral("bca");
+    QTest::newRow("restoring back and forth keeps the one from before")
+        << QStringList{QStringLiteral("by hand a")} + installs(QStringLiteral("bc"))
+               + QStringList(12, QStringLiteral("restore"))
+        << true << none << QStringLiteral("c") << QStringLiteral("bca");
     QTest::newRow("restore passes over a copy of the installed one")
         << installs(QStringLiteral("abb")) + QStringList{QStringLiteral("restore")} << true << none
         << QStringLiteral("a") << QStringLiteral("ba");
@@ -361,6 +371,8 @@ void TestBackup::outcome_data()
     QTest::newRow("first install") << steps("a") << none << false << none;
     QTest::newRow("install over another") << steps("a b") << QStringLiteral("a") << false << none;
     QTest::newRow("install over one already kept") << steps("a b b b") << none << false << none;
+    QTest::newRow("install over one kept earlier renews it")
+        << steps("a b a b") << QStringLiteral("a") << false << none;
     QTest::newRow("default") << steps("a default") << QStringLiteral("a") << true << none;
     QTest::newRow("default with none installed") << steps("default") << none << false << none;
     QTest::newRow("default over one already kept") << steps("a b b default") << none << true << none;

@@ -262,7 +262,7 @@ void TestKeptCopies::perInstall_data()
         << "a" << none << "a.bmp" << 0;
     // A restored crosshair is kept again as what it was installed from.
     QTest::newRow("a restored crosshair keeps its source") << steps("A a, A b, A restore, A c") << true << none << "c "
-                                                           << "aba" << none << "a.bmp,b.bmp,a.bmp" << 0;
+                                                           << "ab" << none << "a.bmp,b.bmp" << 0;
     QTest::newRow("copies from before are listed with any base folder until one changes")
         << steps("earlier x, earlier y") << true << none << "  "
         << "yx"

@@ -10,6 +10,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstdlib>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace vantori {
 
@@ -49,6 +54,27 @@ QString cleanBaseFolder(const QString &baseFolder)
     return clean;
 }
 
+// What names the folder itself, whichever way it is spelt: its canonical
+// path, links resolved, so that an alias shares its copies. Where there is
+// none to be had (a path longer than PATH_MAX, below a current folder
+// whose path cannot be told) the folder's device and inode, which no other
+// folder has; the typed path only for a folder that is not there.
+QString folderKey(const QString &baseFolder)
+{
+#ifndef Q_OS_WIN
+    const QByteArray typed = EncodeFileName(baseFolder);
+    if (char *real = ::realpath(typed.constData(), nullptr)) {
+        const QString canonical = DecodeFileName(QByteArray(real));
+        std::free(real);
+        return canonical;
+    }
+    struct stat st = {};
+    if (::stat(typed.constData(), &st) == 0)
+        return QStringLiteral("folder %1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+#endif
+    return cleanBaseFolder(baseFolder);
+}
+
 QString localTime(const QDateTime &when)
 {
     const QDateTime local = when.toLocalTime();
@@ -73,8 +99,9 @@ QString KeptCopiesFolder(const ProgramFolders &folders, const QString &settings)
 
 QString KeptCopiesFolderName(const QString &baseFolder)
 {
-    const QString clean = cleanBaseFolder(baseFolder);
-    const QStringList names = clean.split(u'/', Qt::SkipEmptyParts);
+    const QString key = folderKey(baseFolder);
+    const bool named = !key.startsWith(QLatin1String("folder "));
+    const QStringList names = (named ? key : cleanBaseFolder(baseFolder)).split(u'/', Qt::SkipEmptyParts);
     QStringList parts;
     for (qsizetype i = std::max<qsizetype>(0, names.size() - 2); i < names.size(); ++i) {
         if (const QString part = labelPart(names.at(i)); !part.isEmpty())
@@ -83,7 +110,7 @@ QString KeptCopiesFolderName(const QString &baseFolder)
     if (parts.isEmpty())
         parts << QStringLiteral("root");
     ContentDigest digest;
-    digest.add(EncodeFileName(clean));
+    digest.add(EncodeFileName(key));
     return parts.join(u'-') + u'-' + QStringLiteral("%1").arg(digest.value() >> 32, 8, 16, QLatin1Char('0'));
 }
 

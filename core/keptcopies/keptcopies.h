@@ -41,8 +41,10 @@ QString KeptCopiesFolder(const ProgramFolders &folders);
 QString KeptCopiesFolder(const ProgramFolders &folders, const QString &settingsFolder);
 
 // The name of baseFolder's own folder in it: its last two names, letters,
-// digits, '-', '_' and '.' only, and 8 hex digits of a digest of the whole
-// path (cleaned, absolute), e.g. "Tribes-base-1a2b3c4d".
+// digits, '-', '_' and '.' only, and 8 hex digits of a digest of the
+// folder's canonical path (links resolved, so every spelling of one folder
+// has one name; a folder whose path is too long to resolve is named by its
+// device and inode), e.g. "Tribes-base-1a2b3c4d".
 QString KeptCopiesFolderName(const QString &baseFolder);
 
 // KeptCopiesFolder(folders) + KeptCopiesFolderName(baseFolder) + separator.

@@ -9,11 +9,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +109,8 @@ private slots:
     void prunedByCountAndTotalSize();
     void folderNameIsRecognisable_data();
     void folderNameIsRecognisable();
+    void copiesFollowTheFolderNotItsSpelling_data();
+    void copiesFollowTheFolderNotItsSpelling();
     void digestIsXxh64_data();
     void digestIsXxh64();
 
@@ -643,6 +648,81 @@ void TestKeptCopies::folderNameIsRecognisable()
         QCOMPARE(name, KeptCopiesFolderName(sameAs));
     // Another base folder of the same last names has a folder of its own.
     QVERIFY(name != KeptCopiesFolderName(QStringLiteral("/elsewhere") + baseFolder));
+}
+
+namespace {
+
+// Makes `top` in the current folder, a chain of folders under it longer in
+// all than PATH_MAX, and a base folder at its end, and goes there: its path
+// can then only be given relative to the current folder.
+bool enterDeepFolder(const QByteArray &top)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray step(200, 'd');
+    if (::mkdir(top.constData(), 0755) != 0 || ::chdir(top.constData()) != 0)
+        return false;
+    for (int depth = 0; depth * (step.size() + 1) <= PATH_MAX; ++depth) {
+        if (::mkdir(step.constData(), 0755) != 0 || ::chdir(step.constData()) != 0)
+            return false;
+    }
+    return ::mkdir("base", 0755) == 0;
+#else
+    Q_UNUSED(top);
+    return false;
+#endif
+}
+
+} // namespace
+
+void TestKeptCopies::copiesFollowTheFolderNotItsSpelling_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("shared"); // whether the second spelling sees the first's copies
+    // As Wine's dosdevices/c: and Steam's ~/.steam/steam lead to one folder.
+    QTest::newRow("a linked alias of the same folder") << QStringLiteral("alias") << true;
+    QTest::newRow("two folders whose paths are longer than PATH_MAX") << QStringLiteral("deep") << false;
+}
+
+void TestKeptCopies::copiesFollowTheFolderNotItsSpelling()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, shared);
+#ifndef Q_OS_UNIX
+    QSKIP("links and paths past PATH_MAX are a Unix matter");
+#endif
+    const QString origin = QDir::currentPath();
+    const auto back = qScopeGuard([&origin] { QDir::setCurrent(origin); });
+    QString first = m_baseA;
+    QString second = m_dir->path() + QStringLiteral("/alias/base");
+    if (layout == QLatin1String("alias")) {
+        QVERIFY(QFile::link(m_dir->path() + QStringLiteral("/Tribes"), m_dir->path() + QStringLiteral("/alias")));
+    } else {
+        // The same relative path "base", in two folders.
+        first = second = QStringLiteral("base");
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        QVERIFY(enterDeepFolder("x"));
+    }
+    const auto rm = qScopeGuard([this] {
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), m_dir->path() + QStringLiteral("/x"),
+                                                 m_dir->path() + QStringLiteral("/y")});
+    });
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), first, m_folders).ok);
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), first, m_folders).ok);
+    QCOMPARE(tags(first), QStringLiteral("a"));
+    const QString firstFolder = KeptCopiesFolderName(first);
+    if (layout == QLatin1String("deep")) {
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        QVERIFY(enterDeepFolder("y"));
+        QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("c.bmp"), second, m_folders).ok);
+    }
+    QCOMPARE(KeptCopiesFolderName(second) == firstFolder, shared);
+    QCOMPARE(tags(second), shared ? QStringLiteral("a") : QString());
+    const ResultOf<CrosshairChange> restored = RestorePreviousCrosshair(second, m_folders);
+    QCOMPARE(restored.ok, shared);
+    if (shared)
+        QCOMPARE(crosshairTag(second), QStringLiteral("a"));
+    else
+        QCOMPARE(crosshairTag(second), QStringLiteral("c"));
 }
 
 void TestKeptCopies::digestIsXxh64_data()

@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -71,10 +72,19 @@ bool sameFile(int first, int second)
 bool OperationLock::lock(const QString &folder)
 {
     const int fd = ::open(EncodeFileName(folder).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    // A folder that cannot be opened cannot be changed either: the
-    // operation itself then says what is wrong with it.
-    if (fd < 0)
-        return true;
+    if (fd < 0) {
+        // A folder that is not there cannot be changed either: the
+        // operation itself says so. One that is there but cannot be opened
+        // for reading (mode 0333) may still be written, and is never
+        // changed without the lock.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return true;
+        m_message = OperationLockText::tr("%1 cannot be opened to keep other Vantori processes out while the "
+                                          "crosshair is changed (%2), so nothing was changed: let the player read "
+                                          "the folder")
+                        .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
     for (const qintptr held : m_handles) {
         if (sameFile(fd, int(held))) {
             ::close(fd); // already held: a second lock of it would wait on itself

@@ -30,9 +30,10 @@ public:
     OperationLock &operator=(const OperationLock &) = delete;
 
     // Locks `folder` as well, waiting while another process holds it; false,
-    // with message() saying so, when the time is up. A folder that cannot
-    // be opened, or whose file system has no locks, is passed over: the
-    // operation itself then meets what is wrong with it.
+    // with message() saying so, when the time is up, or when the folder is
+    // there but cannot be opened to be locked. A folder that is not there,
+    // or whose file system has no locks, is passed over: the operation
+    // itself then meets what is wrong with it.
     bool lock(const QString &folder);
 
     // Why the last lock() failed, ready for the player.

@@ -1,6 +1,7 @@
 #include "backup.h"
 #include "filereplace.h"
 #include "fixture.h"
+#include "operationlock.h"
 #include "programfolders.h"
 #include "runfolders.h"
 
@@ -10,7 +11,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <memory>
 #include <vector>
@@ -27,6 +34,8 @@ class TestRaceSafety : public QObject
 
 private slots:
     void concurrentOperationsLoseNoCrosshair();
+    void lockIsNeverSkipped_data();
+    void lockIsNeverSkipped();
 };
 
 namespace {
@@ -140,3 +149,53 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
 
 QTEST_GUILESS_MAIN(TestRaceSafety)
 #include "tst_racesafety.moc"
+
+void TestRaceSafety::lockIsNeverSkipped_data()
+{
+    QTest::addColumn<int>("mode"); // of the base folder
+    QTest::newRow("an ordinary base folder") << 0755;
+    // Writable, so the crosshair can be changed, but not listable.
+    QTest::newRow("a base folder that cannot be read, 0333") << 0333;
+}
+
+// Two operations on one base folder never both hold its lock: the second
+// waits and gives up, or the first refuses to go on without it.
+void TestRaceSafety::lockIsNeverSkipped()
+{
+    QFETCH(int, mode);
+#ifndef Q_OS_UNIX
+    QSKIP("folder permissions are a Unix matter");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString base = dir.path() + QStringLiteral("/base");
+    QVERIFY(QDir().mkpath(base));
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(base).constData(), mode_t(mode)) == 0);
+    // Permissions do not stop root: the locks are taken as another user.
+    const bool root = ::geteuid() == 0;
+    if (root && ::setegid(65534) != 0)
+        QSKIP("cannot take another group's identity");
+    if (root && ::seteuid(65534) != 0) {
+        QVERIFY(::setegid(0) == 0);
+        QSKIP("cannot take another user's identity");
+    }
+    bool first = false;
+    bool second = false;
+    QString refused;
+    {
+        OperationLock one;
+        OperationLock other(50);
+        first = one.lock(base);
+        refused = one.message();
+        second = first && other.lock(base);
+    }
+    if (root) {
+        QVERIFY(::seteuid(0) == 0);
+        QVERIFY(::setegid(0) == 0);
+    }
+    QVERIFY2(!(first && second), "both operations held the lock at once");
+    QVERIFY2(first || !refused.isEmpty(), "the lock was refused without a word");
+    QCOMPARE(first, mode == 0755);
+#endif
+}

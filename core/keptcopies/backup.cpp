@@ -200,6 +200,10 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
     KeptCopyRecord known = kept.index().installed();
     if (known.identity.isEmpty() || known.identity != entry.identity)
         known = KeptCopyRecord();
+    // Its digest is taken from the file itself when it is needed, never
+    // from the record: a record that says the crosshair holds a kept
+    // copy's bytes must not let it be replaced without a copy.
+    known.digest.clear();
 
     // One copy of each picture: one kept already is renewed, not copied.
     const QList<KeptCrosshair> backups = kept.copies();

@@ -40,9 +40,12 @@ struct KeptCopyBounds
 // of the installed crosshair says of it. `entry` is what InspectEntry said
 // of the crosshair file just before. Nothing is stored when the file holds
 // the bytes of the newest copy (a link: the same link) or there is none;
-// the value is then empty, else the new copy's path. "The same bytes" is
-// told from the sizes, then the digests the records hold, and only when one
-// is not known by reading. The new copy's name is made durable before this
+// the value is then empty, else the new copy's path; an older copy that
+// holds them is renamed the newest instead. "The same bytes" is told from
+// the sizes, then the digests the copies' records hold against the
+// crosshair's own, read from the file (never from the record, which
+// anyone who can write it could make say "kept already"), and only when a
+// copy's is not known by reading both. The new copy's name is made durable before this
 // returns, or with `flush` that is started on it: the caller waits for it
 // before the crosshair's own name is replaced or removed.
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept,

@@ -415,6 +415,9 @@ void TestKeptCopies::damagedRecordLosesNoCopy_data()
         << QByteArray("{\"copies\": {\"h_reticle-20200101-000001-000.bmp\": {\"size\": -5, \"digest\": \"xxh64:0\"}, "
                       "\"h_reticle-19990101-000000-000.bmp\": {\"source\": \"ghost.bmp\"}}}");
     QTest::newRow("larger than any record") << QByteArray(qsizetype(1024) * 1024, '{');
+    // The installed crosshair's digest copied from a kept copy's, so that
+    // it looks kept already.
+    QTest::newRow("a forged digest of the installed crosshair") << QByteArray("forged");
 }
 
 // Whatever the record holds, every copy is listed, by the time of its
@@ -425,11 +428,23 @@ void TestKeptCopies::damagedRecordLosesNoCopy()
     for (const char *step : {"A a", "A b", "A c"})
         QVERIFY(run(QString::fromLatin1(step)).ok);
     const QStringList before = CrosshairBackups(m_baseA, m_folders);
-    fixture::writeFile(JoinPath(ownFolder(m_baseA), KeptCopyIndexName()), record);
+    const bool forged = record == "forged";
+    if (forged) {
+        KeptCopyIndex index = KeptCopyIndex::load(ownFolder(m_baseA));
+        KeptCopyRecord installed = index.installed();
+        installed.digest = DigestOfFile(before.first());
+        QVERIFY(!installed.digest.isEmpty());
+        index.setInstalled(installed);
+        QVERIFY(index.save(ownFolder(m_baseA)));
+    } else {
+        fixture::writeFile(JoinPath(ownFolder(m_baseA), KeptCopyIndexName()), record);
+    }
 
     const QList<KeptCrosshair> kept = KeptCrosshairs(m_baseA, m_folders);
     QCOMPARE(CrosshairBackups(m_baseA, m_folders), before);
     for (const KeptCrosshair &copy : kept) {
+        if (forged)
+            break; // the sources are known
         QCOMPARE(copy.keptAt, CrosshairBackupTime(copy.path));
         QVERIFY2(DescribeKeptCrosshair(copy).startsWith(QStringLiteral("h_reticle.bmp, kept ")),
                  qPrintable(DescribeKeptCrosshair(copy)));

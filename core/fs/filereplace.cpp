@@ -591,9 +591,13 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
                             PendingFlush *folderFlush)
 {
     Q_ASSERT(!names.isEmpty());
+    // Opened once, without following a link: everything below works from
+    // this descriptor, so a link put in the file's place meanwhile is
+    // never followed to what it leads to.
     QFile in;
-    if (ReplaceResult opened = openSource(in, source); !opened.ok)
-        return opened;
+    QString reason;
+    if (!OpenRegularFileNotFollowing(in, source, &reason))
+        return ReplaceResult::failure(ReplaceResult::Side::Source, reason);
     // A link first: nothing is written but a name. Any failure (another
     // file system, no /proc, links not allowed) leaves a reflink or a copy
     // to be made, in one fresh file.

@@ -86,7 +86,9 @@ ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, 
 // permissions, a copy and a reflink no more than it. The new name is
 // flushed to disk before this returns, or when `folderFlush` is given that
 // flush is started on it, and the caller waits for it before the source's
-// own name is replaced or removed.
+// own name is replaced or removed. `source` is opened once, without
+// following a link, and kept from that descriptor: a link in its place
+// fails on the Source side.
 ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, const QStringList &names, bool mayLink,
                             PendingFlush *folderFlush = nullptr);
 

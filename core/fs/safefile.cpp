@@ -138,17 +138,24 @@ QString DecodeFileName(const QByteArray &name)
 
 #ifndef Q_OS_WIN
 
-bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
+namespace {
+
+bool openRegular(QFile &file, const QString &path, QString *reason, bool follow)
 {
     // O_NONBLOCK makes the open of a pipe without a writer return at once;
     // the type check below then refuses it, as it refuses devices and
     // folders.
-    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(EncodeFileName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int error = errno;
         // A socket cannot be opened at all (ENXIO): say what it is.
         struct stat st = {};
-        if (::stat(EncodeFileName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        const int looked = follow ? ::stat(EncodeFileName(path).constData(), &st)
+                                  : ::lstat(EncodeFileName(path).constData(), &st);
+        if (!follow && looked == 0 && S_ISLNK(st.st_mode))
+            *reason = SafeFileText::tr("it is a symbolic link, not a file");
+        else if (looked == 0 && !S_ISREG(st.st_mode))
             *reason = notAFile(st.st_mode);
         else
             *reason = systemReason(error);
@@ -176,6 +183,18 @@ bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
+{
+    return openRegular(file, path, reason, true);
+}
+
+bool OpenRegularFileNotFollowing(QFile &file, const QString &path, QString *reason)
+{
+    return openRegular(file, path, reason, false);
 }
 
 bool RemoveFile(const QString &path, QString *reason)
@@ -262,6 +281,12 @@ bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
         return false;
     }
     return true;
+}
+
+bool OpenRegularFileNotFollowing(QFile &file, const QString &path, QString *reason)
+{
+    // Links on Windows need rights a player seldom has (ReadLinkTarget).
+    return OpenRegularFile(file, path, reason);
 }
 
 bool RemoveFile(const QString &path, QString *reason)

@@ -19,6 +19,12 @@ namespace vantori {
 // ("it is a named pipe, not a file").
 bool OpenRegularFile(QFile &file, const QString &path, QString *reason);
 
+// The same for the entry at `path` itself: a link is refused ("it is a
+// symbolic link, not a file"), never followed, so that a file looked at
+// and then opened is the one that was there, even if someone puts a link
+// in its place meanwhile.
+bool OpenRegularFileNotFollowing(QFile &file, const QString &path, QString *reason);
+
 // What `path` itself is when it is none of a regular file, a folder or a
 // symbolic link: "a named pipe", "a character device", "a block device",
 // "a socket"; empty otherwise, and when it does not exist. Links are not

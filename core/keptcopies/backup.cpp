@@ -188,7 +188,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
         return Kept::success(QString());
     // A link is kept as a link: what it points to is never read, so a link
     // planted in a shared base folder cannot have a private file copied.
-    const QByteArray link = entry.isLink ? ReadLinkTarget(crosshair) : QByteArray();
+    QByteArray link = entry.isLink ? ReadLinkTarget(crosshair) : QByteArray();
 
     if (Result made = ensureFolder(kept, crosshair); !made.ok)
         return Kept::failure(made);
@@ -216,8 +216,15 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
             return renewed;
     }
 
-    const ReplaceResult copied = link.isNull() ? KeepFileAsNew(crosshair, folder, names, true, flush)
-                                               : LinkToNewFile(link, folder, names, flush);
+    ReplaceResult copied = link.isNull() ? KeepFileAsNew(crosshair, folder, names, true, flush)
+                                         : LinkToNewFile(link, folder, names, flush);
+    // A file that became a link since it was looked at is kept as the link
+    // it is now, never by what it leads to.
+    if (!copied.ok && link.isNull() && copied.side == ReplaceResult::Side::Source) {
+        link = ReadLinkTarget(crosshair);
+        if (!link.isNull())
+            copied = LinkToNewFile(link, folder, names, flush);
+    }
     if (!copied.ok)
         return keepFailure(copied, crosshair, folder);
 

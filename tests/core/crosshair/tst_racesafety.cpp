@@ -1,6 +1,8 @@
 #include "backup.h"
+#include "crosshair.h"
 #include "filereplace.h"
 #include "fixture.h"
+#include "keptcopies.h"
 #include "operationlock.h"
 #include "programfolders.h"
 #include "runfolders.h"
@@ -19,7 +21,11 @@
 #include <unistd.h>
 #endif
 
+#include <QScopeGuard>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace vantori;
@@ -36,6 +42,7 @@ private slots:
     void concurrentOperationsLoseNoCrosshair();
     void lockIsNeverSkipped_data();
     void lockIsNeverSkipped();
+    void linkPlantedInARaceIsNeverFollowed();
 };
 
 namespace {
@@ -197,5 +204,68 @@ void TestRaceSafety::lockIsNeverSkipped()
     QVERIFY2(!(first && second), "both operations held the lock at once");
     QVERIFY2(first || !refused.isEmpty(), "the lock was refused without a word");
     QCOMPARE(first, mode == 0755);
+#endif
+}
+
+// Another user who can write the base folder flips h_reticle.bmp between a
+// file and a link to a private file of the player's, while installs run.
+// The crosshair is looked at once without following links: a kept copy
+// holds a file that was there, or the link itself, never the private file's
+// bytes, and is never a second name of the private file.
+void TestRaceSafety::linkPlantedInARaceIsNeverFollowed()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are made here the Unix way");
+#else
+    const int installs = RoundCount("VANTORI_RACE_ROUNDS", 300);
+    const RunFolders run;
+    QVERIFY(run.isValid());
+    const QString base = run.base();
+    const ProgramFolders folders{run.program(), QString()};
+    QVERIFY(QDir().mkpath(IniFolder(run.program())));
+    const QByteArray secretBytes = "private " + fixture::pattern('s', 2000);
+    const QString secret = run.program() + QStringLiteral("/secret");
+    fixture::writeFile(secret, secretBytes);
+    QVERIFY(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    struct stat secretStat = {};
+    QVERIFY(::stat(QFile::encodeName(secret).constData(), &secretStat) == 0);
+    const QString pick = QStringLiteral("pick.bmp");
+    fixture::writeFile(JoinPath(run.bitmaps(), pick), fixture::pattern('p', 2008));
+
+    std::atomic<bool> stop{false};
+    std::thread flipper([&] {
+        const QByteArray crosshair = QFile::encodeName(CrosshairFile(base));
+        const QByteArray file = QFile::encodeName(base + QStringLiteral("/.planted-file"));
+        const QByteArray link = QFile::encodeName(base + QStringLiteral("/.planted-link"));
+        const QByteArray planted = fixture::pattern('f', 2008);
+        while (!stop) {
+            QFile out(QString::fromLocal8Bit(file));
+            if (out.open(QIODevice::WriteOnly)) {
+                out.write(planted);
+                out.close();
+                ::rename(file.constData(), crosshair.constData());
+            }
+            if (::symlink(QFile::encodeName(secret).constData(), link.constData()) == 0)
+                ::rename(link.constData(), crosshair.constData());
+        }
+    });
+    const auto joined = qScopeGuard([&] {
+        stop = true;
+        flipper.join();
+    });
+
+    int leaks = 0;
+    for (int i = 0; i < installs && leaks == 0; ++i) {
+        InstallThisCrosshair(run.bitmaps(), pick, base, folders);
+        for (const QString &copy : CrosshairBackups(base, folders)) {
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(copy).constData(), &st) != 0 || S_ISLNK(st.st_mode))
+                continue;
+            const bool sameFile = st.st_dev == secretStat.st_dev && st.st_ino == secretStat.st_ino;
+            if (sameFile || fixture::readFile(copy) == secretBytes)
+                ++leaks;
+        }
+    }
+    QCOMPARE(leaks, 0);
 #endif
 }

@@ -14,6 +14,7 @@ FUZZ_BUILD_DIR="${VANTORI_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"      # fuzz
 BENCH_BUILD_DIR="${VANTORI_BENCH_BUILD_DIR:-$ROOT/build-bench}"   # bench
 STATIC_BUILD_DIR="${VANTORI_STATIC_BUILD_DIR:-$ROOT/build-static}" # static-analysis
 WINDOWS_BUILD_DIR="${VANTORI_WINDOWS_BUILD_DIR:-$ROOT/build-windows}" # windows
+LTO_BUILD_DIR="${VANTORI_LTO_BUILD_DIR:-$ROOT/build-lto-odr}"      # lto-odr
 # Absolute, so that they hold wherever a script changes folder.
 BUILD_DIR="$(realpath -m "$BUILD_DIR")"
 ASAN_BUILD_DIR="$(realpath -m "$ASAN_BUILD_DIR")"
@@ -21,6 +22,7 @@ FUZZ_BUILD_DIR="$(realpath -m "$FUZZ_BUILD_DIR")"
 BENCH_BUILD_DIR="$(realpath -m "$BENCH_BUILD_DIR")"
 STATIC_BUILD_DIR="$(realpath -m "$STATIC_BUILD_DIR")"
 WINDOWS_BUILD_DIR="$(realpath -m "$WINDOWS_BUILD_DIR")"
+LTO_BUILD_DIR="$(realpath -m "$LTO_BUILD_DIR")"
 
 # Packages the program itself needs to build and run: with Qt's CMake
 # package for lupdate and lrelease (qt6-tools-dev), the tools themselves

@@ -10,9 +10,12 @@
 # clang-tidy and cppcheck (scripts/check-static.sh, the static-analysis
 # preset, build-static/) and against .clang-format (scripts/check-format.sh),
 # and every text the programs show is checked for a finished translation in
-# each language (scripts/check-translations.sh).
-# VANTORI_BUILD_DIR, VANTORI_ASAN_BUILD_DIR, VANTORI_FUZZ_BUILD_DIR and
-# VANTORI_STATIC_BUILD_DIR move those folders.
+# each language (scripts/check-translations.sh); and everything is built once
+# more in Debug with link-time optimisation, where GCC sees every definition
+# of a type across the libraries a program links and -Werror=odr fails the
+# link when two differ (the lto-odr preset, build-lto-odr/; built only).
+# VANTORI_BUILD_DIR, VANTORI_ASAN_BUILD_DIR, VANTORI_FUZZ_BUILD_DIR,
+# VANTORI_STATIC_BUILD_DIR and VANTORI_LTO_BUILD_DIR move those folders.
 # Every part runs even when an earlier one fails; the exit status says
 # whether all passed.
 source "$(dirname "$0")/common.sh"
@@ -71,6 +74,7 @@ run_part "format" "$ROOT/scripts/check-format.sh"
 run_part "translations" "$ROOT/scripts/check-translations.sh"
 run_ctest "ASan+UBSan build" asan "$ASAN_BUILD_DIR"
 run_part "fuzzing" "$ROOT/scripts/fuzz.sh" "${VANTORI_FUZZ_SECONDS:-20}"
+run_part "one definition of each type (Debug, -flto -Werror=odr, built only)" build_preset lto-odr "$LTO_BUILD_DIR"
 
 echo
 printf '%s\n' "${summary[@]}"

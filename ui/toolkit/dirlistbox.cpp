@@ -238,7 +238,7 @@ void DirListBox::replaceItems(const QList<QListWidgetItem *> &items)
         addItem(entry);
 }
 
-void DirListBox::onRead(quint64 ticket, const FolderListing &listing)
+void DirListBox::onRead(quint64 ticket, const FolderContents &listing)
 {
     if (ticket != m_ticket)
         return;

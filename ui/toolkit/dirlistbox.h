@@ -84,7 +84,7 @@ private:
     HiddenFolders hiddenIn(const QString &folder) const;
     QList<QListWidgetItem *> chainItems(const QString &folder) const;
     void replaceItems(const QList<QListWidgetItem *> &items);
-    void onRead(quint64 ticket, const FolderListing &listing);
+    void onRead(quint64 ticket, const FolderContents &listing);
     void addSubfolderBatch();
     void finishLoading(const QStringList &subfolders);
     void fitWidestRow(const QStringList &subfolders);

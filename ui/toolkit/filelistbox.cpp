@@ -90,7 +90,7 @@ void FileListBox::readAgain()
     startReading();
 }
 
-void FileListBox::onRead(quint64 ticket, const FolderListing &listing)
+void FileListBox::onRead(quint64 ticket, const FolderContents &listing)
 {
     if (ticket != m_ticket)
         return;

@@ -72,7 +72,7 @@ private:
     void startReading();
     void selectQuietly(const QString &name);
     void selectRow(int row);
-    void onRead(quint64 ticket, const FolderListing &listing);
+    void onRead(quint64 ticket, const FolderContents &listing);
     void onSelectionChanged();
     void replaceNames(const QStringList &names);
     bool isCutOff(const QString &name) const;

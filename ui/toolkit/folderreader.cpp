@@ -60,7 +60,7 @@ std::shared_ptr<FolderReader> FolderReader::shared()
 
 FolderReader::FolderReader()
 {
-    qRegisterMetaType<FolderListing>();
+    qRegisterMetaType<FolderContents>();
     m_thread = QThread::create([this] { run(); });
     m_thread->setObjectName(QStringLiteral("Vantori folder reader"));
     m_thread->start();
@@ -176,7 +176,7 @@ void FolderReader::serve(const QList<Pending> &group)
         const Pending &pending = live.at(i);
         if (!pending.isCurrent())
             continue;
-        FolderListing listing;
+        FolderContents listing;
         if (pending.request.subfolders)
             listing.subfolders = pending.request.hidden == hidden ? entries.subfolders
                                                                   : shownOf(entries.subfolders, pending.request.hidden);

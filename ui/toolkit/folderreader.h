@@ -30,7 +30,7 @@ struct FolderRequest
 };
 
 // What the list gets back, names sorted for display.
-struct FolderListing
+struct FolderContents
 {
     QString reason; // empty when the folder was read, else why it was not
     QStringList subfolders;
@@ -63,7 +63,7 @@ public:
 
 signals:
     // Emitted in the reader's thread, so a list receives it in its own.
-    void finished(quint64 ticket, const vantori::FolderListing &listing);
+    void finished(quint64 ticket, const vantori::FolderContents &listing);
 
 private:
     struct Pending
@@ -90,4 +90,4 @@ private:
 
 } // namespace vantori
 
-Q_DECLARE_METATYPE(vantori::FolderListing)
+Q_DECLARE_METATYPE(vantori::FolderContents)

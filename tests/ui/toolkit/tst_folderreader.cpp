@@ -30,10 +30,10 @@ void TestFolderReader::folderReaderGivesEachListItsHidden()
     makeEntries(tempPath(), {QStringLiteral(".a/"), QStringLiteral(".b/"), QStringLiteral("c/"),
                              QStringLiteral(".d.bmp"), QStringLiteral("e.bmp")});
     const std::shared_ptr<FolderReader> reader = FolderReader::shared();
-    QList<FolderListing> listings(4);
+    QList<FolderContents> listings(4);
     QList<FolderReader::Latest> latest;
     QList<quint64> tickets;
-    connect(reader.get(), &FolderReader::finished, this, [&](quint64 ticket, const FolderListing &listing) {
+    connect(reader.get(), &FolderReader::finished, this, [&](quint64 ticket, const FolderContents &listing) {
         const qsizetype index = tickets.indexOf(ticket);
         if (index >= 0)
             listings[index] = listing;
@@ -48,7 +48,7 @@ void TestFolderReader::folderReaderGivesEachListItsHidden()
         latest.append(std::make_shared<std::atomic<quint64>>(0));
         tickets.append(reader->read(request, latest.last()));
     }
-    QTRY_VERIFY(std::all_of(listings.cbegin(), listings.cend(), [](const FolderListing &listing) {
+    QTRY_VERIFY(std::all_of(listings.cbegin(), listings.cend(), [](const FolderContents &listing) {
         return !listing.subfolders.isEmpty() || !listing.files.isEmpty();
     }));
     QCOMPARE(listings.at(0).subfolders, (QStringList{QStringLiteral(".b"), QStringLiteral("c")}));

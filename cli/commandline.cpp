@@ -417,7 +417,8 @@ int setBase(const Context &context)
         return ExitOk;
     }
     say(context, CliText::tr("Saved the base folder: %1").arg(native(saved.value)));
-    if (!QFileInfo(saved.value).isDir())
+    // By the name's own bytes, which need not be UTF-8.
+    if (InspectBaseFolder(saved.value) != BaseFolderState::Usable)
         say(context, CliText::tr("Note: %1 is not a folder that exists now.").arg(native(saved.value)));
     return ExitOk;
 }

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "programfolders.h"
+#include "safefile.h"
 #include "translations.h"
 #include "vantoriversion.h"
 
@@ -9,8 +10,32 @@
 
 #include <cstdio>
 
+namespace {
+
+// The arguments as the system gave them. On Linux they are bytes, which
+// need not be UTF-8 (a file name copied from an old disk in Latin-1):
+// QCoreApplication::arguments() turns such a byte into U+FFFD, naming
+// another file, so each goes through the program's own lossless decoding
+// of names. Elsewhere the system's own text is used.
+// Read before QCoreApplication, which may take its own options out of argv.
+QStringList commandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+#ifndef Q_OS_WIN
+    for (int i = 0; i < argc; ++i)
+        arguments << vantori::DecodeFileName(QByteArray(argv[i]));
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const QStringList given = commandLine(argc, argv);
     QCoreApplication app(argc, argv);
     // The help, the reports and the errors speak the terminal's language.
     vantori::InstallTranslations(QLocale::system());
@@ -23,5 +48,6 @@ int main(int argc, char *argv[])
                                           vantori::UserDataFolder()};
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return vantori::FinishOutput(vantori::RunCommandLine(app.arguments(), folders, out, err), out, err);
+    return vantori::FinishOutput(
+        vantori::RunCommandLine(given.isEmpty() ? QCoreApplication::arguments() : given, folders, out, err), out, err);
 }

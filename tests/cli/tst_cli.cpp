@@ -6,6 +6,7 @@
 #include "keptcopies.h"
 #include "operationlock.h"
 #include "programfolders.h"
+#include "safefile.h"
 #include "startupfile.h"
 #include "vantoriversion.h"
 
@@ -24,6 +25,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -61,6 +63,8 @@ private slots:
     void find();
     void setBase_data();
     void setBase();
+    void argumentsAreReadAsBytes_data();
+    void argumentsAreReadAsBytes();
     void statusJson_data();
     void statusJson();
     void listShowsNumberTimeAndSource();
@@ -848,6 +852,56 @@ void TestCli::setBase()
     }
     // Saved as "Use this Location" saves: one quoted record, read back.
     QCOMPARE(fixture::readFile(StartupFile(m_program)), '"' + QFile::encodeName(expand(saved)) + "\"\r\n");
+}
+
+void TestCli::argumentsAreReadAsBytes_data()
+{
+    // The arguments after the program's name, as a shell gives them: each
+    // "\\351" is the byte 0xE9, Latin-1's e with an acute accent, which is
+    // no UTF-8.
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QByteArray>("crosshair"); // the base folder whose crosshair is then pick.bmp, or empty
+    QTest::addColumn<QByteArray>("saved");     // the startup file's base folder afterwards, or empty
+    QTest::newRow("install FILE") << QStringLiteral("install {bitmaps}/lat\\351.bmp") << QByteArray("Tribes/base")
+                                  << QByteArray();
+    QTest::newRow("--base DIR") << QStringLiteral("--base {root}/caf\\351 install {bitmaps}/pick.bmp")
+                                << QByteArray("caf\xe9") << QByteArray();
+    QTest::newRow("set-base DIR") << QStringLiteral("set-base {root}/caf\\351") << QByteArray()
+                                  << QByteArray("caf\xe9");
+}
+
+void TestCli::argumentsAreReadAsBytes()
+{
+    QFETCH(QString, words);
+    QFETCH(QByteArray, crosshair);
+    QFETCH(QByteArray, saved);
+#ifndef Q_OS_UNIX
+    QSKIP("arguments are bytes on Unix only");
+#else
+    const QByteArray root = QFile::encodeName(m_root);
+    QVERIFY(::mkdir((root + "/caf\xe9").constData(), 0755) == 0);
+    QVERIFY(QFile::copy(m_bitmaps + QStringLiteral("/pick.bmp"), m_bitmaps + QStringLiteral("/lat.tmp")));
+    QVERIFY(::rename(QFile::encodeName(m_bitmaps + QStringLiteral("/lat.tmp")).constData(),
+                     (QFile::encodeName(m_bitmaps) + "/lat\xe9.bmp").constData())
+            == 0);
+    QVERIFY(WriteStartupFile(m_base, m_folders).ok);
+    // printf writes each byte; the shell splits its output at the blanks
+    // (the temporary folder's path has none) and hands the words on.
+    const QString script = QStringLiteral("exec \"$0\" $(printf -- \"%1\")").arg(expand(words));
+    QProcess *cli = run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, copyProgramInto(m_program)});
+    const QStringList lines = outcome(cli);
+    QVERIFY2(cli->exitCode() == 0, qPrintable(lines.join(u'\n')));
+    if (!crosshair.isEmpty()) {
+        // By its own bytes: the folder's name is no UTF-8.
+        QFile installed;
+        QString reason;
+        QVERIFY2(OpenRegularFile(installed, DecodeFileName(root + '/' + crosshair + "/h_reticle.bmp"), &reason),
+                 qPrintable(reason));
+        QCOMPARE(installed.readAll(), smallBitmap());
+    }
+    if (!saved.isEmpty())
+        QCOMPARE(fixture::readFile(StartupFile(m_program)), "\"" + root + '/' + saved + "\"\r\n");
+#endif
 }
 
 void TestCli::statusJson_data()

@@ -1,5 +1,7 @@
 #include "drivecatalog.h"
 
+#include "safefile.h"
+
 #include "drives.h"
 #include "mountinfo.h"
 
@@ -61,7 +63,7 @@ bool readWholeFile(const char *path, QByteArray *text)
 // that it is a folder one can open.
 bool isUsable(const QString &folder)
 {
-    const QByteArray path = QFile::encodeName(folder);
+    const QByteArray path = EncodeFileName(folder);
     struct statvfs volume = {};
     struct stat info = {};
     return ::statvfs(path.constData(), &volume) == 0 && volume.f_blocks > 0 && ::stat(path.constData(), &info) == 0

@@ -1,5 +1,7 @@
 #include "folderaccess.h"
 
+#include "safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 namespace vantori {
@@ -29,7 +32,7 @@ struct FolderAccessText
 bool systemCanOpen(const QString &path, QString *reason)
 {
 #ifdef Q_OS_UNIX
-    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    DIR *dir = ::opendir(EncodeFileName(path).constData());
     if (dir) {
         ::closedir(dir);
         return true;
@@ -72,10 +75,19 @@ void appendFoldedKey(const QString &name, std::vector<unsigned char> &keys)
 bool CanListFolder(const QString &path, QString *reason)
 {
     QString why;
+#ifdef Q_OS_UNIX
+    // By the name's own bytes, which need not be UTF-8 (safefile.h).
+    struct stat info = {};
+    const bool exists = ::stat(EncodeFileName(path).constData(), &info) == 0;
+    const bool isFolder = exists && S_ISDIR(info.st_mode);
+#else
     const QFileInfo info(path);
-    if (!info.exists())
+    const bool exists = info.exists();
+    const bool isFolder = info.isDir();
+#endif
+    if (!exists)
         why = FolderAccessText::tr("it does not exist");
-    else if (!info.isDir())
+    else if (!isFolder)
         why = FolderAccessText::tr("it is not a folder");
     else if (systemCanOpen(path, &why))
         return true;

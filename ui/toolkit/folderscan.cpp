@@ -1,5 +1,7 @@
 #include "folderscan.h"
 
+#include "safefile.h"
+
 #include <QFile>
 
 #include <utility>
@@ -20,27 +22,6 @@ constexpr qsizetype kStopEvery = 64;
 
 #ifdef Q_OS_UNIX
 
-// A name that is not valid UTF-8, which QFile::decodeName cannot give back:
-// each byte outside a valid sequence becomes U+DC80 + its value, the form in
-// which the program's own file calls take such a name (core/safefile.h).
-QString decodeRawName(QByteArrayView raw)
-{
-    QString name;
-    for (qsizetype i = 0; i < raw.size();) {
-        qsizetype length = 1;
-        while (length <= 4 && i + length <= raw.size() && !raw.sliced(i, length).isValidUtf8())
-            ++length;
-        if (length <= 4 && i + length <= raw.size()) {
-            name += QString::fromUtf8(raw.sliced(i, length));
-            i += length;
-        } else {
-            name += QChar(char16_t(0xDC00 + quint8(raw.at(i))));
-            ++i;
-        }
-    }
-    return name;
-}
-
 // Such a name as the filters see it: each stand-in byte one ordinary
 // character, since they take only valid text.
 QString matchableName(QString name)
@@ -56,14 +37,14 @@ class Pass
 {
 public:
     Pass(const QString &folder, bool subfolders, const QList<NameFilter> &filters, const HiddenFolders &hidden)
-        : m_folder(QFile::encodeName(folder))
+        : m_folder(EncodeFileName(folder))
         , m_subfolders(subfolders)
         , m_filters(filters)
         , m_allHidden(hidden.all)
     {
         m_entries.files.resize(filters.size());
         for (const QString &name : hidden.names)
-            m_hiddenNames.append(QFile::encodeName(name));
+            m_hiddenNames.append(EncodeFileName(name));
     }
 
     FolderEntries run(const std::function<bool()> &stop, qsizetype maxEntries)
@@ -107,7 +88,7 @@ private:
         const bool valid = name.isValidUtf8();
         m_matched.clear();
         if (maybeFile) {
-            const QString probe = valid ? QString() : matchableName(decodeRawName(name));
+            const QString probe = valid ? QString() : matchableName(DecodeFileName(name.toByteArray()));
             for (qsizetype i = 0; i < m_filters.size(); ++i) {
                 if (valid ? m_filters.at(i).matchesNative(name) : m_filters.at(i).matches(probe))
                     m_matched.append(i);
@@ -125,10 +106,13 @@ private:
             folder = S_ISDIR(info.st_mode);
             file = S_ISREG(info.st_mode);
         }
+        // Names as the core takes them (safefile.h): a byte that is no part
+        // of valid UTF-8 stands for itself, so the folder opens and the file
+        // is read by the name it has.
         if (folder && m_subfolders)
-            m_entries.subfolders.append(QFile::decodeName(entry->d_name));
+            m_entries.subfolders.append(DecodeFileName(name.toByteArray()));
         if (file && !m_matched.isEmpty()) {
-            const QString decoded = valid ? QFile::decodeName(entry->d_name) : decodeRawName(name);
+            const QString decoded = DecodeFileName(name.toByteArray());
             for (const qsizetype i : std::as_const(m_matched))
                 m_entries.files[i].append(decoded);
         }

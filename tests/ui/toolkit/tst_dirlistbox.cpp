@@ -3,6 +3,7 @@
 
 #include "currentfoldertest.h"
 #include "fixture.h"
+#include "safefile.h"
 
 #include <QAction>
 #include <QDir>
@@ -11,6 +12,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace vantori;
 
@@ -242,6 +247,8 @@ void TestDirListBox::folderOpens_data()
         {"Return on a sub-folder", "deep", "return", "A/deep"},
         {"double click on an ancestor", "parent", "dclick", ""},
         {"Return on an ancestor", "parent", "return", ""},
+        // "caf\xe9", Latin-1 from an old disk: no UTF-8.
+        {"double click on a sub-folder whose name is not UTF-8", "latin1", "dclick", "latin1"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.row) << QString::fromLatin1(row.label) << QString::fromLatin1(row.how)
@@ -254,6 +261,17 @@ void TestDirListBox::folderOpens()
     QFETCH(QString, how);
     QFETCH(QString, expected);
     makeEntries(tempPath(), {QStringLiteral("A/deep/"), QStringLiteral("A/other/")});
+    QString name = label == QLatin1String("parent") ? QFileInfo(tempPath()).fileName() : label;
+    if (label == QLatin1String("latin1")) {
+        const QByteArray raw = "caf\xe9";
+#ifndef Q_OS_UNIX
+        QSKIP("names are bytes on Unix only");
+#else
+        QVERIFY(::mkdir((QFile::encodeName(tempPath(QStringLiteral("A"))) + '/' + raw).constData(), 0755) == 0);
+#endif
+        name = DecodeFileName(raw);
+        expected = QStringLiteral("A/") + name;
+    }
     DirListBox box;
     box.resize(400, 600);
     QVERIFY(box.setPath(tempPath(QStringLiteral("A"))));
@@ -261,7 +279,6 @@ void TestDirListBox::folderOpens()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy change(&box, &DirListBox::Change);
 
-    const QString name = label == QLatin1String("parent") ? QFileInfo(tempPath()).fileName() : label;
     const int row = rowOf(box, name);
     QVERIFY(row >= 0);
     if (how == QLatin1String("dclick")) {

@@ -67,6 +67,9 @@ struct LoopBitmaps
     bool isOneOf(const QByteArray &content) const { return content == old || content == first || content == second; }
 };
 
+// Below this many kills in a run their share inside a copy says little.
+constexpr int kFewestKillsToJudge = 20;
+
 // Starts the install loop over a.bmp and b.bmp of `folders` and kills it
 // after `delayMs`: an empty string, or what went wrong.
 QString killLoopAfter(const RunFolders &folders, int delayMs)
@@ -127,6 +130,14 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
         }
     }
     qInfo("%d kills, %d of them while a copy was under way", kills, killedMidway);
+    // Kills that all came before or between the copies would prove nothing:
+    // one in six at least must land inside one (from a quarter to nearly
+    // half do, three runs side by side).
+    if (kills >= kFewestKillsToJudge)
+        QVERIFY2(
+            killedMidway * 6 >= kills,
+            qPrintable(
+                QStringLiteral("only %1 of %2 kills came while a copy was under way").arg(killedMidway).arg(kills)));
 }
 
 void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()

@@ -1,9 +1,8 @@
+#include "messageboxanswer.h"
 #include "messagesink.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 using namespace vantori;
 
@@ -30,25 +29,17 @@ void TestMessageSink::enterGivesTheDefaultAnswer()
     QFETCH(bool, noByDefault);
     QFETCH(bool, answer);
     QApplication::setApplicationDisplayName(QStringLiteral("Vantori"));
-    QString text;
-    // Presses Enter in the box once it is up, from inside its own loop.
-    QTimer press;
-    connect(&press, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        press.stop();
-        text = box->text();
-        QCOMPARE(box->windowTitle(), QStringLiteral("Vantori"));
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    press.start(10);
+    // Presses Enter in the box once it is up; what it showed is compared
+    // once it is closed.
+    const MessageBoxAnswer enter(Qt::Key_Return);
 
     QWidget parent;
     DialogMessageSink sink;
     const QString question = QStringLiteral("Install it anyway?");
     const bool given = noByDefault ? sink.askNoByDefault(&parent, question) : sink.ask(&parent, question);
-    QCOMPARE(text, question);
+    QVERIFY(enter.seen());
+    QCOMPARE(enter.text(), question);
+    QCOMPARE(enter.title(), QStringLiteral("Vantori"));
     QCOMPARE(given, answer);
 }
 

@@ -138,7 +138,7 @@ Result beginOperation(OperationLock &lock, const QString &baseFolder, const Prog
     // The player's data folder may not exist yet; an ini folder is never
     // made here, since its being there makes a copy portable.
     if (!folders.userData.isEmpty() && holder == folders.userData)
-        QDir().mkpath(holder);
+        MakeOwnFolders(holder);
     if (!lock.lock(holder))
         return Result::failure(lock.message());
     *listing = ListFolder(baseFolder);
@@ -188,6 +188,7 @@ void withdrawCopies(const QList<CrosshairFileChange> &files, KeptCopyFolder &kep
         if (!file.keptCopy.isEmpty() && !kept.wasRenewed(file.keptCopy) && RemoveFile(file.keptCopy, &ignored))
             kept.removed(file.keptCopy);
     }
+    kept.removeMadeFoldersIfEmpty();
 }
 
 // Keeps a copy of each of `files`, all or none, noting each in `kept`, the

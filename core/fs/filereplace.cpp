@@ -531,16 +531,33 @@ ReplaceResult ReplaceFileWithKeptCopy(const QString &source, const QString &targ
         targetFolder, targetName, [&](QFile &out) { return cloneOrCopyLimited(in, out); }, before);
 }
 
+namespace {
+
+// The program's own records (the startup file, the kept copies' record) are
+// never writable by group or others, whatever the umask lets through.
+ReplaceResult writeOwnRecord(QFile &out, const QByteArray &content)
+{
+#ifndef Q_OS_WIN
+    struct stat made = {};
+    if (::fstat(out.handle(), &made) == 0 && (made.st_mode & (S_IWGRP | S_IWOTH)) != 0
+        && ::fchmod(out.handle(), made.st_mode & 07755) != 0 && !noPermissionBits(errno))
+        return targetFailure(osReason());
+#endif
+    return writeAll(out, content);
+}
+
+} // namespace
+
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName)
 {
-    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return writeAll(out, content); });
+    return replaceThroughStaging(targetFolder, targetName, [&](QFile &out) { return writeOwnRecord(out, content); });
 }
 
 ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
                                             const QString &targetName)
 {
     return writeThroughStaging(
-        targetFolder, [&](QFile &out) { return writeAll(out, content); },
+        targetFolder, [&](QFile &out) { return writeOwnRecord(out, content); },
         [&](const QString &staging) { return renameOver(staging, JoinPath(targetFolder, targetName)); }, Flush::No);
 }
 

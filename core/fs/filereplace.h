@@ -57,7 +57,9 @@ ReplaceResult ReplaceFileWithCopy(const QString &source, const QString &targetFo
 ReplaceResult ReplaceFileWithCopy(QFile &source, const QString &targetFolder, const QString &targetName,
                                   PendingFlush *before = nullptr);
 
-// Replaces targetFolder + separator + targetName with `content`, the same way.
+// Replaces targetFolder + separator + targetName with `content`, the same
+// way, for the program's own records: the new file is never writable by
+// group or others, whatever the umask.
 ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &targetFolder, const QString &targetName);
 
 // The same without waiting for the disk: a crash soon after may leave the

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -197,6 +198,28 @@ bool OpenRegularFileNotFollowing(QFile &file, const QString &path, QString *reas
     return openRegular(file, path, reason, false);
 }
 
+bool MakeOwnFolders(const QString &path, QStringList *made)
+{
+    const QByteArray full = EncodeFileName(path);
+    struct stat st = {};
+    if (::stat(full.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    // The parents first, then this one; a folder another process makes
+    // meanwhile is as good.
+    qsizetype cut = full.size();
+    while (cut > 0 && full.at(cut - 1) == '/')
+        --cut;
+    const qsizetype slash = full.lastIndexOf('/', cut - 1);
+    if (slash > 0 && !MakeOwnFolders(DecodeFileName(full.left(slash)), made))
+        return false;
+    // 0755, masked by the umask as well: never group or others' write.
+    if (::mkdir(full.constData(), 0755) != 0)
+        return errno == EEXIST && ::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (made)
+        made->append(path);
+    return true;
+}
+
 bool RemoveFile(const QString &path, QString *reason)
 {
     if (::unlink(EncodeFileName(path).constData()) == 0)
@@ -287,6 +310,24 @@ bool OpenRegularFileNotFollowing(QFile &file, const QString &path, QString *reas
 {
     // Links on Windows need rights a player seldom has (ReadLinkTarget).
     return OpenRegularFile(file, path, reason);
+}
+
+bool MakeOwnFolders(const QString &path, QStringList *made)
+{
+    // Windows folders take their rights from their parent.
+    QStringList missing;
+    for (QString at = QDir::cleanPath(path); !at.isEmpty() && !QFileInfo(at).exists();) {
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).path();
+        if (parent == at)
+            break;
+        at = parent;
+    }
+    if (!QDir().mkpath(path))
+        return false;
+    if (made)
+        *made += missing;
+    return true;
 }
 
 bool RemoveFile(const QString &path, QString *reason)

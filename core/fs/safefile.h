@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -40,6 +41,13 @@ QString SpecialFileKind(const QString &path);
 // QFile::decodeName.
 QByteArray EncodeFileName(const QString &path);
 QString DecodeFileName(const QByteArray &name);
+
+// Makes the folder `path` and any of its parents that are missing, as
+// QDir::mkpath does, by the names' own bytes; each made one is writable by
+// its owner alone whatever the umask (under umask 000 a program's own
+// folders would otherwise be everyone's). The folders it made, outermost
+// first, go into *made when that is given.
+bool MakeOwnFolders(const QString &path, QStringList *made = nullptr);
 
 // Removes the file (or link) `path`; on failure *reason is the system's.
 bool RemoveFile(const QString &path, QString *reason);

@@ -72,7 +72,10 @@ Result ensureFolder(KeptCopyFolder &kept, const QString &crosshairPath)
             return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
                                                   "%2 is a file, not a folder")
                                        .arg(native(crosshairPath), native(step)));
-        if (!QDir().mkpath(step))
+        QStringList made;
+        const bool ok = MakeOwnFolders(step, &made);
+        kept.madeFolders(made);
+        if (!ok)
             return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
                                                   "the folder %2 could not be created")
                                        .arg(native(crosshairPath), native(step)));

@@ -131,7 +131,7 @@ void KeptCopyFolder::adoptEarlier()
     for (EarlierFolder &earlier : m_earlier) {
         if (earlier.copies.isEmpty())
             continue;
-        if (!m_ownExists && !QDir().mkpath(m_own))
+        if (!m_ownExists && !MakeOwnFolders(m_own, &m_made))
             continue;
         m_ownExists = true;
         QList<KeptCrosshair> left;
@@ -173,13 +173,23 @@ void KeptCopyFolder::removed(const QString &path)
         earlier.copies.removeIf(samePath);
 }
 
+void KeptCopyFolder::removeMadeFoldersIfEmpty()
+{
+    // Innermost first; rmdir leaves any folder that holds something.
+    for (auto it = m_made.crbegin(); it != m_made.crend(); ++it) {
+        if (QDir().rmdir(*it) && *it == m_own)
+            m_ownExists = false;
+    }
+    m_made.clear();
+}
+
 void KeptCopyFolder::save()
 {
     m_index.setBaseFolder(QDir::toNativeSeparators(m_baseFolder));
     if (!m_ownExists) {
         // Made inside the folder that holds the kept copies' folder, never
         // that folder itself (an ini folder).
-        if (!QFileInfo(QFileInfo(m_root).path()).isDir() || !QDir().mkpath(m_own))
+        if (!QFileInfo(QFileInfo(m_root).path()).isDir() || !MakeOwnFolders(m_own))
             return;
         m_ownExists = true;
     }

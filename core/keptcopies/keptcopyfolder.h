@@ -38,6 +38,10 @@ public:
     // setExists() notes that the caller made it.
     bool exists() const { return m_ownExists; }
     void setExists() { m_ownExists = true; }
+    // Notes folders this operation made for its copies; an operation that
+    // then changes nothing removes them again while they are empty.
+    void madeFolders(const QStringList &made) { m_made += made; }
+    void removeMadeFoldersIfEmpty();
 
     // The copies, newest first: those of the own folder with their records,
     // and among them those from before that are no one's yet.
@@ -89,6 +93,7 @@ private:
     QList<EarlierFolder> m_earlier;
     KeptCopyIndex m_index;
     QMap<QString, QString> m_renewed; // old path to new
+    QStringList m_made;               // folders made by this operation, outermost first
 };
 
 } // namespace vantori

@@ -137,7 +137,7 @@ Result WriteStartupFile(const QString &text, const ProgramFolders &folders)
 
     const QString settings = SettingsFolder(folders);
     const QString native = QDir::toNativeSeparators(settings + StartupFileName());
-    if (!QFileInfo(settings).isDir() && !QDir().mkpath(settings))
+    if (!QFileInfo(settings).isDir() && !MakeOwnFolders(settings))
         return Result::failure(
             StartupFileText::tr("Could not save the base folder: the folder %1 could not be created.")
                 .arg(QDir::toNativeSeparators(settings)));

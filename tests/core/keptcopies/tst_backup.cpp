@@ -2,6 +2,7 @@
 #include "crosshair.h"
 #include "filereplace.h"
 #include "fixture.h"
+#include "keptcopyindex.h"
 #include "programfolders.h"
 #include "tempmount.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +58,7 @@ private slots:
     void keptCopyIsNoMoreReadableThanItsCrosshair_data();
     void keptCopyIsNoMoreReadableThanItsCrosshair();
     void copyNamedForTheLastMomentIsOrderedAndPruned();
+    void ownFoldersAndRecordAreNeverEveryonesUnderUmask000();
 
 private:
     ResultOf<CrosshairChange> run(const QString &step);
@@ -324,6 +327,10 @@ void TestBackup::steps_data()
         << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
                + QStringList{QStringLiteral("fill ini"), QStringLiteral("restore")}
         << false << QStringLiteral("No space left on device") << QStringLiteral("b") << QStringLiteral("a");
+    QTest::newRow("failed first replacement leaves no kept copies' folder")
+        << QStringList{QStringLiteral("base on tmpfs"), QStringLiteral("by hand a"), QStringLiteral("base read-only"),
+                       QStringLiteral("install c")}
+        << false << QStringLiteral("Read-only file system") << QStringLiteral("a") << none;
     QTest::newRow("failed replacement withdraws its copy")
         << QStringList{QStringLiteral("base on tmpfs")} + installs(QStringLiteral("ab"))
                + QStringList{QStringLiteral("base read-only"), QStringLiteral("install c")}
@@ -592,3 +599,24 @@ void TestBackup::copyNamedForTheLastMomentIsOrderedAndPruned()
 
 QTEST_GUILESS_MAIN(TestBackup)
 #include "tst_backup.moc"
+
+// Under umask 000 a folder or file made with the usual modes is everyone's
+// to write; the program's own are the player's alone to write.
+void TestBackup::ownFoldersAndRecordAreNeverEveryonesUnderUmask000()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("permission bits are a Unix matter");
+#else
+    const mode_t previous = ::umask(0);
+    const auto restored = qScopeGuard([previous] { ::umask(previous); });
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
+    const QString own = backupFolder();
+    for (const QString &path : {QFileInfo(own).path(), own, JoinPath(own, KeptCopyIndexName())}) {
+        struct stat st = {};
+        QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0, qPrintable(path));
+        QVERIFY2((st.st_mode & (S_IWGRP | S_IWOTH)) == 0,
+                 qPrintable(QStringLiteral("%1 is mode %2").arg(path).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'))));
+    }
+#endif
+}

@@ -22,6 +22,9 @@ namespace {
 constexpr qint64 kCompareChunkBytes = qint64(1024) * 1024;
 // Names tried when another process keeps a copy in the same millisecond.
 constexpr int kNameAttempts = 16;
+// How far ahead of the clock the newest copy's name may be and still be
+// followed: a clock set back by a correction, not one that was years out.
+constexpr qint64 kLargestClockStepBackSecs = qint64(24) * 60 * 60;
 
 // The context this file's texts are translated in.
 struct BackupText
@@ -41,15 +44,18 @@ QDateTime latestStamp()
 }
 
 // Names strictly after the newest copy's, so that time order holds even
-// when the clock steps back or several copies fall in one millisecond.
-// Past a copy named for the last moment a name can hold, the clock's time
-// is used as it is.
+// when the clock steps back a little or several copies fall in one
+// millisecond. A copy named further ahead than that was named by a clock
+// that was wrong (2099, say): following it would give every later copy its
+// wrong time, so the clock's time is used as it is, as it is past a copy
+// named for the last moment a name can hold.
 QStringList candidateNames(const QList<KeptCrosshair> &backups)
 {
     QDateTime when = QDateTime::currentDateTimeUtc();
     if (!backups.isEmpty()) {
         const QDateTime newest = backups.first().keptAt;
-        if (newest.isValid() && when <= newest && newest.addMSecs(kNameAttempts) <= latestStamp())
+        if (newest.isValid() && when <= newest && newest <= when.addSecs(kLargestClockStepBackSecs)
+            && newest.addMSecs(kNameAttempts) <= latestStamp())
             when = newest.addMSecs(1);
     }
     QStringList names;

@@ -50,6 +50,7 @@ private slots:
     void outcome_data();
     void outcome();
     void copyIsNamedByTheTimeItWasKept();
+    void newCopyFollowsACopyNamedLater_data();
     void newCopyFollowsACopyNamedLater();
     void pruningLeavesOtherFilesAlone();
     void takenNameIsNeverReplaced();
@@ -431,21 +432,47 @@ void TestBackup::copyIsNamedByTheTimeItWasKept()
     QVERIFY(!CrosshairBackupTime(m_source + QStringLiteral("/a.bmp")).isValid());
 }
 
+void TestBackup::newCopyFollowsACopyNamedLater_data()
+{
+    QTest::addColumn<qint64>("aheadSecs"); // how far ahead of the clock the earlier copy is named
+    QTest::addColumn<bool>("followed");    // whether the next copy is named just after it
+    // A clock set back a little after a copy was kept must not put the next
+    // copy behind it.
+    QTest::newRow("a clock set back by a minute") << qint64(60) << true;
+    // One that was years out must not give every later copy its year.
+    QTest::newRow("a copy named for 2099")
+        << QDateTime::currentDateTimeUtc().secsTo(QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 999), Qt::UTC))
+        << false;
+}
+
 void TestBackup::newCopyFollowsACopyNamedLater()
 {
-    // A clock set back after a copy was kept must not put the next copy
-    // behind it.
+    QFETCH(qint64, aheadSecs);
+    QFETCH(bool, followed);
     QVERIFY(QDir().mkpath(backupFolder()));
-    const QString later = backupFolder() + QStringLiteral("/h_reticle-20991231-235959-999.bmp");
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(aheadSecs);
+    const QString later = backupFolder() + QLatin1Char('/') + CrosshairBackupName(ahead);
     fixture::writeFile(later, content('z'));
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
+    const QDateTime before = QDateTime::currentDateTimeUtc();
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
+    const QDateTime after = QDateTime::currentDateTimeUtc();
 
-    const QStringList backups = CrosshairBackups(m_base, m_folders);
-    QCOMPARE(backups.size(), 2);
-    QCOMPARE(QFileInfo(backups.at(0)).fileName(), QStringLiteral("h_reticle-21000101-000000-000.bmp"));
-    QCOMPARE(fixture::readFile(backups.at(0)), content('a'));
+    QString copyOfA;
+    for (const QString &path : CrosshairBackups(m_base, m_folders)) {
+        if (path != later)
+            copyOfA = path;
+    }
+    QCOMPARE(CrosshairBackups(m_base, m_folders).size(), 2);
+    QCOMPARE(fixture::readFile(copyOfA), content('a'));
     QCOMPARE(fixture::readFile(later), content('z'));
+    const QDateTime kept = CrosshairBackupTime(copyOfA);
+    if (followed) {
+        QCOMPARE(kept, CrosshairBackupTime(later).addMSecs(1));
+        QCOMPARE(CrosshairBackups(m_base, m_folders).first(), copyOfA);
+    } else {
+        QVERIFY2(kept >= before.addMSecs(-1) && kept <= after, qPrintable(kept.toString(Qt::ISODateWithMs)));
+    }
 }
 
 void TestBackup::pruningLeavesOtherFilesAlone()

@@ -134,6 +134,28 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
     return header;
 }
 
+// Whether the colour masks of a 32-bit bit-field bitmap share bits, which
+// leaves no colour to be told from another: the decoder refuses such a
+// bitmap, and so does the header reader. They follow the 40 bytes of
+// fields, after the header of that size or inside a longer one.
+bool masksOverlap(const QByteArray &bytes, const BmpHeader &header)
+{
+    constexpr qint64 kMasksAt = kFileHeaderBytes + 40;
+    const bool alpha = header.compression == BmpHeader::AlphaBitfields;
+    const int count = alpha ? 4 : 3;
+    if (header.bitDepth != 32 || (header.compression != BmpHeader::Bitfields && !alpha)
+        || bytes.size() < kMasksAt + 4 * count)
+        return false;
+    quint32 seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const quint32 mask = readAt<quint32>(bytes, kMasksAt + 4 * i);
+        if ((seen & mask) != 0)
+            return true;
+        seen |= mask;
+    }
+    return false;
+}
+
 BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, qint64 fileSize, const QString &name)
 {
     if (pixelOffset < headersEnd)
@@ -207,6 +229,9 @@ BmpHeader ReadBmpHeader(QIODevice *device, const QString &name)
     header = checkFields(header, height, name);
     if (!header.message.isEmpty())
         return header;
+    if (masksOverlap(bytes, header))
+        return failed(BmpHeaderText::tr("%1 is damaged: its colour masks overlap").arg(name),
+                      BmpHeaderText::tr("it is damaged: its colour masks overlap"));
     return checkPixels(header, readAt<quint32>(bytes, 10), headersEnd, fileSize, name);
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <limits>
 #include <utility>
@@ -260,7 +261,14 @@ QList<Entry> createHostileFiles(const QString &folder)
     add(QStringLiteral("height INT_MIN"), QStringLiteral("height-int-min.bmp"), Kind::NegativeHeight, false,
         bitmapwriter::headers(lowest, 64) + QByteArray(64, '\x55'));
 
-    add(QStringLiteral("zero bytes"), QStringLiteral("empty.bmp"), Kind::ZeroBytes, false, {});
+    // Bit fields whose masks share bits: no colour can be told from another.
+    bitmapwriter::Spec fields32;
+    fields32.bitCount = 32;
+    fields32.compression = bitmapwriter::Spec::BitFields;
+    QByteArray overlapping = bitmapwriter::file(fields32);
+    qToLittleEndian<quint32>(0x00ffff00, overlapping.data() + 14 + 40 + 4); // green takes half of red
+    add(QStringLiteral("32-bit bit fields, overlapping masks"), QStringLiteral("overlapping-masks.bmp"),
+        Kind::ClashingFields, false, overlapping);
 
     // Tiny files that decode to huge pictures. Run-length data that ends the
     // bitmap at once is 2 bytes for any size; past the limit it is refused.

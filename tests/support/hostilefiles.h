@@ -19,8 +19,9 @@ enum class Kind {
     Folder,
     OddName,
     SymbolicLinkLoop,
-    NotAFile,    // a named pipe, a device or a socket, or a link to one
-    OtherFormat, // a picture of another kind named .bmp
+    NotAFile,       // a named pipe, a device or a socket, or a link to one
+    OtherFormat,    // a picture of another kind named .bmp
+    ClashingFields, // header fields that cannot all hold, as masks that share bits
 };
 
 struct Entry

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <limits>
+#include <utility>
 
 using namespace vantori;
 
@@ -41,6 +42,10 @@ qint64 imageBytes(const Fields &f)
     const qint64 row = (qint64(f.width) * f.bits + 31) / 32 * 4;
     return row * qAbs(qint64(f.height));
 }
+
+// A 16 x 16 bitmap of 32 bits a pixel in bit fields, its red, green and
+// blue masks after the 40-byte header.
+QByteArray withMasks(quint32 red, quint32 green, quint32 blue);
 
 QByteArray bmp(const Fields &f)
 {
@@ -85,6 +90,14 @@ Fields withHeader(Fields s, quint32 infoSize, qint64 pixelOffset = -1)
     s.infoSize = infoSize;
     s.pixelOffset = pixelOffset;
     return s;
+}
+
+QByteArray withMasks(quint32 red, quint32 green, quint32 blue)
+{
+    QByteArray bytes = bmp(withHeader(fields(16, 16, 32, 3), 40, 14 + 40 + 12));
+    for (const auto &[at, mask] : {std::pair{54, red}, std::pair{58, green}, std::pair{62, blue}})
+        qToLittleEndian<quint32>(mask, bytes.data() + at);
+    return bytes;
 }
 
 } // namespace
@@ -140,6 +153,7 @@ void TestBmpHeader::read_data()
     good("32-bit, colour table of 256 entries", bmp(withHeader(withColours(fields(8, 8, 32), 256), 40, 14 + 40 + 1024)),
          8, 8, 32);
     good("pixels after a gap", bmp(withHeader(fields(8, 8, 24), 40, 200)), 8, 8, 24);
+    good("32-bit bit fields", withMasks(0x00ff0000, 0x0000ff00, 0x000000ff), 16, 16, 32, 3);
 
     const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
         QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u << 0u;
@@ -175,6 +189,9 @@ void TestBmpHeader::read_data()
         "claims a colour table of 100000 colours");
     bad("pixels inside the header", bmp(withHeader(fields(8, 8, 24), 40, 20)),
         "its pixels are said to start inside its header");
+    // The decoder refuses masks that share bits; so must the header reader.
+    bad("32-bit bit fields, overlapping masks", withMasks(0x00ff0000, 0x00ffff00, 0x000000ff),
+        "its colour masks overlap");
 }
 
 void TestBmpHeader::read()

@@ -408,7 +408,7 @@ int find(const Context &context)
 int setBase(const Context &context)
 {
     const QString given = context.arguments.first();
-    const QString folder = given.isEmpty() ? given : native(QDir::cleanPath(QFileInfo(given).absoluteFilePath()));
+    const QString folder = given.isEmpty() ? given : native(QDir::cleanPath(AbsoluteBaseFolder(given)));
     const ResultOf<QString> saved = SaveBaseFolder(folder, context.folders);
     if (!saved.ok)
         return fail(context, saved.message);

@@ -152,6 +152,21 @@ Result WriteStartupFile(const QString &text, const ProgramFolders &folders)
     return Result::success();
 }
 
+QString AbsoluteBaseFolder(const QString &typed)
+{
+    const QString path = typed.trimmed();
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return typed;
+    QString absolute;
+    if (path == QLatin1String("~"))
+        absolute = QDir::homePath();
+    else if (path.startsWith(QLatin1String("~/")) || path.startsWith(QLatin1String("~\\")))
+        absolute = QDir::homePath() + u'/' + path.mid(2);
+    else
+        absolute = QDir::currentPath() + u'/' + path;
+    return QDir::toNativeSeparators(QDir::cleanPath(absolute));
+}
+
 ResultOf<QString> SaveBaseFolder(const QString &text, const ProgramFolders &folders)
 {
     const Result written = WriteStartupFile(text, folders);

@@ -41,6 +41,13 @@ StartupRead ReadStartupFile(const ProgramFolders &folders);
 // encoding) is refused.
 Result WriteStartupFile(const QString &text, const ProgramFolders &folders);
 
+// A base folder as typed, made to mean the same wherever the program is
+// started from: "~" and "~/..." are taken from the home folder, and any
+// other relative path from the current folder, cleaned and in the
+// platform's separators. An absolute path, or one of blanks only, is kept
+// exactly as typed, blanks included.
+QString AbsoluteBaseFolder(const QString &typed);
+
 // Saves a new base folder: writes it to the startup file, then reads it
 // back. The value read back, not the one given, is the one to use; it is
 // the result's value.

@@ -188,15 +188,23 @@ void TestWindowFlow::stateSurvivesHideAndShow()
 void TestWindowFlow::save_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("a path") << QStringLiteral("/games/Tribes/base");
-    QTest::newRow("the untouched suggestion") << QString();
-    QTest::newRow("empty") << QStringLiteral("");
-    QTest::newRow("comma and blanks") << QStringLiteral("  /games/Tribes, 1.11/base ");
+    QTest::addColumn<QString>("saved"); // what is saved; empty: the text as typed; {current}: the current folder
+    QTest::newRow("a path") << QStringLiteral("/games/Tribes/base") << QString();
+    QTest::newRow("the untouched suggestion") << QString() << QString();
+    QTest::newRow("empty") << QStringLiteral("") << QString();
+    QTest::newRow("comma and blanks") << QStringLiteral("  /games/Tribes, 1.11/base ") << QString();
+    // Saved as typed, they would mean another folder once the program is
+    // started from elsewhere.
+    QTest::newRow("a path relative to the current folder")
+        << QStringLiteral("games/./Tribes/base") << QStringLiteral("{current}/games/Tribes/base");
+    QTest::newRow("a path in the home folder")
+        << QStringLiteral("~/games/Tribes/base") << QDir::homePath() + QStringLiteral("/games/Tribes/base");
 }
 
 void TestWindowFlow::save()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, saved);
     m_fixture->start();
     act(QStringLiteral("proceed"));
     act(QStringLiteral("options"));
@@ -206,7 +214,8 @@ void TestWindowFlow::save()
         QCOMPARE(text->text(), QDir::homePath() + QStringLiteral("/.wine/drive_c/Dynamix/Tribes/base"));
     else
         text->setText(typed);
-    const QString expected = text->text();
+    saved.replace(QStringLiteral("{current}"), QDir::currentPath());
+    const QString expected = saved.isEmpty() ? text->text() : QDir::toNativeSeparators(saved);
 
     act(QStringLiteral("use"));
     QCOMPARE(m_fixture->startupFile(), '"' + expected.toUtf8() + "\"\r\n");

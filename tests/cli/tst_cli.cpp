@@ -225,7 +225,8 @@ QString TestCli::expand(QString text) const
         .replace(QStringLiteral("{other}"), QDir::toNativeSeparators(m_other))
         .replace(QStringLiteral("{bitmaps}"), QDir::toNativeSeparators(m_bitmaps))
         .replace(QStringLiteral("{program}"), QDir::toNativeSeparators(m_program))
-        .replace(QStringLiteral("{root}"), QDir::toNativeSeparators(m_root));
+        .replace(QStringLiteral("{root}"), QDir::toNativeSeparators(m_root))
+        .replace(QStringLiteral("{home}"), QDir::toNativeSeparators(QDir::homePath()));
 }
 
 QStringList TestCli::expand(QStringList texts) const
@@ -797,6 +798,11 @@ void TestCli::setBase_data()
         << QString() << QStringLiteral("Tribes/base")
         << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: Saved the base folder: {base}")}
         << QStringLiteral("{base}");
+    QTest::newRow("a folder in the home folder, as ~/ given in quotes")
+        << QString() << QStringLiteral("~/Tribes/base")
+        << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: Saved the base folder: {home}/Tribes/base"),
+                       QStringLiteral("out: Note: {home}/Tribes/base is not a folder that exists now.")}
+        << QStringLiteral("{home}/Tribes/base");
     QTest::newRow("dots and a trailing separator")
         << QString() << QStringLiteral("./Other Tribes/../Tribes/base/")
         << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: Saved the base folder: {base}")}

@@ -131,7 +131,9 @@ void Form2::Dir1_Change()
 
 void Form2::Command1_Click()
 {
-    const ResultOf<QString> saved = SaveBaseFolder(Text1->text(), m_folders);
+    // A relative or "~/" location would mean another folder once the
+    // program is started from elsewhere.
+    const ResultOf<QString> saved = SaveBaseFolder(AbsoluteBaseFolder(Text1->text()), m_folders);
     if (!saved.ok) {
         warn(saved.message);
         return;

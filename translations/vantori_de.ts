@@ -4,17 +4,17 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/keptcopies/backup.cpp" line="+71"/>
+        <location filename="../core/keptcopies/backup.cpp" line="+78"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: %2 ist eine Datei, kein Ordner</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Could not keep a copy of %1, so it was left as it was: the folder %2 could not be created</source>
         <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: Der Ordner %2 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+98"/>
         <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
         <translation>%1 konnte für die Sicherungskopie nicht gelesen werden, daher wurde nichts geändert: %2</translation>
     </message>
@@ -112,7 +112,7 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Die Datei ist beschädigt: Die Kompression %1 passt nicht zu den übrigen Angaben</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+32"/>
         <source>%1 is damaged: its pixels are said to start inside its header</source>
         <translation>%1 ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf</translation>
     </message>
@@ -144,12 +144,12 @@ Dieser Ordner existiert nicht.</translation>
     <message>
         <location line="+16"/>
         <location line="+9"/>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-70"/>
         <source>%1 is empty, not a bitmap</source>
         <translation>%1 ist leer und keine Bitmap</translation>
     </message>
@@ -191,7 +191,17 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Die Datei hat einen Dateikopf unbekannter Art (%1 Byte)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>%1 is damaged: its colour masks overlap</source>
+        <translation>%1 ist beschädigt: seine Farbmasken überschneiden sich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is damaged: its colour masks overlap</source>
+        <translation>Die Datei ist beschädigt: Ihre Farbmasken überschneiden sich</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -454,7 +464,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Basisordner gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Note: %1 is not a folder that exists now.</source>
         <translation>Hinweis: %1 ist derzeit kein vorhandener Ordner.</translation>
     </message>
@@ -680,7 +690,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+91"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+93"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
@@ -696,12 +706,17 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+9"/>
-        <location line="+169"/>
+        <location line="+187"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-62"/>
+        <source>%1 could not be removed: the folder would not say whether it tells letter cases apart, so it may be the new crosshair itself</source>
+        <translation>%1 konnte nicht entfernt werden: Der Ordner ließ nicht erkennen, ob er Groß- und Kleinschreibung unterscheidet, daher könnte es das neue Fadenkreuz selbst sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 could not be removed: %2</source>
         <translation>%1 konnte nicht entfernt werden: %2</translation>
     </message>
@@ -711,7 +726,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Das Fadenkreuz ist als %1 installiert, aber %2. Tribes zeichnet es womöglich noch: Entfernen Sie es von Hand.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+54"/>
         <source>Could not replace %1: %2</source>
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
@@ -955,7 +970,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/fs/filereplace.cpp" line="+462"/>
+        <location filename="../core/fs/filereplace.cpp" line="+503"/>
         <source>links are not kept on Windows</source>
         <translation>unter Windows werden Links nicht aufbewahrt</translation>
     </message>
@@ -963,12 +978,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../ui/toolkit/folderaccess.cpp" line="+42"/>
+        <location filename="../ui/toolkit/folderaccess.cpp" line="+45"/>
         <source>access is denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>it does not exist</source>
         <translation>er existiert nicht</translation>
     </message>
@@ -1100,7 +1115,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../core/keptcopies/keptcopies.cpp" line="+162"/>
+        <location filename="../core/keptcopies/keptcopies.cpp" line="+189"/>
         <source>%1, kept %2</source>
         <translation>%1, aufbewahrt %2</translation>
     </message>
@@ -1113,9 +1128,14 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>OperationLock</name>
     <message>
-        <location filename="../core/fs/operationlock.cpp" line="+45"/>
+        <location filename="../core/fs/operationlock.cpp" line="+46"/>
         <source>Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: try again in a moment</source>
         <translation>Ein anderes Vantori ändert gerade das Fadenkreuz (%1 ist belegt), daher wurde nichts geändert: Versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 cannot be opened to keep other Vantori processes out while the crosshair is changed (%2), so nothing was changed: let the player read the folder</source>
+        <translation>%1 kann nicht geöffnet werden, um andere Vantori-Prozesse fernzuhalten, während das Fadenkreuz geändert wird (%2), daher wurde nichts geändert: Erlauben Sie dem Spieler, den Ordner zu lesen</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1169,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/fs/safefile.cpp" line="+35"/>
+        <location filename="../core/fs/safefile.cpp" line="+36"/>
         <source>a named pipe</source>
         <translation>eine benannte Pipe</translation>
     </message>
@@ -1170,12 +1190,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+7"/>
-        <location line="+199"/>
+        <location line="+240"/>
         <source>it is a folder, not a file</source>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-237"/>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
@@ -1185,7 +1205,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>es ist %1, keine Datei</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+105"/>
+        <source>it is a symbolic link, not a file</source>
+        <translation>es ist eine symbolische Verknüpfung, keine Datei</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>it is a named pipe, not a file</source>
         <translation>es ist eine benannte Pipe, keine Datei</translation>
     </message>
@@ -1972,7 +1997,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Speicherort des Tribes-Basisordners</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>Found Installations</source>
         <translation>Gefundene Installationen</translation>
     </message>

@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+123"/>
+        <location line="+148"/>
         <source>%n byte(s)</source>
         <translation>
             <numerusform>%n byte</numerusform>
@@ -58,7 +58,7 @@
 <context>
     <name>Crosshair</name>
     <message numerus="yes">
-        <location filename="../core/crosshair/crosshair.cpp" line="+516"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+536"/>
         <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</source>
         <translation>
             <numerusform>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</numerusform>

@@ -4,17 +4,17 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/keptcopies/backup.cpp" line="+71"/>
+        <location filename="../core/keptcopies/backup.cpp" line="+78"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: %2 est un fichier, pas un dossier</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Could not keep a copy of %1, so it was left as it was: the folder %2 could not be created</source>
         <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: le dossier %2 n&apos;a pas pu être créé</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+98"/>
         <source>Could not read %1 to keep a copy of it, so it was left as it was: %2</source>
         <translation>Impossible de lire %1 pour en conserver une copie, rien n&apos;a donc été modifié&#xa0;: %2</translation>
     </message>
@@ -112,7 +112,7 @@ Ce dossier n’existe pas.</translation>
         <translation>le fichier est endommagé&#xa0;: la compression %1 ne correspond pas à ses autres champs</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+32"/>
         <source>%1 is damaged: its pixels are said to start inside its header</source>
         <translation>%1 est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête</translation>
     </message>
@@ -144,12 +144,12 @@ Ce dossier n’existe pas.</translation>
     <message>
         <location line="+16"/>
         <location line="+9"/>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-70"/>
         <source>%1 is empty, not a bitmap</source>
         <translation>%1 est vide, ce n&apos;est pas un bitmap</translation>
     </message>
@@ -191,7 +191,17 @@ Ce dossier n’existe pas.</translation>
         <translation>le fichier a un en-tête de type inconnu (%1 octets)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>%1 is damaged: its colour masks overlap</source>
+        <translation>%1 est endommagé&#xa0;: ses masques de couleur se chevauchent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is damaged: its colour masks overlap</source>
+        <translation>le fichier est endommagé&#xa0;: ses masques de couleur se chevauchent</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -453,7 +463,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Dossier base enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Note: %1 is not a folder that exists now.</source>
         <translation>Remarque&#xa0;: %1 n&apos;est pas un dossier qui existe actuellement.</translation>
     </message>
@@ -679,7 +689,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+91"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+93"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
@@ -695,12 +705,17 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+169"/>
+        <location line="+187"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-62"/>
+        <source>%1 could not be removed: the folder would not say whether it tells letter cases apart, so it may be the new crosshair itself</source>
+        <translation>%1 n&apos;a pas pu être supprimé&#xa0;: le dossier n&apos;a pas permis de savoir s&apos;il distingue majuscules et minuscules, ce pourrait donc être le nouveau réticule lui-même</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 could not be removed: %2</source>
         <translation>%1 n&apos;a pas pu être retiré&#xa0;: %2</translation>
     </message>
@@ -710,7 +725,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Le réticule est installé sous %1, mais %2. Tribes peut encore le dessiner&#xa0;: retirez-le à la main.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+54"/>
         <source>Could not replace %1: %2</source>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
@@ -954,7 +969,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/fs/filereplace.cpp" line="+462"/>
+        <location filename="../core/fs/filereplace.cpp" line="+503"/>
         <source>links are not kept on Windows</source>
         <translation>les liens ne sont pas conservés sous Windows</translation>
     </message>
@@ -962,12 +977,12 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../ui/toolkit/folderaccess.cpp" line="+42"/>
+        <location filename="../ui/toolkit/folderaccess.cpp" line="+45"/>
         <source>access is denied</source>
         <translation>accès refusé</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>it does not exist</source>
         <translation>il n&apos;existe pas</translation>
     </message>
@@ -1099,7 +1114,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../core/keptcopies/keptcopies.cpp" line="+162"/>
+        <location filename="../core/keptcopies/keptcopies.cpp" line="+189"/>
         <source>%1, kept %2</source>
         <translation>%1, conservé le %2</translation>
     </message>
@@ -1112,9 +1127,14 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>OperationLock</name>
     <message>
-        <location filename="../core/fs/operationlock.cpp" line="+45"/>
+        <location filename="../core/fs/operationlock.cpp" line="+46"/>
         <source>Another Vantori is changing the crosshair just now (%1 is in use), so nothing was changed: try again in a moment</source>
         <translation>Un autre Vantori est en train de changer le réticule (%1 est occupé), rien n&apos;a donc été modifié&#xa0;: réessayez dans un instant</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 cannot be opened to keep other Vantori processes out while the crosshair is changed (%2), so nothing was changed: let the player read the folder</source>
+        <translation>%1 ne peut pas être ouvert pour tenir les autres processus Vantori à l&apos;écart pendant que le réticule change (%2), rien n&apos;a donc été modifié&#xa0;: permettez au joueur de lire le dossier</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1168,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/fs/safefile.cpp" line="+35"/>
+        <location filename="../core/fs/safefile.cpp" line="+36"/>
         <source>a named pipe</source>
         <translation>un tube nommé</translation>
     </message>
@@ -1169,12 +1189,12 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+199"/>
+        <location line="+240"/>
         <source>it is a folder, not a file</source>
         <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-237"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1184,7 +1204,12 @@ erreur d&apos;utilisation.</translation>
         <translation>c&apos;est %1, pas un fichier</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+105"/>
+        <source>it is a symbolic link, not a file</source>
+        <translation>c&apos;est un lien symbolique, pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>it is a named pipe, not a file</source>
         <translation>c&apos;est un tube nommé, pas un fichier</translation>
     </message>
@@ -1971,7 +1996,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Emplacement du dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>Found Installations</source>
         <translation>Installations trouvées</translation>
     </message>

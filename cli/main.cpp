@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
                                           vantori::UserDataFolder()};
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return vantori::FinishOutput(
-        vantori::RunCommandLine(given.isEmpty() ? QCoreApplication::arguments() : given, folders, out, err), out, err);
+    return vantori::FinishOutput(vantori::RunCommandLine(given.isEmpty() ? QCoreApplication::arguments() : given,
+                                                         folders, out, err),
+                                 out, err);
 }

@@ -23,6 +23,7 @@ QStringList commandLine(int argc, char *argv[])
     QStringList arguments;
 #ifndef Q_OS_WIN
     for (int i = 0; i < argc; ++i)
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): argv is the system's array of argc names
         arguments << vantori::DecodeFileName(QByteArray(argv[i]));
 #else
     Q_UNUSED(argc);

@@ -144,11 +144,11 @@ bool masksOverlap(const QByteArray &bytes, const BmpHeader &header)
     const bool alpha = header.compression == BmpHeader::AlphaBitfields;
     const int count = alpha ? 4 : 3;
     if (header.bitDepth != 32 || (header.compression != BmpHeader::Bitfields && !alpha)
-        || bytes.size() < kMasksAt + 4 * count)
+        || bytes.size() < kMasksAt + qint64(4) * count)
         return false;
     quint32 seen = 0;
     for (int i = 0; i < count; ++i) {
-        const quint32 mask = readAt<quint32>(bytes, kMasksAt + 4 * i);
+        const quint32 mask = readAt<quint32>(bytes, kMasksAt + qint64(4) * i);
         if ((seen & mask) != 0)
             return true;
         seen |= mask;

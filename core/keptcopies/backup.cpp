@@ -221,7 +221,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
         return Kept::success(QString());
     const QStringList names = candidateNames(backups);
     if (same > 0) {
-        if (const ResultOf<QString> renewed = renewCopy(backups.at(same), known, kept, names); renewed.ok)
+        if (ResultOf<QString> renewed = renewCopy(backups.at(same), known, kept, names); renewed.ok)
             return renewed;
     }
 

@@ -10,7 +10,8 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <climits>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -63,11 +64,9 @@ QString folderKey(const QString &baseFolder)
 {
 #ifndef Q_OS_WIN
     const QByteArray typed = EncodeFileName(baseFolder);
-    if (char *real = ::realpath(typed.constData(), nullptr)) {
-        const QString canonical = DecodeFileName(QByteArray(real));
-        std::free(real);
-        return canonical;
-    }
+    std::array<char, PATH_MAX + 1> real{};
+    if (::realpath(typed.constData(), real.data()))
+        return DecodeFileName(QByteArray(real.data()));
     struct stat st = {};
     if (::stat(typed.constData(), &st) == 0)
         return QStringLiteral("folder %1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));

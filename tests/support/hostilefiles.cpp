@@ -266,7 +266,9 @@ QList<Entry> createHostileFiles(const QString &folder)
     fields32.bitCount = 32;
     fields32.compression = bitmapwriter::Spec::BitFields;
     QByteArray overlapping = bitmapwriter::file(fields32);
-    qToLittleEndian<quint32>(0x00ffff00, overlapping.data() + 14 + 40 + 4); // green takes half of red
+    QByteArray green(4, '\0');
+    qToLittleEndian<quint32>(0x00ffff00, green.data()); // takes half of red
+    overlapping.replace(14 + 40 + 4, 4, green);
     add(QStringLiteral("32-bit bit fields, overlapping masks"), QStringLiteral("overlapping-masks.bmp"),
         Kind::ClashingFields, false, overlapping);
 

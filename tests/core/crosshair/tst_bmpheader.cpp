@@ -95,8 +95,11 @@ Fields withHeader(Fields s, quint32 infoSize, qint64 pixelOffset = -1)
 QByteArray withMasks(quint32 red, quint32 green, quint32 blue)
 {
     QByteArray bytes = bmp(withHeader(fields(16, 16, 32, 3), 40, 14 + 40 + 12));
-    for (const auto &[at, mask] : {std::pair{54, red}, std::pair{58, green}, std::pair{62, blue}})
-        qToLittleEndian<quint32>(mask, bytes.data() + at);
+    for (const auto &[at, mask] : {std::pair{54, red}, std::pair{58, green}, std::pair{62, blue}}) {
+        QByteArray field(4, '\0');
+        qToLittleEndian<quint32>(mask, field.data());
+        bytes.replace(at, 4, field);
+    }
     return bytes;
 }
 

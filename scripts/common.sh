@@ -26,9 +26,12 @@ WINDOWS_BUILD_DIR="$(realpath -m "$WINDOWS_BUILD_DIR")"
 # package for lupdate and lrelease (qt6-tools-dev), the tools themselves
 # (qt6-l10n-tools) and Qt's own translations (qt6-translations-l10n), which
 # the programs carry built in; xcb's headers (libxcb1-dev, found through
-# pkgconf) for the splash's task bar state on X11.
+# pkgconf) for the splash's task bar state on X11; xxHash for the content
+# digest (its header also serves the Windows build) and libyaml for Lutris'
+# game files.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev pkgconf)
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev pkgconf
+                libxxhash-dev libyaml-dev)
 # What the tests run besides the programs: the shells whose completions
 # they ask (bash is always there), groff to render the man pages, jq for
 # the README's own example of find --json.

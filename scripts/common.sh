@@ -51,8 +51,9 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The self-contained archive and its check (scripts/check-bundle.sh): patchelf
 # sets its RUNPATHs; the program is started under Xvfb (xdpyinfo asks it
 # first) and photographed; with --root, mmdebstrap makes the minimal Debian
-# it is also started in.
-BUNDLE_PACKAGES=(patchelf xvfb xdotool imagemagick x11-utils)
+# it is also started in; desktop-file-validate reads the menu entry the
+# archive's install-menu-entry writes.
+BUNDLE_PACKAGES=(patchelf xvfb xdotool imagemagick x11-utils desktop-file-utils)
 BUNDLE_ROOT_PACKAGES=(mmdebstrap)
 # The Windows build (scripts/build-qt-windows.sh, test-windows.sh): MinGW-w64
 # with POSIX threads, dpkg-source to unpack Debian's qt6-base source, the
@@ -117,7 +118,7 @@ build_preset() {
 # lupdate reads these folders of the tree, as the update_translations target
 # does (cmake/Translations.cmake).
 TRANSLATIONS_DIR="$ROOT/translations"
-TRANSLATED_FOLDERS=(core ui app cli)
+TRANSLATED_FOLDERS=(core ui app cli packaging/desktop)
 
 # Qt's own tool folder: lupdate and lrelease are not on the PATH in Debian.
 qt_tool() {

@@ -24,15 +24,30 @@ struct Open
     bool keyIsText = false;
 };
 
+// libyaml's event is a C union tagged by its type: read only through these,
+// each for the type it is called for.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-union-access)
+const auto &scalarOf(const yaml_event_t &event)
+{
+    return event.data.scalar;
+}
+
+const unsigned char *aliasAnchorOf(const yaml_event_t &event)
+{
+    return event.data.alias.anchor;
+}
+// NOLINTEND(cppcoreguidelines-pro-type-union-access)
+
 QByteArray text(const yaml_event_t &event)
 {
-    return QByteArray(reinterpret_cast<const char *>(event.data.scalar.value), qsizetype(event.data.scalar.length));
+    const auto &scalar = scalarOf(event);
+    return QByteArray(reinterpret_cast<const char *>(scalar.value), qsizetype(scalar.length));
 }
 
 // A plain scalar YAML takes for null names nothing (a quoted one is text).
 bool isNull(const yaml_event_t &event)
 {
-    if (event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE || event.data.scalar.tag)
+    if (scalarOf(event).style != YAML_PLAIN_SCALAR_STYLE || scalarOf(event).tag)
         return false;
     const QByteArray value = text(event);
     return value.isEmpty() || value == "~" || value == "null" || value == "Null" || value == "NULL";
@@ -120,13 +135,13 @@ bool Reader::take(const yaml_event_t &event)
     case YAML_SCALAR_EVENT: {
         const bool null = isNull(event);
         const QByteArray value = null ? QByteArray() : text(event);
-        if (event.data.scalar.anchor && !null)
-            m_anchored.insert(anchorOf(event.data.scalar.anchor), value);
+        if (scalarOf(event).anchor && !null)
+            m_anchored.insert(anchorOf(scalarOf(event).anchor), value);
         scalar(value, !null);
         return true;
     }
     case YAML_ALIAS_EVENT: {
-        const auto found = m_anchored.constFind(anchorOf(event.data.alias.anchor));
+        const auto found = m_anchored.constFind(anchorOf(aliasAnchorOf(event)));
         if (found == m_anchored.cend())
             scalar({}, false);
         else

@@ -59,11 +59,12 @@ BUNDLE_ROOT_PACKAGES=(mmdebstrap)
 # with POSIX threads, dpkg-source to unpack Debian's qt6-base source, the
 # build machine's Qt of the same version for moc, rcc and uic, its
 # translations and lrelease, Wine to run the programs and tests with Wine's
-# own fonts (MS Sans Serif and Tahoma among them), and xmllint to count the
-# results.
+# own fonts (MS Sans Serif and Tahoma among them), xmllint to count the
+# results, and xxHash's header, which the Windows build copies and takes
+# header-only (core/fs/CMakeLists.txt).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev dpkg-dev xz-utils cmake ninja-build
                   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                  wine wine64 fonts-wine libxml2-utils)
+                  wine wine64 fonts-wine libxml2-utils libxxhash-dev)
 
 # xvfb_server_args SCREEN: the options for a virtual X server (xvfb-run -s)
 # with one screen of SCREEN (WIDTHxHEIGHTxDEPTH). -noreset: by default the

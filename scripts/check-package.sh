@@ -224,7 +224,7 @@ mailcap_for none "$WORK/no-mime-packages" | grep -q '^image/bmp; vantori' \
     || fail "without its mime-packages file update-mime makes no entry either: the check above proves nothing"
 echo "mailcap: no entry for Vantori (one without usr/lib/mime/packages/$APP_ID)"
 depends="$(dpkg-deb -f "$DEB" Depends)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 libxxhash0 libyaml-0-2; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 echo "Depends: $depends"

@@ -72,6 +72,20 @@ void setUp(QCommandLineParser &parser, const Options &options)
                                  StartArgumentsText::tr("[FILE]"));
 }
 
+// The self-contained archive carries a step, beside the program, that adds
+// it to the user's own menu; --help names it there.
+QString menuEntryStep()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    const QString step = QCoreApplication::applicationDirPath() + QStringLiteral("/install-menu-entry");
+    if (!QFileInfo(step).isExecutable())
+        return {};
+    return QLatin1Char('\n')
+           + StartArgumentsText::tr("To add Vantori to your applications menu, run %1.").arg(native(step))
+           + QLatin1Char('\n');
+}
+
 // What the command line asks; the help text only with `withHelp`, which
 // needs the application to exist.
 StartArguments readArguments(const QStringList &arguments, bool withHelp)
@@ -86,7 +100,7 @@ StartArguments readArguments(const QStringList &arguments, bool withHelp)
     } else if (parser.isSet(options.help)) {
         read.ask = StartArguments::Ask::Help;
         if (withHelp)
-            read.text = parser.helpText();
+            read.text = parser.helpText() + menuEntryStep();
     } else if (parser.isSet(options.version)) {
         read.ask = StartArguments::Ask::Version;
     } else if (parser.positionalArguments().size() > 1) {

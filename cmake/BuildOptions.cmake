@@ -20,6 +20,40 @@ if(NOT MSVC AND NOT VANTORI_SANITIZE)
                                INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
 
+# The distribution's hardening, as its own packages are built: the flags
+# dpkg-buildflags gives (on Debian: -fstack-protector-strong -Wformat
+# -Werror=format-security, relro at link time; the source folder mapped to
+# "." so that the build's own path is in no file), or the same by hand where
+# there is no dpkg. Its optimisation and debug choices are left to the build
+# type, and _FORTIFY_SOURCE to the rule above. Not for the sanitizer builds,
+# which check more than this and mind no distribution.
+if(UNIX AND NOT APPLE AND NOT VANTORI_SANITIZE)
+    find_program(VANTORI_DPKG_BUILDFLAGS dpkg-buildflags)
+    set(hardening_compile "")
+    set(hardening_link "")
+    if(VANTORI_DPKG_BUILDFLAGS)
+        foreach(kind CXXFLAGS CPPFLAGS LDFLAGS)
+            execute_process(COMMAND ${VANTORI_DPKG_BUILDFLAGS} --get ${kind}
+                            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE flags
+                            OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+            separate_arguments(flags UNIX_COMMAND "${flags}")
+            list(FILTER flags EXCLUDE REGEX "^-(O[0-9sgz]?|g[0-9]*|D_FORTIFY_SOURCE=.*|U_FORTIFY_SOURCE)$")
+            if(kind STREQUAL "LDFLAGS")
+                list(APPEND hardening_link ${flags})
+            else()
+                list(APPEND hardening_compile ${flags})
+            endif()
+        endforeach()
+    else()
+        set(hardening_compile -fstack-protector-strong -Wformat -Werror=format-security
+                              "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+        set(hardening_link -Wl,-z,relro)
+    endif()
+    target_compile_options(vantori_build_options INTERFACE ${hardening_compile})
+    target_link_options(vantori_build_options INTERFACE ${hardening_link})
+    message(STATUS "Hardening: ${hardening_compile} ${hardening_link}")
+endif()
+
 # The version and the desktop id, for the programs and the tests that check them.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vantoriversion.h.in ${PROJECT_BINARY_DIR}/generated/vantoriversion.h @ONLY)
 add_library(vantori_version INTERFACE)

@@ -1,5 +1,6 @@
 # The self-contained archive for Linux: the portable layout (the programs at
-# the top with ini/ beside them, README, LICENSE) plus the Qt libraries the
+# the top with ini/ beside them, README, LICENSE), the desktop entry and
+# icons with the step that adds them to the user's menu, plus the Qt libraries the
 # programs load, the xcb platform plugin, the compose input method plugin and
 # every library those load, except the host's own ones listed in
 # packaging/bundle-host-libraries.txt. The programs find lib/ through their
@@ -36,6 +37,18 @@ install(TARGETS ${vantori_programs} RUNTIME DESTINATION . COMPONENT Bundle EXCLU
 install(FILES ${PROJECT_SOURCE_DIR}/ini/startup.vtr DESTINATION ini COMPONENT Bundle EXCLUDE_FROM_ALL)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/qt.conf
         DESTINATION . COMPONENT Bundle EXCLUDE_FROM_ALL)
+# The desktop entry and the icons as the system-wide install has them, under
+# share/, and the step that puts them into the user's own menu
+# (install-menu-entry, which --help names when it is there).
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/install-menu-entry DESTINATION . COMPONENT Bundle EXCLUDE_FROM_ALL)
+install(FILES ${VANTORI_DESKTOP_ENTRY} DESTINATION share/applications COMPONENT Bundle EXCLUDE_FROM_ALL)
+foreach(size 16 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/apps/vantori.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${VANTORI_APP_ID}.png
+            COMPONENT Bundle EXCLUDE_FROM_ALL)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/scalable/apps/vantori.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME ${VANTORI_APP_ID}.svg COMPONENT Bundle EXCLUDE_FROM_ALL)
 # After the programs, so that it sets RUNPATH on the installed (stripped) copies.
 install(CODE "
     set(VANTORI_BUNDLE_PROGRAMS \"${program_names}\")

@@ -19,6 +19,10 @@ include(GNUInstallDirs)
 
 set(VANTORI_RELEASE_DATE "2026-12-22")
 set(VANTORI_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")
+# The same moment in seconds since 1970 (date -d "$RFC2822" +%s): the time
+# every file in the packages carries unless SOURCE_DATE_EPOCH says another,
+# so that the same tree always gives the same bytes.
+set(VANTORI_RELEASE_EPOCH 1797940800)
 set(VANTORI_CONTACT "The Vantori developers <hi@vantori.test>")
 
 set(vantori_programs vantori)
@@ -31,6 +35,11 @@ if(UNIX AND NOT APPLE)
     foreach(program IN LISTS vantori_programs)
         target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
     endforeach()
+    # No RUNPATH on an installed program: the system-wide and the portable
+    # layouts take Qt from the system's library folders, and the
+    # self-contained archive sets its own (cmake/CopyBundleLibraries.cmake).
+    # qt_standard_project_setup() would give them $ORIGIN:$ORIGIN/../lib.
+    set_target_properties(${vantori_programs} PROPERTIES INSTALL_RPATH "")
 endif()
 
 # Folders made by an install do not depend on the umask of whoever runs it.
@@ -60,8 +69,15 @@ if(UNIX AND NOT APPLE)
     set(generated "${CMAKE_BINARY_DIR}/packaging")
     set(docdir "${CMAKE_INSTALL_DATADIR}/doc/vantori")
 
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/vantori.desktop
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${VANTORI_APP_ID}.desktop COMPONENT Runtime)
+    # The desktop entry and the metadata, translated: packaging/desktop.
+    add_subdirectory(${PROJECT_SOURCE_DIR}/packaging/desktop ${CMAKE_BINARY_DIR}/packaging/desktop)
+    install(FILES ${VANTORI_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
+    # "Open With" offers Vantori for bitmaps through the entry's MimeType, but
+    # it is no viewer: an empty list of mailcap entries under the entry's
+    # name keeps update-mime from making one of it, which run-mailcap (and
+    # so "see" and mutt) would pick to view any BMP.
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/mime-packages
+            DESTINATION lib/mime/packages RENAME ${VANTORI_APP_ID} COMPONENT Runtime)
     # The icons are named by the desktop id, the name the desktop entry, the
     # metadata and the program itself (QIcon::fromTheme) ask the theme for.
     foreach(size 16 32 48 64 128 256)
@@ -73,10 +89,7 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${VANTORI_APP_ID}.svg COMPONENT Runtime)
 
-    configure_file(${PROJECT_SOURCE_DIR}/packaging/vantori.metainfo.xml.in
-                   ${generated}/${VANTORI_APP_ID}.metainfo.xml @ONLY)
-    install(FILES ${generated}/${VANTORI_APP_ID}.metainfo.xml
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
+    install(FILES ${VANTORI_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
 
     # Debian wants the man page and the changelog compressed with gzip -9n:
     # no name or time in the header, so the same input gives the same bytes.
@@ -155,6 +168,7 @@ set(CPACK_PACKAGE_FILE_NAME "vantori-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}")
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/packages")
 # Which layout each generator packages (see the top of this file).
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/CPackGenerators.cmake")
+set(CPACK_VANTORI_RELEASE_EPOCH "${VANTORI_RELEASE_EPOCH}")
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)

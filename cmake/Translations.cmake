@@ -19,9 +19,10 @@ set(vantori_plurals_ts "${vantori_translations_dir}/vantori_en.ts")
 list(REMOVE_ITEM vantori_ts_files "${vantori_plurals_ts}")
 
 # Every text the programs show: the core's messages, the windows', the
-# command line's. The same folders as scripts/update-translations.sh reads.
+# command line's; and the desktop entry's and the AppStream metadata's.
+# The same folders as scripts/update-translations.sh reads.
 set(vantori_text_sources "")
-foreach(folder IN ITEMS core ui app cli)
+foreach(folder IN ITEMS core ui app cli packaging/desktop)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp"
          "${PROJECT_SOURCE_DIR}/${folder}/*.h")
     list(APPEND vantori_text_sources ${sources})

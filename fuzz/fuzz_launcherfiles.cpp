@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,42 @@ QByteArray yamlSingleQuoted(const QString &text)
     return '\'' + quoted + '\'';
 }
 
+// The characters a YAML file may hold as they are, a line break being none.
+bool yamlPrintable(uint c)
+{
+    return c == 0x09 || (c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xd7ff)
+           || (c >= 0xe000 && c <= 0xfffd && c != 0xfeff && c != 0x2028 && c != 0x2029) || c >= 0x10000;
+}
+
+bool yamlPrintableOnOneLine(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.cbegin(), characters.cend(), yamlPrintable);
+}
+
+// Any text in double quotes, with escapes for what cannot stand as it is,
+// the way PyYAML writes it.
+QByteArray yamlDoubleQuoted(const QString &text)
+{
+    QByteArray quoted("\"");
+    for (const uint c : text.toUcs4()) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += char(c);
+        } else if (yamlPrintable(c)) {
+            const auto character = char32_t(c);
+            quoted += QString::fromUcs4(&character, 1).toUtf8();
+        } else if (c < 0x100) {
+            quoted += "\\x" + QByteArray::number(uint(c), 16).rightJustified(2, '0');
+        } else if (c < 0x10000) {
+            quoted += "\\u" + QByteArray::number(uint(c), 16).rightJustified(4, '0');
+        } else {
+            quoted += "\\U" + QByteArray::number(uint(c), 16).rightJustified(8, '0');
+        }
+    }
+    return quoted + '"';
+}
+
 // A shortcuts.vdf of one game added to Steam, named `name`.
 QByteArray shortcutsWith(const QByteArray &name)
 {
@@ -85,11 +122,18 @@ void checkRoundTrips(const QString &text)
             fail("a game added to Steam reads back under another name or id", text);
     }
 
-    // YAML's single quotes hold any text on one line; a NUL is not text.
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && !text.contains(QChar(0))) {
-        const QByteArray yml = "game:\n  prefix: " + yamlSingleQuoted(text) + "\nsystem: {}\n";
-        if (ReadLutrisGameConfig(yml).prefix != text)
-            fail("a single-quoted Lutris prefix reads back as other text", text);
+    // YAML's single quotes hold any printable text on one line, its double
+    // quotes any text at all with escapes; a NUL is not text.
+    if (!text.contains(QChar(0))) {
+        if (yamlPrintableOnOneLine(text)) {
+            const QByteArray yml = "game:\n  prefix: " + yamlSingleQuoted(text) + "\nsystem: {}\n";
+            if (ReadLutrisGameConfig(yml).prefix != text)
+                fail("a single-quoted Lutris prefix reads back as other text", text);
+        }
+        const QByteArray flow = "game: {exe: " + yamlDoubleQuoted(text) + ", prefix: /p}\n";
+        const LutrisGameConfig game = ReadLutrisGameConfig(flow);
+        if (game.exe != text || game.prefix != QStringLiteral("/p"))
+            fail("a double-quoted Lutris program in a flow mapping reads back as other text", text);
     }
 
     QJsonObject game;

@@ -3,6 +3,13 @@
 # component.
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
+# Reproducible packages by default: every file and the archives' own entries
+# carry the release's time, not the time cpack ran (SOURCE_DATE_EPOCH, which
+# the DEB and archive generators honour); a time given by the caller wins.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} "${CPACK_VANTORI_RELEASE_EPOCH}")
+endif()
+
 if(VANTORI_BUNDLE)
     # `cpack -D VANTORI_BUNDLE=ON`, as the bundle target runs it: the
     # self-contained archive (cmake/Bundle.cmake).

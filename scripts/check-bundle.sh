@@ -82,8 +82,11 @@ step "layout"
 mkdir "$WORK/unpacked"
 tar -xJf "$ARCHIVE" -C "$WORK/unpacked"
 TOP="$WORK/unpacked/$BUNDLE_NAME"
+APP_ID=test.vantori.Vantori
 for file in "${PROGRAMS[@]}" ini/startup.vtr qt.conf README.md LICENSE lib/libQt6Core.so.6 \
-    plugins/platforms/libqxcb.so; do
+    plugins/platforms/libqxcb.so install-menu-entry share/applications/$APP_ID.desktop \
+    share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$APP_ID.png \
+    share/icons/hicolor/scalable/apps/$APP_ID.svg; do
     [ -f "$TOP/$file" ] || fail "$BUNDLE_NAME lacks $file"
 done
 [ "$(od -An -tx1 "$TOP/ini/startup.vtr" | tr -d ' \n')" = "22220d0a" ] \
@@ -100,6 +103,28 @@ soname() {
 
 runpath() {
     readelf -d "$1" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p'
+}
+
+# check_host_closure LABEL ROOT: every library of the host list, as the
+# dynamic linker of the system at ROOT (/ here) finds it, links only
+# libraries of the list, so that none of them is ever bound to a copy from
+# the archive.
+check_host_closure() {
+    local label="$1" system="$2" lib path dependency
+    local -A found=()
+    local cache=(/sbin/ldconfig -p)
+    [ "$system" = / ] || cache=(chroot "$system" /sbin/ldconfig -p)
+    while read -r lib path; do
+        [ -n "${found[$lib]:-}" ] || found[$lib]="$path"
+    done < <("${cache[@]}" | sed -n 's/^[[:space:]]*\([^ ]*\) (libc6,x86-64[^)]*) => \(.*\)$/\1 \2/p')
+    for lib in "${!HOST[@]}"; do
+        [ -n "${found[$lib]:-}" ] || fail "$label: the host library $lib is not installed"
+        for dependency in $(needed "$system${found[$lib]}"); do
+            [ -n "${HOST[$dependency]:-}" ] \
+                || fail "$label: the host's $lib links $dependency, which $(basename "$HOST_LIST") lacks"
+        done
+    done
+    echo "$label: the ${#HOST[@]} host libraries link only each other"
 }
 
 # check_elf FILE RUNPATH: FILE names only libraries of lib/ or of the host
@@ -142,7 +167,9 @@ done
 for plugin in "$TOP"/plugins/*/*.so; do
     check_elf "$plugin" '$ORIGIN/../../lib'
 done
-echo "$count libraries in lib/, each found there; from the host: $(printf '%s\n' "${!HOST[@]}" | sort | paste -sd' ')"
+echo "$count libraries in lib/, each found there: $(cd "$TOP/lib" && printf '%s\n' * | paste -sd' ')"
+echo "from the host: $(printf '%s\n' "${!HOST[@]}" | sort | paste -sd' ')"
+check_host_closure here /
 # The newest C library and C++ runtime any file asks for.
 for prefix in GLIBC GLIBCXX; do
     newest="$(for file in "${PROGRAMS[@]/#/$TOP/}" "$TOP"/lib/* "$TOP"/plugins/*/*.so; do
@@ -150,6 +177,36 @@ for prefix in GLIBC GLIBCXX; do
     done | grep -oE "Name: ${prefix}_[0-9.]+" | sed 's/Name: //' | sort -uV | tail -n 1)"
     echo "needs at least $newest"
 done
+
+step "the step into the user's menu"
+# From a folder whose name a desktop entry must quote and escape.
+MENU_TOP="$WORK/a \"folder\" \$named 100% \\odd"
+mv "$TOP" "$MENU_TOP"
+"$MENU_TOP/vantori" --help | grep -qF "run $MENU_TOP/install-menu-entry." \
+    || fail "vantori --help does not name the archive's install-menu-entry"
+mkdir -p "$WORK/menu-home"
+HOME="$WORK/menu-home" XDG_DATA_HOME= "$MENU_TOP/install-menu-entry" >/dev/null || fail "install-menu-entry failed"
+data="$WORK/menu-home/.local/share"
+entry="$data/applications/$APP_ID.desktop"
+[ -f "$entry" ] || fail "install-menu-entry wrote no $entry"
+desktop-file-validate "$entry" || fail "the entry install-menu-entry wrote is not valid"
+# Exec="PATH" %f, PATH escaped as an argument, then as a value.
+exec_path="$(sed -n 's/^Exec="\(.*\)" %f$/\1/p' "$entry" | sed -e 's/\\\\/\\/g' -e 's/\\\(.\)/\1/g' -e 's/%%/%/g')"
+[ "$exec_path" = "$MENU_TOP/vantori" ] || fail "the entry runs '$exec_path', not $MENU_TOP/vantori"
+for file in share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$APP_ID.png \
+    share/icons/hicolor/scalable/apps/$APP_ID.svg; do
+    cmp -s "$MENU_TOP/$file" "$data/${file#share/}" || fail "install-menu-entry did not put $file into $data"
+done
+# "Open With" offers it for bitmaps: the folder's MIME cache says so.
+grep -qxF "image/bmp=$APP_ID.desktop;" "$data/applications/mimeinfo.cache" \
+    || fail "the user's MIME cache does not offer Vantori for image/bmp"
+HOME="$WORK/menu-home" "$MENU_TOP/install-menu-entry" --remove >/dev/null || fail "install-menu-entry --remove failed"
+# The cache stays, as the folder's other entries need it, without Vantori.
+left="$(find "$data" -type f ! -name mimeinfo.cache)"
+[ -z "$left" ] || fail "install-menu-entry --remove left $left"
+! grep -qF "$APP_ID" "$data/applications/mimeinfo.cache" || fail "the user's MIME cache still names Vantori"
+mv "$MENU_TOP" "$TOP"
+echo "install-menu-entry: a valid entry running the archive's vantori, its icons, all taken out by --remove"
 
 # A virtual X server for the splash window, on a display it picks itself
 # and writes to the pipe once it accepts connections; never reset, as
@@ -169,7 +226,7 @@ xdpyinfo >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; fail "Xvfb gave display 
 # process has loaded that the archive also has, and every Qt plugin, came
 # from TOP, saves the screen as PICTURE (if given) and ends the program.
 check_splash() {
-    local label="$1" top="$2" picture="$3" window="" colours=0 path name outside=""
+    local label="$1" top="$2" picture="$3" window="" colours=0 path name dependency outside=""
     shift 3
     "$@" >"$WORK/$label.log" 2>&1 &
     local pid=$!
@@ -185,14 +242,23 @@ check_splash() {
     done
     [ -n "$window" ] || { cat "$WORK/$label.log" >&2; fail "$label: vantori showed no window within 30 s"; }
     [ "$colours" -gt 16 ] || fail "$label: after 30 s the splash window shows only $colours colours"
+    declare -A mapped=()
     for path in $(awk '$6 ~ /\.so(\.|$)/ {print $6}' "/proc/$pid/maps" | sort -u); do
-        [[ "$path" == "$top"/* ]] && continue
         # Mapped under the file's own name (libX11.so.6.4.0); looked up by soname.
         name="$(soname "$path")"
         [ -n "$name" ] || name="$(basename "$path")"
+        # One copy of each library in the process, never the archive's and the host's.
+        [ -z "${mapped[$name]:-}" ] || fail "$label: vantori loaded $name twice: ${mapped[$name]} and $path"
+        mapped[$name]="$path"
+        [[ "$path" == "$top"/* ]] && continue
         [ ! -e "$top/lib/$name" ] || fail "$label: vantori loaded $name from $path, not from the archive"
         [[ "$path" != */plugins/* ]] || fail "$label: vantori loaded a Qt plugin from $path"
         [[ "$name" != libQt6* ]] || fail "$label: vantori loaded $path"
+        # A host library is bound to host libraries only, never to a copy of ours.
+        for dependency in $(needed "$path"); do
+            [ ! -e "$top/lib/$dependency" ] \
+                || fail "$label: the host's $name ($path) links $dependency, which the archive carries: leave it to the host"
+        done
         outside+=" $name"
     done
     grep -qF " $top/plugins/platforms/libqxcb.so" "/proc/$pid/maps" \
@@ -266,6 +332,7 @@ qt="$(chroot "$SYSTEM" dpkg-query -W -f='${Package}\n' | grep -i '^libqt' || tru
 qt="$(find "$SYSTEM" -xdev -name 'libQt*' -print -quit)"
 [ -z "$qt" ] || fail "$SYSTEM has a Qt library: $qt"
 echo "no Qt package and no Qt library in $SYSTEM"
+check_host_closure minimal "$SYSTEM"
 
 # In this mount namespace only: /proc for the programs (they find their own
 # folder through /proc/self/exe), a fresh /tmp holding the unpacked archive,

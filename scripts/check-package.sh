@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the portable archive and the Debian package from a build folder and
-# checks them: lintian on the package, desktop-file-validate and appstreamcli
-# on the metadata, the completions and man pages in the package, the
+# checks them: the same bytes from a second cpack run (reproducible), lintian
+# --pedantic on the package, the distribution's hardening on its programs
+# and no RUNPATH, no mailcap entry made of its desktop entry,
+# desktop-file-validate and appstreamcli on the translated metadata, the completions and man pages in the package, the
 # window's WM_CLASS against the desktop entry (under Xvfb), the program
 # started from the unpacked archive, and the program started from an install
 # into a temporary prefix, where it must keep its setting in the user's
@@ -13,7 +15,8 @@
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default: build/, or
 # $VANTORI_BUILD_DIR; configured from the default preset and built first)
 source "$(dirname "$0")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-utils appstream xvfb xauth xdotool x11-utils
+ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-utils appstream xvfb xauth xdotool x11-utils \
+    mailcap
 BUILD_DIR="$(realpath -m "${1:-$BUILD_DIR}")"
 build_preset default "$BUILD_DIR"
 
@@ -124,11 +127,23 @@ shopt -u nullglob
 [ ${#debs[@]} -eq 1 ] || fail "expected one Debian package in $WORK/packages"
 ARCHIVE="${archives[0]}"
 DEB="${debs[0]}"
-echo "$(basename "$ARCHIVE") $(basename "$DEB")"
+echo "$(basename "$ARCHIVE"): $(stat -c %s "$ARCHIVE") bytes; $(basename "$DEB"): $(stat -c %s "$DEB") bytes"
+
+step "reproducible: the same packages again"
+# Every file in them carries the release's time (SOURCE_DATE_EPOCH, set by
+# default from the release date), so a second run gives the same bytes.
+sleep 1
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -G "TGZ;DEB" -B "$WORK/again" >"$WORK/cpack-again.log" 2>&1 \
+    || { cat "$WORK/cpack-again.log" >&2; fail "the second cpack failed"; }
+for package in "$ARCHIVE" "$DEB"; do
+    cmp -s "$package" "$WORK/again/$(basename "$package")" \
+        || fail "a second cpack made another $(basename "$package") ($(sha256sum "$package" "$WORK/again/$(basename "$package")" | cut -c1-16 | paste -sd' '))"
+done
+echo "byte for byte the same: $(sha256sum "$DEB" | cut -c1-16)... $(basename "$DEB")"
 
 step "lintian $(basename "$DEB")"
-# Pedantic tags are shown but do not fail the check.
-lintian --fail-on error,warning,info --display-info --pedantic "$DEB" >"$WORK/lintian.log" 2>&1 && status=0 || status=$?
+lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$DEB" >"$WORK/lintian.log" 2>&1 \
+    && status=0 || status=$?
 grep -v 'running with root privileges is not recommended' "$WORK/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reported the tags above (status $status)"
 
@@ -157,8 +172,59 @@ if [ -x "$BUILD_DIR/vantori-cli" ]; then
     done
 fi
 ! grep -q '/ini/' <<<"$contents" || fail "$(basename "$DEB") ships an ini folder"
+
+step "the distribution's hardening on the packaged programs"
+dpkg-deb -x "$DEB" "$WORK/hardening"
+for program in "${PROGRAMS[@]}"; do
+    file="$WORK/hardening/usr/bin/$program"
+    dynamic="$(readelf -d "$file")"
+    ! grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" \
+        || fail "usr/bin/$program has a $(grep -oE '(RUNPATH|RPATH).*' <<<"$dynamic")"
+    # Read whole first: grep -q leaving a pipe early would fail it (pipefail).
+    symbols="$(readelf --dyn-syms --wide "$file")"
+    grep -qw '__stack_chk_fail' <<<"$symbols" || fail "usr/bin/$program has no stack protector (no __stack_chk_fail)"
+    segments="$(readelf -lW "$file")"
+    grep -qE '\(FLAGS\).*BIND_NOW' <<<"$dynamic" && grep -q GNU_RELRO <<<"$segments" \
+        || fail "usr/bin/$program lacks full RELRO"
+    grep -q 'DYN (' <<<"$(readelf -h "$file")" || fail "usr/bin/$program is not position independent"
+done
+echo "${PROGRAMS[*]}: stack protector, full RELRO, PIE, no RUNPATH"
+
+step "Open With, not the default viewer"
+entry="$WORK/hardening/usr/share/applications/$APP_ID.desktop"
+for line in MimeType=image/bmp\; StartupNotify=true; do
+    grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
+done
+for language in de fr; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$entry" || fail "the desktop entry has no $key[$language]"
+    done
+done
+# update-mime, as mailcap's trigger runs it, here on the package's own
+# folders (a copy with its paths changed: it reads no settings for them):
+# it makes no mailcap entry of the desktop entry, as it would without the
+# package's empty list under the entry's name.
+mailcap_for() {
+    local out="$WORK/mailcap-$1"
+    sed -e "s|^my \$mimedir\t*=.*|my \$mimedir = '$2';|" \
+        -e "s|^my \$appsdir\t*=.*|my \$appsdir = '$WORK/hardening/usr/share/applications';|" \
+        -e "s|^my \$mailcap\t*=.*|my \$mailcap = '$out';|" \
+        -e "s|^my \$orderfile\t*=.*|my \$orderfile = '$WORK/no-order';|" \
+        -e "s|^my \$conffile\t*=.*|my \$conffile = '$WORK/no-conf';|" /usr/sbin/update-mime >"$WORK/update-mime"
+    grep -qF "$out" "$WORK/update-mime" || fail "update-mime has changed: it keeps its paths elsewhere"
+    printf '# ----- User Section Begins ----- #\n# -----  User Section Ends  ----- #\n' >"$out"
+    perl "$WORK/update-mime" || fail "update-mime failed"
+    cat "$out"
+}
+[ -f "$WORK/hardening/usr/lib/mime/packages/$APP_ID" ] || fail "the package has no usr/lib/mime/packages/$APP_ID"
+! mailcap_for package "$WORK/hardening/usr/lib/mime/packages" | grep -q vantori \
+    || fail "update-mime makes a mailcap entry of the desktop entry"
+mkdir -p "$WORK/no-mime-packages"
+mailcap_for none "$WORK/no-mime-packages" | grep -q '^image/bmp; vantori' \
+    || fail "without its mime-packages file update-mime makes no entry either: the check above proves nothing"
+echo "mailcap: no entry for Vantori (one without usr/lib/mime/packages/$APP_ID)"
 depends="$(dpkg-deb -f "$DEB" Depends)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 libxxhash0 libyaml-0-2; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 echo "Depends: $depends"

@@ -960,6 +960,100 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../packaging/desktop/desktoptexts.h" line="+14"/>
+        <source>Vantori</source>
+        <translation>Vantori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crosshair Installer</source>
+        <translation>Fadenkreuz-Installer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install a bitmap as the crosshair of the game Tribes</source>
+        <translation>Eine Bitmap als Fadenkreuz des Spiels Tribes installieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tribes;crosshair;reticle;bitmap;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>Tribes;Fadenkreuz;Zielkreuz;Bitmap;crosshair;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PC game Tribes draws its aiming crosshair from the bitmap h_reticle.bmp in its base folder. Vantori lets you browse your disks for bitmaps, preview one, and install it as the game&apos;s crosshair, or remove it to get the game&apos;s own crosshair back.</source>
+        <translation>Das PC-Spiel Tribes zeichnet sein Fadenkreuz nach der Bitmap h_reticle.bmp in seinem Basisordner. Mit Vantori durchsuchen Sie Ihre Laufwerke nach Bitmaps, sehen sich eine in der Vorschau an und installieren sie als Fadenkreuz des Spiels, oder Sie entfernen sie und bekommen das eigene Fadenkreuz des Spiels zurück.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The crosshair file is replaced in one step, so it is always either the old bitmap whole or the new one whole. Vantori remembers the game&apos;s base folder between runs.</source>
+        <translation>Die Fadenkreuz-Datei wird in einem Schritt ersetzt: Sie ist stets entweder ganz die alte Bitmap oder ganz die neue. Vantori merkt sich den Basisordner des Spiels von einem Start zum nächsten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tribes</source>
+        <translation>Tribes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>crosshair</source>
+        <translation>Fadenkreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reticle</source>
+        <translation>Zielkreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The main window: a folder of bitmaps, one of them previewed</source>
+        <translation>Das Hauptfenster: ein Ordner mit Bitmaps, eine davon in der Vorschau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The options window, where the game&apos;s base folder is chosen</source>
+        <translation>Das Optionsfenster, in dem der Basisordner des Spiels gewählt wird</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The splash window shown at start</source>
+        <translation>Das Startfenster, das beim Start erscheint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The first release.</source>
+        <translation>Die erste Version.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse the disks for bitmaps, preview one and install it as the game&apos;s crosshair, or remove it to get the game&apos;s own back</source>
+        <translation>Die Laufwerke nach Bitmaps durchsuchen, eine in der Vorschau ansehen und als Fadenkreuz des Spiels installieren, oder sie entfernen und das eigene des Spiels zurückbekommen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A copy of every crosshair replaced or removed is kept, and the last one can be put back</source>
+        <translation>Von jedem ersetzten oder entfernten Fadenkreuz wird eine Kopie aufbewahrt, und das letzte lässt sich wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a bitmap with Vantori from the file manager, or drop it on the main window</source>
+        <translation>Eine Bitmap aus der Dateiverwaltung mit Vantori öffnen oder sie auf das Hauptfenster ziehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finds Tribes in the usual Wine prefixes when no base folder is saved</source>
+        <translation>Findet Tribes in den üblichen Wine-Präfixen, wenn kein Basisordner gespeichert ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vantori-cli does the same from a terminal, with status as JSON, shell completions and a man page</source>
+        <translation>vantori-cli tut dasselbe im Terminal, mit status als JSON, Vervollständigungen für die Shell und einer Handbuchseite</translation>
+    </message>
+</context>
+<context>
     <name>DriveList</name>
     <message>
         <location filename="../ui/windows/windowsetup.cpp" line="+117"/>
@@ -1115,7 +1209,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../core/keptcopies/keptcopies.cpp" line="+189"/>
+        <location filename="../core/keptcopies/keptcopies.cpp" line="+188"/>
         <source>%1, kept %2</source>
         <translation>%1, aufbewahrt %2</translation>
     </message>
@@ -1317,7 +1411,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>[DATEI]</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
+        <source>To add Vantori to your applications menu, run %1.</source>
+        <translation>Um Vantori in Ihr Anwendungsmenü aufzunehmen, führen Sie %1 aus.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>only one FILE can be given</source>
         <translation>nur eine DATEI kann angegeben werden</translation>
     </message>

@@ -277,20 +277,20 @@ Commands:
 The base folder is the one saved by Vantori unless --base gives one.
 Exit status: 0 on success, 1 when the command fails, 2 for a usage error.</source>
         <translation>Installe un réticule pour Tribes, le retire ou remet un réticule remplacé
-auparavant ; trouve le jeu et enregistre son dossier base.
+auparavant&#xa0;; trouve le jeu et enregistre son dossier base.
 
-Commandes :
-  install FICHIER   installe le bitmap FICHIER comme réticule du jeu ; un
+Commandes&#xa0;:
+  install FICHIER   installe le bitmap FICHIER comme réticule du jeu&#xa0;; un
                     fichier que le jeu ne peut pas lire, seulement avec --force
-  default           retire le réticule installé : le jeu dessine le sien
+  default           retire le réticule installé&#xa0;: le jeu dessine le sien
   restore           remet le dernier réticule remplacé ou retiré
   restore N         remet le numéro N de la liste
   list              liste les réticules conservés du dossier base, le plus
-                    récent (1) d&apos;abord : numéro, heure et le fichier
+                    récent (1) d&apos;abord&#xa0;: numéro, heure et le fichier
                     depuis lequel chacun a été installé
   status            affiche le dossier base et le réticule installé
   find              liste les installations de Tribes trouvées, la plus
-                    probable d&apos;abord : le dossier base, une tabulation et
+                    probable d&apos;abord&#xa0;: le dossier base, une tabulation et
                     l&apos;endroit où il a été trouvé
   set-base DOSSIER  enregistre DOSSIER comme dossier base, comme le font
                     les Options de Vantori
@@ -302,7 +302,7 @@ Commandes :
 
 Le dossier base est celui enregistré par Vantori, sauf si --base en
 indique un autre.
-Code de sortie : 0 en cas de succès, 1 quand la commande échoue, 2 pour une
+Code de sortie&#xa0;: 0 en cas de succès, 1 quand la commande échoue, 2 pour une
 erreur d&apos;utilisation.</translation>
     </message>
     <message>
@@ -959,6 +959,100 @@ erreur d&apos;utilisation.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../packaging/desktop/desktoptexts.h" line="+14"/>
+        <source>Vantori</source>
+        <translation>Vantori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crosshair Installer</source>
+        <translation>Installateur de réticule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install a bitmap as the crosshair of the game Tribes</source>
+        <translation>Installer une image bitmap comme réticule du jeu Tribes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tribes;crosshair;reticle;bitmap;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>Tribes;réticule;viseur;bitmap;crosshair;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PC game Tribes draws its aiming crosshair from the bitmap h_reticle.bmp in its base folder. Vantori lets you browse your disks for bitmaps, preview one, and install it as the game&apos;s crosshair, or remove it to get the game&apos;s own crosshair back.</source>
+        <translation>Le jeu PC Tribes dessine son réticule de visée d&apos;après l&apos;image bitmap h_reticle.bmp de son dossier base. Vantori vous permet de parcourir vos disques à la recherche d&apos;images bitmap, d&apos;en prévisualiser une et de l&apos;installer comme réticule du jeu, ou de la retirer pour retrouver le réticule propre au jeu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The crosshair file is replaced in one step, so it is always either the old bitmap whole or the new one whole. Vantori remembers the game&apos;s base folder between runs.</source>
+        <translation>Le fichier du réticule est remplacé en une seule étape : il est toujours soit l&apos;ancienne image entière, soit la nouvelle entière. Vantori retient le dossier base du jeu d&apos;une exécution à l&apos;autre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tribes</source>
+        <translation>Tribes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>crosshair</source>
+        <translation>réticule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reticle</source>
+        <translation>viseur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The main window: a folder of bitmaps, one of them previewed</source>
+        <translation>La fenêtre principale : un dossier d&apos;images bitmap, l&apos;une d&apos;elles prévisualisée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The options window, where the game&apos;s base folder is chosen</source>
+        <translation>La fenêtre des options, où l&apos;on choisit le dossier base du jeu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The splash window shown at start</source>
+        <translation>La fenêtre d&apos;accueil affichée au démarrage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The first release.</source>
+        <translation>La première version.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse the disks for bitmaps, preview one and install it as the game&apos;s crosshair, or remove it to get the game&apos;s own back</source>
+        <translation>Parcourir les disques à la recherche d&apos;images bitmap, en prévisualiser une et l&apos;installer comme réticule du jeu, ou la retirer pour retrouver celui du jeu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A copy of every crosshair replaced or removed is kept, and the last one can be put back</source>
+        <translation>Une copie de chaque réticule remplacé ou retiré est conservée, et le dernier peut être remis en place</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a bitmap with Vantori from the file manager, or drop it on the main window</source>
+        <translation>Ouvrir une image bitmap avec Vantori depuis le gestionnaire de fichiers, ou la déposer sur la fenêtre principale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finds Tribes in the usual Wine prefixes when no base folder is saved</source>
+        <translation>Trouve Tribes dans les préfixes Wine habituels quand aucun dossier base n&apos;est enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vantori-cli does the same from a terminal, with status as JSON, shell completions and a man page</source>
+        <translation>vantori-cli fait de même depuis un terminal, avec status en JSON, des complétions pour le shell et une page de manuel</translation>
+    </message>
+</context>
+<context>
     <name>DriveList</name>
     <message>
         <location filename="../ui/windows/windowsetup.cpp" line="+117"/>
@@ -1114,7 +1208,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../core/keptcopies/keptcopies.cpp" line="+189"/>
+        <location filename="../core/keptcopies/keptcopies.cpp" line="+188"/>
         <source>%1, kept %2</source>
         <translation>%1, conservé le %2</translation>
     </message>
@@ -1316,7 +1410,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
+        <source>To add Vantori to your applications menu, run %1.</source>
+        <translation>Pour ajouter Vantori à votre menu des applications, lancez %1.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>only one FILE can be given</source>
         <translation>un seul FICHIER peut être indiqué</translation>
     </message>

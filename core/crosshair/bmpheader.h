@@ -10,6 +10,9 @@ namespace vantori {
 // and the information header are read (the 12-byte OS/2 kind and the
 // 40-byte Windows kind with its later extensions), nothing more; the
 // pixels are only checked to be all there when they are uncompressed.
+// Our own, not QImageReader: it names which field of a header is wrong, for
+// the messages and tool tips, where Qt says only that it cannot read the
+// image; no library in Debian reads a BMP's header alone.
 struct BmpHeader
 {
     // The compression field's values.

@@ -1,24 +1,26 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <memory>
 
 namespace vantori {
 
 // A digest of a file's bytes, kept with each kept copy so that "is this the
 // same crosshair?" is answered from the two sizes and digests instead of by
-// reading both files whole. XXH64 (seed 0): it runs at memory speed, so it
-// can be taken while a file is copied at no cost the player notices. It is
-// no cryptographic hash; it only ever decides whether one more copy of a
-// crosshair is worth keeping.
+// reading both files whole. XXH64 (seed 0), from the xxHash library: it runs
+// at memory speed, so it can be taken while a file is copied at no cost the
+// player notices. It is no cryptographic hash; it only ever decides whether
+// one more copy of a crosshair is worth keeping.
 class ContentDigest
 {
 public:
     ContentDigest();
+    ~ContentDigest();
+    ContentDigest(const ContentDigest &) = delete;
+    ContentDigest &operator=(const ContentDigest &) = delete;
 
     // Feeds the next bytes of the content, in any pieces.
     void add(QByteArrayView bytes);
@@ -29,12 +31,8 @@ public:
     std::uint64_t value() const;
 
 private:
-    // Feeds one stripe of 32 bytes into the four lanes.
-    void consumeStripe(QByteArrayView stripe);
-
-    std::array<std::uint64_t, 4> m_lanes{};
-    QByteArray m_pending; // the start of a stripe not yet whole
-    std::uint64_t m_total = 0;
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // The digest of `bytes` as ContentDigest::text() gives it.

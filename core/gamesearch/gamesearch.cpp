@@ -1,7 +1,9 @@
 #include "gamesearch.h"
 
 #include "heroicgameconfig.h"
+#ifndef Q_OS_WIN
 #include "lutrisgameconfig.h"
+#endif
 #include "programfolders.h"
 #include "safefile.h"
 #include "steamappnames.h"
@@ -244,6 +246,7 @@ void searchGameFolder(Search &search, const QString &folder, Origin origin)
     searchFolder(search, folder, origin);
 }
 
+#ifndef Q_OS_WIN
 // Where Lutris keeps its game files: the configuration folder older
 // versions use, the data folder newer ones use, and the Flatpak's two.
 QStringList lutrisGameFolders(const Search &search)
@@ -253,6 +256,7 @@ QStringList lutrisGameFolders(const Search &search)
             underHome(search, QStringLiteral(".var/app/net.lutris.Lutris/config/lutris/games")),
             underHome(search, QStringLiteral(".var/app/net.lutris.Lutris/data/lutris/games"))};
 }
+#endif
 
 // The files of one kind in `folder`, in name order.
 QStringList launcherFiles(const QString &folder, const QString &pattern)
@@ -264,6 +268,7 @@ QStringList launcherFiles(const QString &folder, const QString &pattern)
     return paths;
 }
 
+#ifndef Q_OS_WIN
 void searchLutrisGame(Search &search, const LutrisGameConfig &game)
 {
     const QString prefix = launcherPath(search, game.prefix);
@@ -288,6 +293,7 @@ void searchLutris(Search &search)
             searchLutrisGame(search, ReadLutrisGameConfig(readLauncherFile(file)));
     }
 }
+#endif
 
 void searchHeroic(Search &search)
 {
@@ -413,7 +419,10 @@ void searchSteam(Search &search)
 void searchHome(Search &search)
 {
     searchPrefix(search, underHome(search, QStringLiteral(".wine")), Origin::Wine);
+#ifndef Q_OS_WIN
+    // Lutris runs on Linux only.
     searchLutris(search);
+#endif
     searchHeroic(search);
     searchGames(search);
     searchSteam(search);

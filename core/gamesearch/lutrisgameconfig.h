@@ -12,18 +12,19 @@ namespace vantori {
 //     exe: /home/me/Games/tribes/drive_c/Dynamix/Tribes/Tribes.exe
 //     prefix: /home/me/Games/tribes
 //
-// Lutris writes these files with a YAML library, so a value may be quoted
-// ('…' or "…") or, when long, folded onto more deeply indented lines.
+// Lutris writes these files with PyYAML, whose parser is libyaml's: they are
+// read here with libyaml, so any YAML Lutris writes or a player edits
+// (quoted, folded or block scalars, flow mappings, anchors) reads as Lutris
+// reads it.
 struct LutrisGameConfig
 {
     QString prefix; // the Wine prefix; empty when none is named
     QString exe;    // the program run, as written: absolute or within the prefix
 };
 
-// Reads the two keys line by line, without a YAML library: only plain,
-// quoted and folded scalars directly under "game:" are understood; any
-// other construct (a block scalar, an alias, a flow mapping) leaves its key
-// empty. Junk never fails: it just names nothing.
+// The two keys of the first document's "game" mapping. A value that is not
+// text (a mapping, a list, null) names nothing. Junk never fails: what came
+// before the first error is kept, and the rest names nothing.
 LutrisGameConfig ReadLutrisGameConfig(const QByteArray &yml);
 
 } // namespace vantori

@@ -7,7 +7,8 @@
 namespace vantori {
 
 // Steam's text files (libraryfolders.vdf, appmanifest_<id>.acf) are quoted
-// keys and values nested in braces:
+// keys and values nested in braces (Valve's KeyValues, for which Debian has
+// no C++ library, so it is read here):
 //
 //   "AppState" { "appid" "1234" "name" "Some Game" ... }
 //

@@ -11,6 +11,9 @@ namespace vantori {
 // One line of Linux's /proc/self/mountinfo: where a file system is mounted
 // and of what type. For a bind mount the line's fourth field names the
 // folder of the file system shown there; the mount point is the fifth.
+// Parsed here, not asked of QStorageInfo: that reads the whole table again
+// for each mount, 2.1 s per folder change at 1,000 mounts (see
+// docs/performance.md), where this reads it once.
 struct MountInfoEntry
 {
     QString mountPoint;

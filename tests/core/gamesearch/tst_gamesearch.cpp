@@ -1,7 +1,9 @@
 #include "fixture.h"
 #include "gamesearch.h"
 #include "heroicgameconfig.h"
+#ifndef Q_OS_WIN
 #include "lutrisgameconfig.h"
+#endif
 #include "steamappnames.h"
 #include "steamlibraryfolders.h"
 
@@ -348,6 +350,12 @@ void TestGameSearch::find_data()
             + QStringList{QStringLiteral("home/.var/app/net.lutris.Lutris/config/lutris/games/t-3.yml = game:\n"
                                          "  prefix: {root}/p\n  exe: drive_c/Old Games/Tribes/Tribes.exe\n")},
         {found(QStringLiteral("p/drive_c/Old Games/Tribes/base"), QStringLiteral("Lutris: {root}/p"))});
+    row("a Lutris game file whose game section is a flow mapping",
+        tribes(QStringLiteral("flow/drive_c/Tribes"))
+            + QStringList{QStringLiteral(
+                "home/.local/share/lutris/games/t-4.yml = game: {exe: drive_c/Tribes/Tribes.exe, "
+                "prefix: '{root}/flow'}\nsystem: {}\n")},
+        {found(QStringLiteral("flow/drive_c/Tribes/base"), QStringLiteral("Lutris: {root}/flow"))});
 
     // Game folders run under Wine directly, outside any drive_c.
     row("game folder in ~/Games", tribes(QStringLiteral("home/Games/Starsiege")),
@@ -492,6 +500,10 @@ void TestGameSearch::find()
     QFETCH(QStringList, prefixes);
     QFETCH(QStringList, xdg);
     QFETCH(QStringList, expected);
+#ifdef Q_OS_WIN
+    if (layout.join(QLatin1Char('\n')).contains(QLatin1String("lutris/games")))
+        QSKIP("Lutris runs on Linux only: its game files are not read on Windows");
+#endif
     lay(layout);
     if (QTest::currentTestFailed())
         return;
@@ -614,6 +626,10 @@ void TestGameSearch::prefixes()
     QFETCH(QStringList, winePrefixes);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, hiddenRoots);
+#ifdef Q_OS_WIN
+    if (layout.join(QLatin1Char('\n')).contains(QLatin1String("lutris/games")))
+        QSKIP("Lutris runs on Linux only: its game files are not read on Windows");
+#endif
     lay(layout);
     if (QTest::currentTestFailed())
         return;
@@ -695,22 +711,48 @@ void TestGameSearch::lutrisGameConfig_data()
         << QByteArray("wine:\n  prefix: /not/this\nprefix: /nor/this\ngame:\n  options:\n    prefix: /deeper\n"
                       "  prefix: /this\n")
         << QStringLiteral("/this") << QString();
-    QTest::newRow("what the reader does not follow names nothing")
-        << QByteArray("game:\n  prefix: |\n    /a/block\n  exe: *alias\n") << QString() << QString();
+    QTest::newRow("a literal block keeps its line break, an alias of nothing names nothing")
+        << QByteArray("game:\n  prefix: |\n    /a/block\n  exe: *alias\n") << QStringLiteral("/a/block\n") << QString();
+    QTest::newRow("block scalars without their line breaks")
+        << QByteArray("game:\n  prefix: |-\n    /a/block\n  exe: >-\n    /b\n    c.exe\n") << QStringLiteral("/a/block")
+        << QStringLiteral("/b c.exe");
+    QTest::newRow("an anchored value and its alias")
+        << QByteArray("home: &p /home/me/p\ngame:\n  prefix: *p\n  exe: *p\n") << QStringLiteral("/home/me/p")
+        << QStringLiteral("/home/me/p");
+    QTest::newRow("only the first document")
+        << QByteArray("game: {prefix: /one}\n---\ngame: {prefix: /two, exe: t.exe}\n") << QStringLiteral("/one")
+        << QString();
+    QTest::newRow("a second game section replaces the first")
+        << QByteArray("game:\n  prefix: /one\n  exe: a.exe\ngame:\n  prefix: /two\n") << QStringLiteral("/two")
+        << QString();
+    QTest::newRow("quoted null is text") << QByteArray("game:\n  prefix: 'null'\n  exe: null\n")
+                                         << QStringLiteral("null") << QString();
+    QTest::newRow("a byte order mark and a name in UTF-8")
+        << QByteArray("\xef\xbb\xbfgame:\n  prefix: /home/j\xc3\xbcrgen/p\n") << QStringLiteral("/home/j\u00fcrgen/p")
+        << QString();
     QTest::newRow("null and empty") << QByteArray("game:\n  prefix: ~\n  exe:\n") << QString() << QString();
     QTest::newRow("a mapping in the key's place")
         << QByteArray("game:\n  prefix:\n    path: /x\n  exe:\n    - /y\n") << QString() << QString();
-    QTest::newRow("game as a flow mapping is not read") << QByteArray("game: {prefix: /x}\n") << QString() << QString();
+    QTest::newRow("game as a flow mapping")
+        << QByteArray("game: {prefix: /x, exe: 'drive_c/Tribes/Tribes.exe'}\nsystem: {}\n") << QStringLiteral("/x")
+        << QStringLiteral("drive_c/Tribes/Tribes.exe");
+    QTest::newRow("a list or a mapping in a flow mapping names nothing")
+        << QByteArray("game: {prefix: [/x], exe: {path: /y}}\n") << QString() << QString();
+    QTest::newRow("not a mapping at the top") << QByteArray("- game: {prefix: /x}\n") << QString() << QString();
 }
 
 void TestGameSearch::lutrisGameConfig()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Lutris runs on Linux only: its game files are not read on Windows");
+#else
     QFETCH(QByteArray, yml);
     QFETCH(QString, prefix);
     QFETCH(QString, exe);
     const LutrisGameConfig config = ReadLutrisGameConfig(yml);
     QCOMPARE(config.prefix, prefix);
     QCOMPARE(config.exe, exe);
+#endif
 }
 
 void TestGameSearch::heroicWinePrefixes_data()
@@ -874,7 +916,15 @@ void TestGameSearch::readersTakeJunk()
     QFETCH(QStringList, heroicPrefixes);
 
     const QStringList readLibraries = ReadSteamLibraryFolders(input);
+#ifdef Q_OS_WIN
+    // Lutris runs on Linux only.
+    const struct
+    {
+        QString prefix, exe;
+    } lutris{lutrisPrefix, {}};
+#else
     const LutrisGameConfig lutris = ReadLutrisGameConfig(input);
+#endif
     const QStringList readHeroic = ReadHeroicWinePrefixes(input);
     const QString appName = ReadSteamAppManifestName(input);
     // "?": whatever comes out, as long as it is some of the input's own text.

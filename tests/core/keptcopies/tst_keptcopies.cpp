@@ -754,6 +754,23 @@ void TestKeptCopies::digestIsXxh64_data()
         << QStringLiteral("xxh64:98ad8ff4ba176c8f");
     QTest::newRow("a million zeros in odd pieces")
         << QByteArray(1000000, '\0') << 777 << QStringLiteral("xxh64:8a76d36d39caaecc");
+    // Every way a content can end (within a lane, a stripe, none), as the
+    // program wrote them into the records of copies kept before it took
+    // xxHash from the library: those records must keep matching.
+    const QList<std::pair<qsizetype, const char *>> recorded{{4, "9882e57ed36c4cfc"},    {7, "f0aef407b44730f8"},
+                                                             {8, "6f799d7284a5cbe6"},    {12, "1f4be7a06fabc064"},
+                                                             {31, "3a4bddf524c48530"},   {32, "a4d75ab355f13155"},
+                                                             {33, "445a4aaaffe45526"},   {36, "1fe4d98a688cbc5d"},
+                                                             {63, "3928161314de657a"},   {64, "26c01cf9fb1c3888"},
+                                                             {65, "a8f446cbe17fd94f"},   {100, "cc9a8fc04f06d4a5"},
+                                                             {4096, "de6246ec8ed93b88"}, {3145733, "4a9fbde4a8b3db38"}};
+    for (const auto &[size, digest] : recorded) {
+        QByteArray bytes(size, '\0');
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char((i * 131 + i / 7) & 0xff);
+        QTest::newRow(qPrintable(QStringLiteral("%1 bytes as recorded").arg(size)))
+            << bytes << 13 << QStringLiteral("xxh64:") + QLatin1String(digest);
+    }
 }
 
 void TestKeptCopies::digestIsXxh64()

@@ -138,8 +138,6 @@ if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${generated}/README.md.gz
             DESTINATION ${docdir} COMPONENT Runtime)
     install(FILES ${generated}/changelog.Debian.gz DESTINATION ${docdir} RENAME changelog.gz COMPONENT Runtime)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantori COMPONENT Runtime)
 endif()
 
 # The self-contained archive, a third layout (Bundle): see cmake/Bundle.cmake.

@@ -10,6 +10,7 @@
 #include "translations.h"
 #include "vantoriversion.h"
 #include "windowflow.h"
+#include "windowsconsole.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -42,6 +43,9 @@ bool answeredWithoutDisplay(int argc, char *argv[], int *status)
         raw << QString::fromLocal8Bit(argv[i]); // NOLINT(*-pointer-arithmetic): argv is main's C array
     if (!vantori::AnsweredWithoutWindows(raw))
         return false;
+    // A window program on Windows: the answer goes to the console it was started from.
+    vantori::AttachParentConsole();
+    const vantori::Utf8ConsoleOutput utf8Console;
     const QCoreApplication app(argc, argv);
     nameTheProgram();
     vantori::InstallTranslations(QLocale::system());

@@ -3,6 +3,7 @@
 #include "safefile.h"
 #include "translations.h"
 #include "vantoriversion.h"
+#include "windowsconsole.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -36,6 +37,8 @@ QStringList commandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Before anything is written; the console's code page is put back at the end.
+    const vantori::Utf8ConsoleOutput utf8Console;
     const QStringList given = commandLine(argc, argv);
     QCoreApplication app(argc, argv);
     // The help, the reports and the errors speak the terminal's language.

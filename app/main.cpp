@@ -32,6 +32,8 @@ int answer(const vantori::StartArguments &arguments)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const auto outConsole = vantori::UseConsoleFor(out, stdout);
+    const auto errConsole = vantori::UseConsoleFor(err, stderr);
     return vantori::AnswerStartArguments(arguments, out, err);
 }
 
@@ -45,7 +47,6 @@ bool answeredWithoutDisplay(int argc, char *argv[], int *status)
         return false;
     // A window program on Windows: the answer goes to the console it was started from.
     vantori::AttachParentConsole();
-    const vantori::Utf8ConsoleOutput utf8Console;
     const QCoreApplication app(argc, argv);
     nameTheProgram();
     vantori::InstallTranslations(QLocale::system());

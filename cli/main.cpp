@@ -37,8 +37,6 @@ QStringList commandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    // Before anything is written; the console's code page is put back at the end.
-    const vantori::Utf8ConsoleOutput utf8Console;
     const QStringList given = commandLine(argc, argv);
     QCoreApplication app(argc, argv);
     // The help, the reports and the errors speak the terminal's language.
@@ -52,6 +50,8 @@ int main(int argc, char *argv[])
                                           vantori::UserDataFolder()};
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const auto outConsole = vantori::UseConsoleFor(out, stdout);
+    const auto errConsole = vantori::UseConsoleFor(err, stderr);
     return vantori::FinishOutput(vantori::RunCommandLine(given.isEmpty() ? QCoreApplication::arguments() : given,
                                                          folders, out, err),
                                  out, err);

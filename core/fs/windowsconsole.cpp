@@ -1,23 +1,59 @@
 #include "windowsconsole.h"
 
-#include <QtGlobal>
+#include <QTextStream>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
-
-#include <cstdio>
 #endif
 
 namespace vantori {
 
+WindowsConsoleDevice::WindowsConsoleDevice(void *console, QObject *parent)
+    : QIODevice(parent)
+    , m_console(console)
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 WindowsConsoleDevice::readData(char * /*data*/, qint64 /*maxSize*/)
+{
+    return -1;
+}
+
+qint64 WindowsConsoleDevice::writeData(const char *data, qint64 size)
+{
+#ifdef Q_OS_WIN
+    // A character cut between two writes is held by the decoder until its end comes.
+    const QString text = m_decoder.decode(QByteArrayView(data, size));
+    qsizetype done = 0;
+    while (done < text.size()) {
+        DWORD written = 0;
+        const auto piece = static_cast<DWORD>(std::min<qsizetype>(text.size() - done, 8192));
+        if (WriteConsoleW(m_console, text.utf16() + done, piece, &written, nullptr) == 0 || written == 0) {
+            setErrorString(qt_error_string(static_cast<int>(GetLastError())));
+            return -1;
+        }
+        done += written;
+    }
+    return size;
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+    return -1;
+#endif
+}
+
 #ifdef Q_OS_WIN
 namespace {
 
-bool isConsole(DWORD which)
+HANDLE consoleOf(std::FILE *file)
 {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
     DWORD mode = 0;
-    const HANDLE handle = GetStdHandle(which);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || GetConsoleMode(handle, &mode) == 0)
+        return nullptr;
+    return handle;
 }
 
 // A handle the parent redirected (a file, a pipe) is kept as it is.
@@ -29,48 +65,38 @@ bool isRedirected(DWORD which)
 
 } // namespace
 
-Utf8ConsoleOutput::Utf8ConsoleOutput()
+std::unique_ptr<QIODevice> UseConsoleFor(QTextStream &stream, std::FILE *file)
 {
-    if (!isConsole(STD_OUTPUT_HANDLE) && !isConsole(STD_ERROR_HANDLE))
-        return;
-    m_oldCodePage = GetConsoleOutputCP();
-    if (m_oldCodePage == CP_UTF8 || SetConsoleOutputCP(CP_UTF8) == 0)
-        m_oldCodePage = 0;
+    const HANDLE console = consoleOf(file);
+    if (console == nullptr)
+        return nullptr;
+    std::fflush(file);
+    auto device = std::make_unique<WindowsConsoleDevice>(console);
+    stream.setDevice(device.get());
+    return device;
 }
 
-Utf8ConsoleOutput::~Utf8ConsoleOutput()
-{
-    if (m_oldCodePage != 0) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        SetConsoleOutputCP(m_oldCodePage);
-    }
-}
-
-bool AttachParentConsole()
+void AttachParentConsole()
 {
     const bool outRedirected = isRedirected(STD_OUTPUT_HANDLE);
     const bool errRedirected = isRedirected(STD_ERROR_HANDLE);
-    if (outRedirected && errRedirected)
-        return true;
-    if (AttachConsole(ATTACH_PARENT_PROCESS) == 0)
-        return outRedirected || errRedirected;
-    // NOLINTBEGIN(cert-err33-c): a console that cannot be reopened leaves the stream as it was
+    if ((outRedirected && errRedirected) || AttachConsole(ATTACH_PARENT_PROCESS) == 0)
+        return;
+    // NOLINTBEGIN(cert-err33-c): a console that cannot be opened leaves the stream as it was
     if (!outRedirected)
         std::freopen("CONOUT$", "w", stdout);
     if (!errRedirected)
         std::freopen("CONOUT$", "w", stderr);
     // NOLINTEND(cert-err33-c)
-    return true;
 }
 #else
-Utf8ConsoleOutput::Utf8ConsoleOutput() = default;
-Utf8ConsoleOutput::~Utf8ConsoleOutput() = default;
-
-bool AttachParentConsole()
+std::unique_ptr<QIODevice> UseConsoleFor(QTextStream & /*stream*/, std::FILE * /*file*/)
 {
-    return false;
+    return nullptr;
 }
+
+void AttachParentConsole()
+{}
 #endif
 
 } // namespace vantori

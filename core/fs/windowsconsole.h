@@ -1,28 +1,45 @@
 #pragma once
 
+#include <QIODevice>
+#include <QStringDecoder>
+
+#include <cstdio>
+#include <memory>
+
+class QTextStream;
+
 namespace vantori {
 
-// A Windows console shows what the programs write in its own code page
-// (850 or 1252 in Western Europe), not in the UTF-8 they write: this switches
-// the console to UTF-8 while it lives and puts the code page back after, so
-// that German and French come out whole. Does nothing where stdout is not a
-// console, and on other systems.
-class Utf8ConsoleOutput
+// Text for a Windows console, written as UTF-16 with WriteConsoleW: bytes
+// written to a console are read in its code page (850 or 1252 in Western
+// Europe; Wine's console keeps its first one whatever the program asks), so
+// German and French would come out garbled. Takes the UTF-8 that
+// QTextStream writes, in pieces of any size.
+class WindowsConsoleDevice : public QIODevice
 {
+    Q_OBJECT
+
 public:
-    Utf8ConsoleOutput();
-    ~Utf8ConsoleOutput();
-    Utf8ConsoleOutput(const Utf8ConsoleOutput &) = delete;
-    Utf8ConsoleOutput &operator=(const Utf8ConsoleOutput &) = delete;
+    explicit WindowsConsoleDevice(void *console, QObject *parent = nullptr);
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
 
 private:
-    unsigned m_oldCodePage = 0;
+    void *m_console;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
 };
+
+// Points `stream` at a WindowsConsoleDevice when `file` (stdout, stderr) is
+// a Windows console, leaving it on the file otherwise (a pipe, a file, any
+// other system). The device returned lives as long as the stream uses it.
+std::unique_ptr<QIODevice> UseConsoleFor(QTextStream &stream, std::FILE *file);
 
 // A window program has no console of its own: this attaches to the one it
 // was started from, if any, and points stdout and stderr at it where they
-// are not redirected already, so that --help and --version reach it. True
-// when there is one. Does nothing (false) on other systems.
-bool AttachParentConsole();
+// are not redirected already, so that --help and --version reach it. Does
+// nothing on other systems.
+void AttachParentConsole();
 
 } // namespace vantori

@@ -4,6 +4,7 @@
 // file, crosshair installation); ui/ holds the three windows and the flow
 // between them, which call the core and show what it reports through one
 // message sink.
+#include "fallbackfont.h"
 #include "messagesink.h"
 #include "programfolders.h"
 #include "startarguments.h"
@@ -110,6 +111,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     giveOnHeldMessages();
     nameTheProgram();
+    // Before any window takes the font.
+    vantori::UseInstalledApplicationFont();
     // Before the first window is made: each takes its texts once.
     vantori::InstallTranslations(QLocale::system());
     // Lets a Wayland desktop match the windows to the installed desktop entry.

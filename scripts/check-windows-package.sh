@@ -111,7 +111,11 @@ check_splash() {
     xwininfo -id "$window" | grep -E 'Width|Height' | tr -s ' ' | sed "s/^/  $label: splash/"
     import -window root "$BUILD_DIR/windows-splash-$label.png"
     local maps=""
-    for p in $(pgrep -f 'vantori\.exe'); do maps+="$(cat "/proc/$p/maps" 2>/dev/null)"; done
+    # Only this prefix's processes: other Wine sessions may run vantori.exe too.
+    for p in $(pgrep -f 'vantori\.exe'); do
+        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        maps+="$(cat "/proc/$p/maps" 2>/dev/null)"
+    done
     grep -qi "/Qt6Widgets.dll" <<<"$maps" || fail "$label: vantori.exe mapped no Qt6Widgets.dll"
     if grep -i "Qt6.*\.dll\|qwindows" <<<"$maps" | grep -v "$WINEPREFIX/drive_c/" | grep -q .; then
         fail "$label: vantori.exe loaded Qt from outside the package"

@@ -4,12 +4,14 @@
 // file, crosshair installation); ui/ holds the three windows and the flow
 // between them, which call the core and show what it reports through one
 // message sink.
+#include "fallbackfont.h"
 #include "messagesink.h"
 #include "programfolders.h"
 #include "startarguments.h"
 #include "translations.h"
 #include "vantoriversion.h"
 #include "windowflow.h"
+#include "windowsconsole.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -31,6 +33,8 @@ int answer(const vantori::StartArguments &arguments)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const auto outConsole = vantori::UseConsoleFor(out, stdout);
+    const auto errConsole = vantori::UseConsoleFor(err, stderr);
     return vantori::AnswerStartArguments(arguments, out, err);
 }
 
@@ -42,6 +46,8 @@ bool answeredWithoutDisplay(int argc, char *argv[], int *status)
         raw << QString::fromLocal8Bit(argv[i]); // NOLINT(*-pointer-arithmetic): argv is main's C array
     if (!vantori::AnsweredWithoutWindows(raw))
         return false;
+    // A window program on Windows: the answer goes to the console it was started from.
+    vantori::AttachParentConsole();
     const QCoreApplication app(argc, argv);
     nameTheProgram();
     vantori::InstallTranslations(QLocale::system());
@@ -105,6 +111,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     giveOnHeldMessages();
     nameTheProgram();
+    // Before any window takes the font.
+    vantori::UseInstalledApplicationFont();
     // Before the first window is made: each takes its texts once.
     vantori::InstallTranslations(QLocale::system());
     // Lets a Wayland desktop match the windows to the installed desktop entry.

@@ -3,6 +3,7 @@
 #include "safefile.h"
 #include "translations.h"
 #include "vantoriversion.h"
+#include "windowsconsole.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
                                           vantori::UserDataFolder()};
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const auto outConsole = vantori::UseConsoleFor(out, stdout);
+    const auto errConsole = vantori::UseConsoleFor(err, stderr);
     return vantori::FinishOutput(vantori::RunCommandLine(given.isEmpty() ? QCoreApplication::arguments() : given,
                                                          folders, out, err),
                                  out, err);

@@ -142,6 +142,10 @@ endif()
 
 # The self-contained archive, a third layout (Bundle): see cmake/Bundle.cmake.
 include(Bundle)
+# The Windows zip and installer: see cmake/WindowsPackaging.cmake.
+if(WIN32)
+    include(WindowsPackaging)
+endif()
 
 set(CPACK_PACKAGE_NAME vantori)
 set(CPACK_PACKAGE_VENDOR "The Vantori developers")

@@ -8,6 +8,9 @@
 #include "safefile.h"
 #include "steamappnames.h"
 #include "steamlibraryfolders.h"
+#ifdef Q_OS_WIN
+#include "windowsgameplaces.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -328,13 +331,17 @@ void searchGames(Search &search)
 // ~/.steam, and the Flatpak's.
 QStringList steamRoots(const Search &search)
 {
-    return {JoinPath(search.dataHome, QStringLiteral("Steam")),
-            underHome(search, QStringLiteral(".local/share/Steam")),
-            underHome(search, QStringLiteral(".steam/debian-installation")),
-            underHome(search, QStringLiteral(".steam/steam")),
-            underHome(search, QStringLiteral(".steam/root")),
-            underHome(search, QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
-            underHome(search, QStringLiteral(".var/app/com.valvesoftware.Steam/data/Steam"))};
+    QStringList roots = search.places.steamFolders;
+    if (search.places.home.isEmpty())
+        return roots;
+    return roots
+           + QStringList{JoinPath(search.dataHome, QStringLiteral("Steam")),
+                         underHome(search, QStringLiteral(".local/share/Steam")),
+                         underHome(search, QStringLiteral(".steam/debian-installation")),
+                         underHome(search, QStringLiteral(".steam/steam")),
+                         underHome(search, QStringLiteral(".steam/root")),
+                         underHome(search, QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
+                         underHome(search, QStringLiteral(".var/app/com.valvesoftware.Steam/data/Steam"))};
 }
 
 // The games the player added to Steam, from every account's shortcuts.vdf.
@@ -453,6 +460,8 @@ Search runSearch(const GameSearchPlaces &places, bool lookForGame)
         search.dataHome = places.dataHome.isEmpty() ? underHome(search, QStringLiteral(".local/share"))
                                                     : places.dataHome;
         searchHome(search);
+    } else if (!places.steamFolders.isEmpty()) {
+        searchSteam(search);
     }
     DistinguishWinePrefixLabels(search.winePrefixes, places.home);
     return search;
@@ -497,17 +506,13 @@ GameSearchPlaces DefaultGameSearchPlaces()
 {
     GameSearchPlaces places;
 #ifdef Q_OS_WIN
-    for (const QFileInfo &drive : QDir::drives()) {
-        QString root = QDir::toNativeSeparators(drive.absoluteFilePath());
-        if (root.endsWith(PathSeparator()))
-            root.chop(PathSeparator().size());
-        places.drives << root;
-    }
+    places.drives = FixedDriveRoots();
     for (const char *name : {"ProgramFiles(x86)", "ProgramFiles", "ProgramW6432"}) {
         const QString folder = QDir::toNativeSeparators(qEnvironmentVariable(name));
         if (!folder.isEmpty() && !places.programFilesFolders.contains(folder, Qt::CaseInsensitive))
             places.programFilesFolders << folder;
     }
+    places.steamFolders = SteamFoldersFromRegistry();
 #else
     const QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (!prefix.isEmpty())

@@ -27,6 +27,10 @@ struct GameSearchPlaces
     QStringList drives;
     // Further Program Files folders, as the system names them.
     QStringList programFilesFolders;
+    // Steam's own folders as the system records them (Windows' registry),
+    // searched with the libraries their libraryfolders.vdf lists, before
+    // those under the home folder.
+    QStringList steamFolders;
     // Wine prefixes searched before those found under the home folder.
     QStringList winePrefixes;
     // The home folder holding Wine, Steam, Lutris, Heroic, Bottles and
@@ -39,12 +43,14 @@ struct GameSearchPlaces
     QString dataHome;
 };
 
-// This machine's places: drives and Program Files folders on Windows; the
-// home folder, $WINEPREFIX and the XDG folders elsewhere.
+// This machine's places: the fixed drives, Program Files folders and
+// Steam's folder from the registry on Windows; the home folder,
+// $WINEPREFIX and the XDG folders elsewhere.
 GameSearchPlaces DefaultGameSearchPlaces();
 
 // The Tribes installations found, the likeliest first: drives, Program
-// Files folders, then under the home folder: the given Wine prefixes, the
+// Files folders, Steam's libraries from the system's own record, then under
+// the home folder: the given Wine prefixes, the
 // default one, the prefixes and programs Lutris' and Heroic's game files
 // name, Heroic's prefixes folder, each entry of ~/Games (as a prefix, then
 // as a game folder run under Wine directly), Steam's libraries (its own and

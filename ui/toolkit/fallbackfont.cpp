@@ -1,0 +1,33 @@
+#include "fallbackfont.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+
+namespace vantori {
+
+void UseInstalledApplicationFont()
+{
+    const QFont font = QApplication::font();
+    if (!QFontDatabase::styles(font.family()).isEmpty())
+        return;
+    // Windows' own, then those Wine and Linux systems carry.
+    static const char *const kSansSerif[] = {"Segoe UI",        "Tahoma",      "Microsoft Sans Serif", "Arial",
+                                             "Liberation Sans", "DejaVu Sans", "Nimbus Sans"};
+    for (const char *family : kSansSerif) {
+        const QString name = QString::fromLatin1(family);
+        if (QFontDatabase::styles(name).isEmpty())
+            continue;
+        QFont installed = font;
+        installed.setFamilies({name});
+        QApplication::setFont(installed);
+        return;
+    }
+    QFont hinted = font;
+    hinted.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(hinted);
+}
+
+} // namespace vantori

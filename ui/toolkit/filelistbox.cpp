@@ -24,6 +24,10 @@ FileListBox::FileListBox(QWidget *parent)
     // Every row is one line of text; without this the view measures each
     // of a huge folder's names on the window's thread.
     setUniformItemSizes(true);
+    // Laying out a million rows at once holds the window up for a frame;
+    // in batches the view lays out the next ones turn by turn.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(LayoutBatch);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::onSelectionChanged);
 
     connect(m_reader.get(), &FolderReader::finished, this, &FileListBox::onRead);
@@ -112,7 +116,10 @@ void FileListBox::replaceNames(const QStringList &names)
 {
     m_quietSelection = true;
     clearSelection();
+    // The model's copy would be the last: the reader frees it instead.
+    QStringList old = m_model->stringList();
     m_model->setStringList(names);
+    m_reader->release(std::move(old));
     m_quietSelection = false;
 }
 
@@ -159,6 +166,17 @@ void FileListBox::selectRow(int row)
     selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     m_quietSelection = false;
     scrollTo(index);
+    // A row the batched layout has not reached yet is scrolled to once it has.
+    m_scrollPending = visualRect(index).isValid() ? QPersistentModelIndex() : QPersistentModelIndex(index);
+}
+
+void FileListBox::updateGeometries()
+{
+    QListView::updateGeometries();
+    if (m_scrollPending.isValid() && visualRect(m_scrollPending).isValid()) {
+        scrollTo(m_scrollPending);
+        m_scrollPending = QPersistentModelIndex();
+    }
 }
 
 // Taking the focus, the view makes the first row current without selecting
@@ -172,12 +190,24 @@ void FileListBox::focusInEvent(QFocusEvent *event)
 }
 
 // From no current row the view takes every move to the first row; End
-// still goes to the last.
+// still goes to the last, laid out yet or not.
 QModelIndex FileListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    if (action == MoveEnd && !currentIndex().isValid() && m_model->rowCount() > 0)
-        return m_model->index(m_model->rowCount() - 1);
-    return QListView::moveCursor(action, modifiers);
+    // The view's own End is the last row laid out so far.
+    const QModelIndex to = action == MoveEnd && m_model->rowCount() > 0 ? m_model->index(m_model->rowCount() - 1)
+                                                                        : QListView::moveCursor(action, modifiers);
+    // The view selects a row by its place; a key taking the cursor past the
+    // rows laid out so far has the rest laid out at once.
+    if (to.isValid() && !visualRect(to).isValid())
+        finishLayout();
+    return to;
+}
+
+void FileListBox::finishLayout()
+{
+    setLayoutMode(QListView::SinglePass);
+    doItemsLayout();
+    setLayoutMode(QListView::Batched);
 }
 
 void FileListBox::keyPressEvent(QKeyEvent *event)

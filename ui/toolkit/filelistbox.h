@@ -3,6 +3,7 @@
 #include "folderreader.h"
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 
@@ -67,15 +68,20 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void updateGeometries() override;
 
 private:
     void startReading();
     void selectQuietly(const QString &name);
     void selectRow(int row);
+    void finishLayout();
     void onRead(quint64 ticket, const FolderContents &listing);
     void onSelectionChanged();
     void replaceNames(const QStringList &names);
     bool isCutOff(const QString &name) const;
+
+    // Rows laid out in one turn of the event loop, about half a millisecond's.
+    static constexpr int LayoutBatch = 50000;
 
     QStringListModel *m_model;
     QString m_pattern = QStringLiteral("*");
@@ -86,6 +92,7 @@ private:
     FolderReader::Latest m_latest;
     quint64 m_ticket = 0;
     ToolTipProvider m_toolTips;
+    QPersistentModelIndex m_scrollPending;
 };
 
 } // namespace vantori

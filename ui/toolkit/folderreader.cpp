@@ -106,19 +106,35 @@ void FolderReader::flush()
     m_wake.wakeAll();
 }
 
+void FolderReader::release(QStringList names)
+{
+    if (names.isEmpty())
+        return;
+    const QMutexLocker lock(&m_mutex);
+    m_released.append(std::move(names));
+    m_wake.wakeAll();
+}
+
 void FolderReader::run()
 {
     for (;;) {
         QList<Pending> group;
+        QList<QStringList> released;
         {
             QMutexLocker lock(&m_mutex);
-            while (m_queue.isEmpty() && !m_stopping)
+            while (m_queue.isEmpty() && m_released.isEmpty() && !m_stopping)
                 m_wake.wait(&m_mutex);
             if (m_stopping)
                 return;
-            group = m_queue.takeFirst();
+            // A read waiting goes first; the names to free go when none does.
+            if (!m_queue.isEmpty())
+                group = m_queue.takeFirst();
+            else
+                released.swap(m_released);
         }
-        serve(group);
+        if (!group.isEmpty())
+            serve(group);
+        // released goes out of scope here, on this thread, outside the lock.
     }
 }
 

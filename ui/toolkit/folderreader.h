@@ -61,6 +61,11 @@ public:
     // carries the ticket back unless the request was voided first.
     quint64 read(const FolderRequest &request, const Latest &latest);
 
+    // Lets go of a list's old names on the reader's thread once the queued
+    // reads are served: freeing a million names would hold the window's
+    // thread up for tens of milliseconds, and they were made here anyway.
+    void release(QStringList names);
+
 signals:
     // Emitted in the reader's thread, so a list receives it in its own.
     void finished(quint64 ticket, const vantori::FolderContents &listing);
@@ -84,6 +89,7 @@ private:
     QMutex m_mutex;
     QWaitCondition m_wake;
     QList<QList<Pending>> m_queue; // each a folder's requests; under m_mutex
+    QList<QStringList> m_released; // under m_mutex
     std::atomic<bool> m_stopping{false};
     QThread *m_thread = nullptr;
 };

@@ -31,6 +31,7 @@ private slots:
     void fileKeysFromNothingSelected_data();
     void fileKeysFromNothingSelected();
     void fileReadAgain();
+    void fileHugeFolderEndAndSelectionWhileLaidOut();
 };
 
 void TestFileListBox::startAtCurrentFolder()
@@ -414,6 +415,50 @@ void TestFileListBox::fileReadAgain()
     box.readAgain();
     QVERIFY(failed.wait());
     QCOMPARE(box.fileNames(), QStringList());
+}
+
+void TestFileListBox::fileHugeFolderEndAndSelectionWhileLaidOut()
+{
+    // More names than the view lays out in one turn: End, pressed as the
+    // names arrive, still reaches the last, and the name kept selected when
+    // the folder is read again is scrolled into view once its row is laid out.
+    constexpr int kFiles = 120000;
+    QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("huge")));
+    const QString folder = tempPath(QStringLiteral("huge/"));
+    for (int i = 0; i < kFiles; ++i) {
+        QFile file(folder + QStringLiteral("pic%1.bmp").arg(i, 6, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString last = QStringLiteral("pic%1.bmp").arg(kFiles - 1, 6, 10, QLatin1Char('0'));
+
+    FileListBox box;
+    box.setPattern(QStringLiteral("*.bmp"));
+    box.resize(300, 400);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(!box.isLoading());
+    box.setFocus();
+    QString selectedOnArrival;
+    const auto onLoaded = connect(&box, &FileListBox::Loaded, this, [&] {
+        QVERIFY(box.selectFileName(QStringLiteral("pic000000.bmp")));
+        QTest::keyClick(&box, Qt::Key_End);
+        selectedOnArrival = box.fileName();
+    });
+    box.setPath(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(!box.isLoading(), 60000);
+    disconnect(onLoaded);
+    QCOMPARE(selectedOnArrival, last);
+    QCOMPARE(box.fileNames().size(), kFiles);
+
+    // Back at the top, then read again: the selection stays and comes back
+    // into view.
+    box.scrollToTop();
+    QSignalSpy loaded(&box, &FileListBox::Loaded);
+    box.readAgain();
+    QVERIFY(loaded.wait(60000));
+    QCOMPARE(box.fileName(), last);
+    const QModelIndex index = box.model()->index(kFiles - 1, 0);
+    QTRY_VERIFY(box.viewport()->rect().contains(box.visualRect(index)));
 }
 
 QTEST_MAIN(TestFileListBox)

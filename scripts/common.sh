@@ -36,8 +36,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 libxxhash-dev libyaml-dev)
 # What the tests run besides the programs: the shells whose completions
 # they ask (bash is always there), groff to render the man pages, jq for
-# the README's own example of find --json.
-TEST_PACKAGES=(fish zsh groff-base xfsprogs jq)
+# the README's own example of find --json; Wine and the MinGW-w64 C compiler
+# for the bitmap loader tst_winloader runs.
+TEST_PACKAGES=(fish zsh groff-base xfsprogs jq wine gcc-mingw-w64-x86-64)
 # The desktop check (scripts/check-desktop.sh): a virtual X server, a window
 # manager, and the tools that read and find its windows.
 DESKTOP_PACKAGES=(xvfb xauth openbox x11-utils xdotool)

@@ -31,9 +31,9 @@ T readAt(const QByteArray &bytes, qint64 offset)
 
 bool knownInfoSize(quint32 size)
 {
-    // Windows 3 and its extensions (52, 56, version 4 and 5), and OS/2 2.
-    return size == kCoreHeaderBytes || size == 40 || size == 52 || size == 56 || size == 64 || size == 108
-           || size == 124;
+    // OS/2 1.x, Windows 3 and its versions 4 and 5. The loader refuses the
+    // rest, the 52- and 56-byte extensions and OS/2 2.x's 64 bytes among them.
+    return size == kCoreHeaderBytes || size == 40 || size == 108 || size == 124;
 }
 
 bool knownDepth(int bits)
@@ -41,26 +41,27 @@ bool knownDepth(int bits)
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
+// The compressions the loader draws, and the depths each goes with; with
+// any other pairing it hands back a picture of nothing.
 bool compressionFitsDepth(quint32 compression, int bits)
 {
     switch (compression) {
     case BmpHeader::Rgb:
-    case BmpHeader::Jpeg:
-    case BmpHeader::Png:
         return true;
     case BmpHeader::Rle8:
         return bits == 8;
     case BmpHeader::Rle4:
         return bits == 4;
-    default:
+    case BmpHeader::Bitfields:
         return bits == 16 || bits == 32;
+    default:
+        return false;
     }
 }
 
 bool uncompressed(quint32 compression)
 {
-    return compression == BmpHeader::Rgb || compression == BmpHeader::Bitfields
-           || compression == BmpHeader::AlphaBitfields;
+    return compression == BmpHeader::Rgb || compression == BmpHeader::Bitfields;
 }
 
 BmpHeader failed(const QString &message, const QString &reason = QString())
@@ -71,34 +72,61 @@ BmpHeader failed(const QString &message, const QString &reason = QString())
     return header;
 }
 
-// Reads the size, depth and compression fields; sets *height signed, as stored.
-void readInfo(const QByteArray &bytes, quint32 infoSize, BmpHeader *header, qint64 *height)
+BmpHeader crashes(const QString &message, const QString &reason)
 {
-    const qint64 at = kFileHeaderBytes + 4;
-    if (infoSize == kCoreHeaderBytes) {
-        header->width = readAt<quint16>(bytes, at);
-        *height = readAt<quint16>(bytes, at + 2);
-        header->bitDepth = readAt<quint16>(bytes, at + 6);
-        return;
-    }
-    header->width = readAt<qint32>(bytes, at);
-    *height = readAt<qint32>(bytes, at + 4);
-    header->bitDepth = readAt<quint16>(bytes, at + 10);
-    header->compression = readAt<quint32>(bytes, at + 12);
-    header->coloursUsed = readAt<quint32>(bytes, at + 28);
+    BmpHeader header = failed(message, reason);
+    header.mayCrash = true;
+    return header;
 }
 
-// A paletted bitmap's colour table never needs more entries than its depth
-// can index. Past 8 bits the table is only a hint for displays, of any
-// length; it only has to lie inside the file (see checkPixels).
-bool paletted(int bitDepth)
+// The fields the checks need besides those a BmpHeader keeps.
+struct RawFields
 {
-    return bitDepth <= 8;
+    qint64 height = 0; // signed, as stored
+    quint32 planes = 1;
+    quint32 imageSize = 0;
+};
+
+RawFields readInfo(const QByteArray &bytes, quint32 infoSize, BmpHeader *header)
+{
+    const qint64 at = kFileHeaderBytes + 4;
+    RawFields raw;
+    if (infoSize == kCoreHeaderBytes) {
+        header->width = readAt<quint16>(bytes, at);
+        raw.height = readAt<quint16>(bytes, at + 2);
+        raw.planes = readAt<quint16>(bytes, at + 4);
+        header->bitDepth = readAt<quint16>(bytes, at + 6);
+        return raw;
+    }
+    header->width = readAt<qint32>(bytes, at);
+    raw.height = readAt<qint32>(bytes, at + 4);
+    raw.planes = readAt<quint16>(bytes, at + 8);
+    header->bitDepth = readAt<quint16>(bytes, at + 10);
+    header->compression = readAt<quint32>(bytes, at + 12);
+    raw.imageSize = readAt<quint32>(bytes, at + 16);
+    header->coloursUsed = readAt<quint32>(bytes, at + 28);
+    return raw;
+}
+
+// The bytes the loader takes for the colour table (and the bit masks a
+// 40-byte header is followed by): a paletted depth's whole table unless
+// the header states fewer, never more than 256 entries whatever it states.
+qint64 colourTableBytes(const BmpHeader &header, quint32 infoSize)
+{
+    constexpr quint32 kMostColours = 256;
+    if (infoSize == kCoreHeaderBytes)
+        return header.bitDepth <= 8 ? (qint64(1) << header.bitDepth) * 3 : 0;
+    quint32 colours = header.bitDepth <= 8 ? 1u << header.bitDepth : 0;
+    if (header.coloursUsed != 0)
+        colours = qMin(header.coloursUsed, kMostColours);
+    const qint64 masks = header.compression == BmpHeader::Bitfields && infoSize == 40 ? 12 : 0;
+    return masks + qint64(colours) * 4;
 }
 
 // The checks once the fields are read; `name` is the file's, for messages.
-BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
+BmpHeader checkFields(BmpHeader header, const RawFields &raw, const QString &name)
 {
+    const qint64 height = raw.height;
     if (header.width <= 0 || header.width > kMaxBmpSide || height == 0 || qAbs(height) > kMaxBmpSide)
         return failed(BmpHeaderText::tr("%1 claims a size of %2 x %3 pixels, which cannot be right")
                           .arg(name)
@@ -107,28 +135,30 @@ BmpHeader checkFields(BmpHeader header, qint64 height, const QString &name)
                       BmpHeaderText::tr("it claims a size of %1 x %2 pixels, which cannot be right")
                           .arg(header.width)
                           .arg(height));
+    if (raw.planes != 1)
+        return failed(BmpHeaderText::tr("%1 claims %2 colour planes, where a bitmap has one").arg(name).arg(raw.planes),
+                      BmpHeaderText::tr("it claims %1 colour planes, where a bitmap has one").arg(raw.planes));
     if (!knownDepth(header.bitDepth))
         return failed(
             BmpHeaderText::tr("%1 has %2 bits per pixel, which a bitmap cannot have").arg(name).arg(header.bitDepth),
             BmpHeaderText::tr("it has %1 bits per pixel, which a bitmap cannot have").arg(header.bitDepth));
-    if (paletted(header.bitDepth) && header.coloursUsed > (1u << header.bitDepth))
-        return failed(BmpHeaderText::tr(
-                          "%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have",
-                          nullptr, header.bitDepth)
-                          .arg(name)
-                          .arg(header.coloursUsed),
-                      BmpHeaderText::tr(
-                          "it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have",
-                          nullptr, header.bitDepth)
-                          .arg(header.coloursUsed));
     if (header.compression > BmpHeader::AlphaBitfields)
         return failed(BmpHeaderText::tr("%1 uses an unknown compression (%2)").arg(name).arg(header.compression),
                       BmpHeaderText::tr("it uses an unknown compression (%1)").arg(header.compression));
-    if (!compressionFitsDepth(header.compression, header.bitDepth) || (height < 0 && !uncompressed(header.compression)))
+    if (header.compression >= BmpHeader::Jpeg)
+        return failed(BmpHeaderText::tr("%1 holds %2 pixels, which the game cannot show")
+                          .arg(name, BmpCompressionName(header.compression)),
+                      BmpHeaderText::tr("it holds %1 pixels, which the game cannot show")
+                          .arg(BmpCompressionName(header.compression)));
+    if (!compressionFitsDepth(header.compression, header.bitDepth))
         return failed(BmpHeaderText::tr("%1 is damaged: %2 compression does not go with its other fields")
                           .arg(name, BmpCompressionName(header.compression)),
                       BmpHeaderText::tr("it is damaged: %1 compression does not go with its other fields")
                           .arg(BmpCompressionName(header.compression)));
+    // Run-length data is read as far as the header says it reaches.
+    if (!uncompressed(header.compression) && raw.imageSize == 0)
+        return failed(BmpHeaderText::tr("%1 is damaged: it does not say how long its compressed pixels are").arg(name),
+                      BmpHeaderText::tr("it is damaged: it does not say how long its compressed pixels are"));
     header.topDown = height < 0;
     header.height = static_cast<qint32>(qAbs(height));
     return header;
@@ -156,31 +186,49 @@ bool masksOverlap(const QByteArray &bytes, const BmpHeader &header)
     return false;
 }
 
-BmpHeader checkPixels(BmpHeader header, quint32 pixelOffset, qint64 headersEnd, qint64 fileSize, const QString &name)
+BmpHeader checkPixels(BmpHeader header, quint32 storedOffset, qint64 tableEnd, qint64 fileSize, const QString &name)
 {
-    if (pixelOffset < headersEnd)
-        return failed(BmpHeaderText::tr("%1 is damaged: its pixels are said to start inside its header").arg(name),
-                      BmpHeaderText::tr("it is damaged: its pixels are said to start inside its header"));
-    if (!paletted(header.bitDepth) && headersEnd + qint64(header.coloursUsed) * 4 > fileSize)
-        return failed(BmpHeaderText::tr("%1 claims a colour table of %2 colours, which runs past the end of the file")
-                          .arg(name)
-                          .arg(header.coloursUsed),
-                      BmpHeaderText::tr("it claims a colour table of %1 colours, which runs past the end of the file")
-                          .arg(header.coloursUsed));
-    qint64 needed = qint64(pixelOffset) + 1;
+    // An offset of 0, or of the file header's own size, is taken for "right
+    // after the colour table"; one inside the file header sends the loader
+    // before the start of the file.
+    if (storedOffset > 0 && storedOffset < kFileHeaderBytes)
+        return crashes(
+            BmpHeaderText::tr(
+                "%1 is damaged: its pixels are said to start inside its file header, so the game may crash on it")
+                .arg(name),
+            BmpHeaderText::tr(
+                "it is damaged: its pixels are said to start inside its file header, so the game may crash on it"));
+    const qint64 pixelOffset = storedOffset <= kFileHeaderBytes ? tableEnd : qint64(storedOffset);
+    if (tableEnd > fileSize)
+        return crashes(
+            BmpHeaderText::tr(
+                "%1 is cut short: its colour table runs past the end of the file, so the game may crash on it")
+                .arg(name),
+            BmpHeaderText::tr(
+                "it is cut short: its colour table runs past the end of the file, so the game may crash on it"));
+    if (pixelOffset >= fileSize)
+        return crashes(
+            BmpHeaderText::tr(
+                "%1 is damaged: its pixels are said to start past the end of the file, so the game may crash on it")
+                .arg(name),
+            BmpHeaderText::tr(
+                "it is damaged: its pixels are said to start past the end of the file, so the game may crash on it"));
     if (uncompressed(header.compression)) {
         const qint64 rowBytes = (qint64(header.width) * header.bitDepth + 31) / 32 * 4;
-        needed = qint64(pixelOffset) + rowBytes * header.height;
+        const qint64 needed = pixelOffset + rowBytes * header.height;
+        if (needed > fileSize)
+            return crashes(
+                BmpHeaderText::tr(
+                    "%1 is cut short: its pixels need %2 bytes but the file holds %3, so the game may crash on it")
+                    .arg(name)
+                    .arg(needed)
+                    .arg(fileSize),
+                BmpHeaderText::tr(
+                    "it is cut short: its pixels need %1 bytes but the file holds %2, so the game may crash on it")
+                    .arg(needed)
+                    .arg(fileSize));
     }
-    if (needed > fileSize)
-        return failed(BmpHeaderText::tr("%1 is cut short: its pixels need %2 bytes but the file holds %3")
-                          .arg(name)
-                          .arg(needed)
-                          .arg(fileSize),
-                      BmpHeaderText::tr("it is cut short: its pixels need %1 bytes but the file holds %2")
-                          .arg(needed)
-                          .arg(fileSize));
-    header.pixelOffset = pixelOffset;
+    header.pixelOffset = quint32(pixelOffset);
     header.ok = true;
     return header;
 }
@@ -224,15 +272,15 @@ BmpHeader ReadBmpHeader(QIODevice *device, const QString &name)
                       BmpHeaderText::tr("it is cut short: its header ends after %1 bytes").arg(bytes.size()));
 
     BmpHeader header;
-    qint64 height = 0;
-    readInfo(bytes, infoSize, &header, &height);
-    header = checkFields(header, height, name);
+    const RawFields raw = readInfo(bytes, infoSize, &header);
+    header = checkFields(header, raw, name);
     if (!header.message.isEmpty())
         return header;
     if (masksOverlap(bytes, header))
         return failed(BmpHeaderText::tr("%1 is damaged: its colour masks overlap").arg(name),
                       BmpHeaderText::tr("it is damaged: its colour masks overlap"));
-    return checkPixels(header, readAt<quint32>(bytes, 10), headersEnd, fileSize, name);
+    const qint64 tableEnd = headersEnd + colourTableBytes(header, infoSize);
+    return checkPixels(header, readAt<quint32>(bytes, 10), tableEnd, fileSize, name);
 }
 
 QString BmpCompressionName(quint32 compression)

@@ -28,6 +28,8 @@ struct Fields
     qint64 pixelBytes = -1;
     qint64 pixelOffset = -1;
     quint32 coloursUsed = 0;
+    quint16 planes = 1;
+    qint64 storedOffset = -1; // what the file header says, when not where the pixels are
 };
 
 qint64 paletteBytes(const Fields &f)
@@ -54,7 +56,7 @@ QByteArray bmp(const Fields &f)
 
     bitmapwriter::Header header;
     header.fileSize = quint32(offset + pixels);
-    header.pixelOffset = quint32(offset);
+    header.pixelOffset = quint32(f.storedOffset >= 0 ? f.storedOffset : offset);
     header.infoSize = f.infoSize;
     header.width = f.width;
     header.height = f.height;
@@ -63,6 +65,8 @@ QByteArray bmp(const Fields &f)
     header.imageSize = quint32(pixels);
     header.coloursUsed = f.coloursUsed;
     QByteArray bytes = bitmapwriter::headerBytes(header);
+    const qsizetype planesAt = f.infoSize == 12 ? 22 : 26;
+    bytes[planesAt] = char(f.planes);
     bytes.append(QByteArray(qMax<qint64>(0, offset - bytes.size()), '\x7f'));
     bytes.append(fixture::pattern('p', pixels));
     return bytes;
@@ -82,6 +86,20 @@ Fields fields(qint32 width, qint32 height, quint16 bits, quint32 compression = 0
 Fields withColours(Fields s, quint32 coloursUsed)
 {
     s.coloursUsed = coloursUsed;
+    return s;
+}
+
+Fields withPlanes(Fields s, quint16 planes)
+{
+    s.planes = planes;
+    return s;
+}
+
+// Pixels where they would be, the file header saying `storedOffset`.
+Fields withStoredOffset(Fields s, qint64 storedOffset, qint64 pixelOffset = -1)
+{
+    s.storedOffset = storedOffset;
+    s.pixelOffset = pixelOffset;
     return s;
 }
 
@@ -133,10 +151,11 @@ void TestBmpHeader::read_data()
     QTest::addColumn<uint>("compression");
     QTest::addColumn<uint>("pixelOffset");
 
-    // Where the file header says the pixels start.
+    // Where the file header says the pixels start, unless `pixelOffset` is given.
     const auto good = [](const char *name, const QByteArray &bytes, int width, int height, int bits,
-                         uint compression = 0, bool topDown = false) {
-        const uint pixelOffset = qFromLittleEndian<quint32>(bytes.mid(10, 4).constData());
+                         uint compression = 0, bool topDown = false, uint pixelOffset = 0) {
+        if (pixelOffset == 0)
+            pixelOffset = qFromLittleEndian<quint32>(bytes.mid(10, 4).constData());
         QTest::newRow(name) << bytes << QString() << width << height << topDown << bits << compression << pixelOffset;
     };
     good("1-bit", bmp(fields(32, 32, 1)), 32, 32, 1);
@@ -157,19 +176,53 @@ void TestBmpHeader::read_data()
          8, 8, 32);
     good("pixels after a gap", bmp(withHeader(fields(8, 8, 24), 40, 200)), 8, 8, 24);
     good("32-bit bit fields", withMasks(0x00ff0000, 0x0000ff00, 0x000000ff), 16, 16, 32, 3);
+    good("version 4 header", bmp(withHeader(fields(16, 16, 24), 108)), 16, 16, 24);
+    good("top-down RLE8", bmp(fields(8, -8, 8, 1)), 8, 8, 8, 1, true);
+    good("40000 x 1", bmp(fields(40000, 1, 24)), 40000, 1, 24);
+    good("widest the loader takes", bmp(fields(65535, 1, 8)), 65535, 1, 8);
+    // The loader reads no more than 256 entries, whatever the header claims.
+    good("8-bit, colour table of 300 entries", bmp(withColours(fields(8, 8, 8), 300)), 8, 8, 8);
+    good("4-bit, colour table past the depth", bmp(withColours(fields(8, 8, 4), 17)), 8, 8, 4);
+    good("8-bit, colour table of 2^31 - 1 entries", bmp(withColours(fields(8, 8, 8), 0x7fffffff)), 8, 8, 8);
+    good("24-bit, colour table of 100000 entries, pixels after 256",
+         bmp(withHeader(withColours(fields(8, 8, 24), 100000), 40, 14 + 40 + 1024)), 8, 8, 24);
+    // No offset, or the file header's own size: the pixels follow the colour table.
+    good("pixel offset 0", bmp(withStoredOffset(fields(8, 8, 8), 0)), 8, 8, 8, 0, false, 14 + 40 + 1024);
+    good("pixel offset 14", bmp(withStoredOffset(fields(8, 8, 8), 14)), 8, 8, 8, 0, false, 14 + 40 + 1024);
+    good("pixel offset 0, OS/2 header", bmp(withStoredOffset(withHeader(fields(4, 6, 8), 12), 0)), 4, 6, 8, 0, false,
+         14 + 12 + 768);
+    good("pixel offset 0, 16-bit bit fields", bmp(withStoredOffset(fields(10, 3, 16, 3), 0, 14 + 40 + 12)), 10, 3, 16,
+         3, false, 14 + 40 + 12);
+    good("pixel offset 0, 8-bit, 16 colours", bmp(withStoredOffset(withColours(fields(8, 8, 8), 16), 0, 14 + 40 + 64)),
+         8, 8, 8, 0, false, 14 + 40 + 64);
+    // Read from where it says, header bytes and all.
+    good("pixels inside the information header", bmp(withHeader(fields(8, 8, 24), 40, 20)), 8, 8, 24);
 
     const auto bad = [](const char *name, const QByteArray &bytes, const char *message) {
         QTest::newRow(name) << bytes << QString::fromLatin1(message) << 0 << 0 << false << 0 << 0u << 0u;
+    };
+    // Where the loader reads past the end of the file, or before its start.
+    const auto crashes = [](const char *name, const QByteArray &bytes, const char *message) {
+        QTest::newRow(name) << bytes << QString::fromLatin1(message) + QStringLiteral(", so the game may crash on it")
+                            << 0 << 0 << false << 0 << 0u << 0u;
     };
     bad("zero bytes", QByteArray(), "is empty, not a bitmap");
     bad("not a bitmap", QByteArray("\x89PNG\r\n\x1a\n rest of a picture"), "is not a bitmap");
     bad("one byte", QByteArray("B"), "is not a bitmap");
     bad("file header cut short", bmp(fields(8, 8, 24)).left(16), "is cut short: its header ends after 16 bytes");
     bad("information header cut short", bmp(fields(8, 8, 24)).left(30), "is cut short: its header ends after 30 bytes");
-    bad("pixels cut short", bmp(fields(32, 32, 24, 0, 100)),
-        "is cut short: its pixels need 3126 bytes but the file holds 154");
-    bad("rows without their padding", bmp(fields(33, 7, 24, 0, qint64(33) * 3 * 7)),
-        "its pixels need 754 bytes but the file holds 747");
+    crashes("pixels cut short", bmp(fields(32, 32, 24, 0, 100)),
+            "is cut short: its pixels need 3126 bytes but the file holds 154");
+    crashes("rows without their padding", bmp(fields(33, 7, 24, 0, qint64(33) * 3 * 7)),
+            "its pixels need 754 bytes but the file holds 747");
+    crashes("pixels past the end of the file", bmp(withHeader(fields(8, 8, 24, 0, 0), 40, 54)),
+            "its pixels are said to start past the end of the file");
+    crashes("pixels far past the end of the file", bmp(withStoredOffset(fields(8, 8, 24), 0x7fffffff)),
+            "its pixels are said to start past the end of the file");
+    crashes("pixels inside the file header", bmp(withHeader(fields(8, 8, 24), 40, 10)),
+            "its pixels are said to start inside its file header");
+    crashes("colour table cut short", bmp(withHeader(fields(8, 8, 8), 40, 14 + 40)),
+            "its colour table runs past the end of the file");
     constexpr qint32 most = std::numeric_limits<qint32>::max();
     constexpr qint32 least = std::numeric_limits<qint32>::min();
     bad("absurd width", bmp(fields(most, 1, 1, 0, 4)), "claims a size of 2147483647 x 1 pixels");
@@ -178,20 +231,20 @@ void TestBmpHeader::read_data()
     bad("zero height", bmp(fields(8, 0, 24)), "claims a size of 8 x 0 pixels");
     bad("absurd width, compressed", bmp(fields(100000, 1, 8, 1, 4)), "claims a size of 100000 x 1 pixels");
     bad("unknown header", bmp(withHeader(fields(8, 8, 24), 20)), "has a header of an unknown kind (20 bytes)");
+    bad("version 2 header", bmp(withHeader(fields(8, 8, 24), 52)), "has a header of an unknown kind (52 bytes)");
+    bad("version 3 header", bmp(withHeader(fields(8, 8, 24), 56)), "has a header of an unknown kind (56 bytes)");
+    bad("OS/2 2.x header", bmp(withHeader(fields(8, 8, 24), 64)), "has a header of an unknown kind (64 bytes)");
+    bad("two colour planes", bmp(withPlanes(fields(8, 8, 24), 2)), "claims 2 colour planes, where a bitmap has one");
+    bad("no colour plane, OS/2 header", bmp(withPlanes(withHeader(fields(4, 6, 8), 12), 0)), "claims 0 colour planes");
+    bad("wider than the loader takes", bmp(fields(65536, 1, 8)), "claims a size of 65536 x 1 pixels");
+    bad("JPEG inside", bmp(fields(8, 8, 24, 4, 40)), "holds JPEG pixels, which the game cannot show");
+    bad("PNG inside", bmp(fields(8, 8, 24, 5, 40)), "holds PNG pixels");
+    bad("bit fields on 24 bits", bmp(fields(8, 8, 24, 3)), "bit fields compression does not go with");
+    bad("RLE8 without its length", bmp(withHeader(fields(8, 8, 8, 1, 0), 40)) + QByteArray("\0\1", 2),
+        "does not say how long its compressed pixels are");
     bad("no such depth", bmp(fields(8, 8, 7)), "has 7 bits per pixel");
     bad("unknown compression", bmp(fields(8, 8, 24, 9)), "uses an unknown compression (9)");
     bad("RLE8 on 24 bits", bmp(fields(8, 8, 24, 1)), "RLE8 compression does not go with");
-    bad("top-down RLE", bmp(fields(8, -8, 8, 1)), "RLE8 compression does not go with");
-    bad("colour table past the depth", bmp(withColours(fields(8, 8, 4), 17)),
-        "claims a colour table of 17 colours, which a bitmap of 4 bits per pixel cannot have");
-    bad("colour table past one bit", bmp(withColours(fields(8, 8, 1), 3)),
-        "claims a colour table of 3 colours, which a bitmap of 1 bit per pixel cannot have");
-    bad("absurd colour table", bmp(withColours(fields(8, 8, 8), 0x7fffffff)),
-        "claims a colour table of 2147483647 colours");
-    bad("absurd colour table, 24 bits", bmp(withColours(fields(8, 8, 24), 100000)),
-        "claims a colour table of 100000 colours");
-    bad("pixels inside the header", bmp(withHeader(fields(8, 8, 24), 40, 20)),
-        "its pixels are said to start inside its header");
     // The decoder refuses masks that share bits; so must the header reader.
     bad("32-bit bit fields, overlapping masks", withMasks(0x00ff0000, 0x00ffff00, 0x000000ff),
         "its colour masks overlap");
@@ -216,6 +269,7 @@ void TestBmpHeader::read()
     const BmpHeader header = ReadBmpHeader(path);
     if (!message.isEmpty()) {
         QVERIFY(!header.ok);
+        QCOMPARE(header.mayCrash, message.endsWith(QStringLiteral("may crash on it")));
         QVERIFY2(header.message.contains(message), qPrintable(header.message));
         QVERIFY2(header.message.contains(QDir::toNativeSeparators(path)), qPrintable(header.message));
         return;

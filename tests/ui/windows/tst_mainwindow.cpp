@@ -243,8 +243,8 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead_data()
     QTest::addColumn<bool>("installed");
 
     bitmapwriter::Spec huge;
-    huge.width = 60000;
-    huge.height = 60000;
+    huge.width = 70000;
+    huge.height = 70000;
     const QByteArray words("a text file, not a picture");
     QTest::newRow("a bitmap") << QByteArray() << QString() << QString() << QString() << true;
     QTest::newRow("not BM, No") << words << QString() << QStringLiteral("it does not start with \"BM\"") << QString()
@@ -257,11 +257,13 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead_data()
                                       << false;
     QTest::newRow("impossible header") << bitmapwriter::headers(huge, 0) << QString()
                                        << QStringLiteral(
-                                              "it claims a size of 60000 x 60000 pixels, which cannot be right")
+                                              "it claims a size of 70000 x 70000 pixels, which cannot be right")
                                        << QString() << false;
     QTest::newRow("pixels cut short, Yes")
         << bitmapwriter::file(bitmapwriter::Spec()).chopped(100) << QStringLiteral("answer yes")
-        << QStringLiteral("it is cut short: its pixels need 822 bytes but the file holds 722") << QString() << true;
+        << QStringLiteral(
+               "it is cut short: its pixels need 822 bytes but the file holds 722, so the game may crash on it")
+        << QString() << true;
     // Nothing to ask about: the install says why at once.
     QTest::newRow("gone since it was selected")
         << words << QStringLiteral("vanishes") << QString() << QStringLiteral("No such file or directory") << false;

@@ -92,7 +92,8 @@ struct Search
 };
 
 // The subfolder of `folder` called `name` in any case: the exact name
-// first, else the first match in name order. Empty when there is none.
+// first, else the first match in the folder's own listing order, which is
+// the one Wine opens. Empty when there is none.
 QString childFolder(Search &search, const QString &folder, const QString &name)
 {
     QString exact = JoinPath(folder, name);
@@ -108,7 +109,7 @@ QString childFolder(Search &search, const QString &folder, const QString &name)
     if (listing == search.listings.end())
         listing = search.listings.insert(folder,
                                          QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                                QDir::Name));
+                                                                QDir::Unsorted));
     for (const QString &entry : std::as_const(*listing)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return JoinPath(folder, entry);
@@ -219,17 +220,26 @@ bool firstVisit(Search &search, const QString &prefix)
 // What a launcher calls a prefix, asked only of a prefix that has a drive C:.
 using PrefixName = std::function<QString()>;
 
-void searchPrefix(Search &search, const QString &prefix, Origin origin, const PrefixName &name = {})
+void searchPrefix(Search &search, const QString &given, Origin origin, const PrefixName &name = {})
 {
+    // Cleaned, so that "$WINEPREFIX/" reads as the folder it names.
+    const QString prefix = given.isEmpty() ? given : QDir::toNativeSeparators(QDir::cleanPath(given));
     if (prefix.isEmpty() || !firstVisit(search, prefix))
         return;
     for (const QString &folder : driveCFolders()) {
         const QString driveC = QDir::toNativeSeparators(JoinPath(prefix, folder));
         if (QFileInfo(driveC).isDir()) {
             const QString holder = QDir::toNativeSeparators(QFileInfo(driveC).path());
-            const QString label = WinePrefixLabel(origin, holder, name ? name() : QString(), search.places.home);
-            search.winePrefixes << WinePrefix{origin, holder, driveC, label};
-            searchDrive(search, driveC, origin, holder);
+            const QString place = WinePrefixPlace(origin, holder, name ? name() : QString(), search.places.home);
+            const WinePrefix found{origin,
+                                   holder,
+                                   driveC,
+                                   WinePrefixLabel(origin, holder, name ? name() : QString(), search.places.home),
+                                   place,
+                                   ReadWineDrives(holder, driveC)};
+            search.winePrefixes << found;
+            for (const WineDrive &drive : found.drives)
+                searchDrive(search, drive.folder, origin, holder);
             return;
         }
     }
@@ -516,7 +526,7 @@ GameSearchPlaces DefaultGameSearchPlaces()
 #else
     const QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (!prefix.isEmpty())
-        places.winePrefixes << prefix;
+        places.winePrefixes << QDir::cleanPath(prefix);
     places.home = QDir::toNativeSeparators(QDir::homePath());
     // As the XDG rules say, a relative value is ignored.
     for (auto [name, folder] :

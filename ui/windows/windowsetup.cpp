@@ -115,8 +115,10 @@ QList<ExtraDrive> BrowsePlaces(const QString &home, const WinePrefixes &prefixes
         return places;
     const QString homeFolder = QDir::toNativeSeparators(QDir::cleanPath(home));
     places.append({QCoreApplication::translate("DriveList", "Home (~)"), homeFolder, homeFolder});
-    for (const WinePrefix &prefix : prefixes)
-        places.append({prefix.label, prefix.driveC, QDir::toNativeSeparators(prefix.driveC)});
+    for (const WinePrefix &prefix : prefixes) {
+        for (const WineDrive &drive : prefix.drives)
+            places.append({drive.label, drive.folder, QDir::toNativeSeparators(drive.folder)});
+    }
     return places;
 }
 

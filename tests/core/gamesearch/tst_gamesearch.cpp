@@ -20,6 +20,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -92,6 +93,8 @@ private slots:
     void find();
     void prefixes_data();
     void prefixes();
+    void baseFolderIsTheOneWineOpens_data();
+    void baseFolderIsTheOneWineOpens();
     void steamLibraryFolders_data();
     void steamLibraryFolders();
     void lutrisGameConfig_data();
@@ -112,9 +115,9 @@ private slots:
 
 private:
     // Makes each entry under the temporary folder: "x/" a folder, "x -> y"
-    // a link to y, "x = text" a file holding the text (with {root} for the
-    // temporary folder), "x %= bytes" a file of percent-encoded bytes, "x
-    // (fifo)" a named pipe, anything else a small file.
+    // a link to y (below the temporary folder unless it starts with "/"), "x = text" a file holding the text (with
+    // {root} for the temporary folder), "x %= bytes" a file of percent-encoded bytes, "x (fifo)" a named pipe, anything
+    // else a small file.
     void lay(const QStringList &entries);
     QString path(const QString &relative) const { return m_dir->path() + QLatin1Char('/') + relative; }
     QStringList paths(const QStringList &relative) const;
@@ -152,7 +155,9 @@ void TestGameSearch::lay(const QStringList &entries)
         } else if (arrow >= 0) {
             const QString link = path(entry.left(arrow));
             QVERIFY(QDir().mkpath(QFileInfo(link).path()));
-            QVERIFY(QFile::link(path(entry.mid(arrow + 4)), link));
+            // A target starting with "/" is taken as it is ("z: -> /").
+            const QString target = entry.mid(arrow + 4);
+            QVERIFY(QFile::link(target.startsWith(QLatin1Char('/')) ? target : path(target), link));
         } else if (equals >= 0) {
             const QString file = path(entry.left(equals));
             QVERIFY(QDir().mkpath(QFileInfo(file).path()));
@@ -207,11 +212,20 @@ QStringList TestGameSearch::described(const WinePrefixes &prefixes) const
 {
     const QString root = m_dir->path();
     QStringList result;
+    const auto relative = [&](const QString &folder) {
+        const QString path = QDir::fromNativeSeparators(folder);
+        return path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : path;
+    };
     for (const WinePrefix &prefix : prefixes) {
-        QString driveC = QDir::fromNativeSeparators(prefix.driveC);
-        driveC = driveC.startsWith(root + QLatin1Char('/')) ? driveC.mid(root.size() + 1) : driveC;
         QString label = prefix.label;
-        result << found(driveC, label.replace(QDir::toNativeSeparators(root), QStringLiteral("{root}")));
+        result << found(relative(prefix.driveC),
+                        label.replace(QDir::toNativeSeparators(root), QStringLiteral("{root}")));
+        // Its other drives after it, the C: one being the prefix's own.
+        for (const WineDrive &drive : prefix.drives.mid(1)) {
+            QString driveLabel = drive.label;
+            result << found(relative(drive.folder),
+                            driveLabel.replace(QDir::toNativeSeparators(root), QStringLiteral("{root}")));
+        }
     }
     return result;
 }
@@ -371,6 +385,12 @@ void TestGameSearch::find_data()
         {QStringLiteral("home/.wine/drive_c/DYNAMIX/tribes/tribes.exe"),
          QStringLiteral("home/.wine/drive_c/DYNAMIX/tribes/Base/")},
         {found(QStringLiteral("home/.wine/drive_c/DYNAMIX/tribes/Base"), QStringLiteral("Wine: ~/.wine"))});
+    row("the game on another drive of a prefix",
+        QStringList{QStringLiteral("home/.wine/drive_c/"),
+                    QStringLiteral("home/.wine/dosdevices/c: -> home/.wine/drive_c"),
+                    QStringLiteral("home/.wine/dosdevices/d: -> games")}
+            + tribes(QStringLiteral("games/Dynamix/Tribes")),
+        {found(QStringLiteral("games/Dynamix/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
     row("base folder without Tribes.exe beside it",
         {QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base/Tribes.exe"),
          QStringLiteral("home/Games/tribes/drive_c/Tribes/base/")},
@@ -549,6 +569,38 @@ void TestGameSearch::prefixes_data()
         << QStringList{found(QStringLiteral("home/.wine-tribes/drive_c"), QStringLiteral("C: (~/.wine-tribes)")),
                        found(QStringLiteral("home/.wine/drive_c"), QStringLiteral("C: (~/.wine)"))}
         << QStringList{QStringLiteral(".wine-tribes")};
+    QTest::newRow("$WINEPREFIX with a trailing slash")
+        << QStringList{QStringLiteral("home/.wine-tribes/drive_c/")}
+        << QStringList{QStringLiteral("home/.wine-tribes/")}
+        << QStringList{found(QStringLiteral("home/.wine-tribes/drive_c"), QStringLiteral("C: (~/.wine-tribes)"))}
+        << QStringList{QStringLiteral(".wine-tribes")};
+    // Wine's own links: every drive letter to a folder is a drive, but the
+    // one to the root (listed already) and those to nothing; serial ports
+    // and raw devices are none.
+    QTest::newRow("every drive letter of a prefix")
+        << QStringList{QStringLiteral("home/.wine/drive_c/"),
+                       QStringLiteral("home/.wine/dosdevices/c: -> home/.wine/drive_c"),
+                       QStringLiteral("home/.wine/dosdevices/d: -> media/games"),
+                       QStringLiteral("media/games/"),
+                       QStringLiteral("home/.wine/dosdevices/e: -> media/gone"),
+                       QStringLiteral("home/.wine/dosdevices/f: -> home"),
+                       QStringLiteral("home/.wine/dosdevices/z: -> /"),
+                       QStringLiteral("home/.wine/dosdevices/d:: -> /dev/null"),
+                       QStringLiteral("home/.wine/dosdevices/com1 -> /dev/null")}
+        << none
+        << QStringList{found(QStringLiteral("home/.wine/drive_c"), QStringLiteral("C: (~/.wine)")),
+                       found(QStringLiteral("media/games"), QStringLiteral("D: (~/.wine)")),
+                       found(QStringLiteral("home"), QStringLiteral("F: (~/.wine)"))}
+        << none;
+    QTest::newRow("a launcher's prefix labels its drives by the same name")
+        << QStringList{steam + QStringLiteral("/steamapps/compatdata/5/pfx/drive_c/"), QStringLiteral("library/"),
+                       steam + QStringLiteral("/steamapps/compatdata/5/pfx/dosdevices/g: -> library"),
+                       steam + QStringLiteral("/steamapps/appmanifest_5.acf = \"AppState\" { \"name\" \"Tribes\" }")}
+        << none
+        << QStringList{found(steam + QStringLiteral("/steamapps/compatdata/5/pfx/drive_c"),
+                             QStringLiteral("C: (Steam: Tribes)")),
+                       found(QStringLiteral("library"), QStringLiteral("G: (Steam: Tribes)"))}
+        << none;
     QTest::newRow("a prefix outside the home folder adds no hidden folder")
         << QStringList{QStringLiteral(".elsewhere/drive_c/")} << QStringList{QStringLiteral(".elsewhere")}
         << QStringList{found(QStringLiteral(".elsewhere/drive_c"), QStringLiteral("C: ({root}/.elsewhere)"))} << none;
@@ -640,6 +692,8 @@ void TestGameSearch::prefixes()
     QCOMPARE(described(prefixes), expected);
     for (const WinePrefix &prefix : prefixes) {
         QVERIFY2(QFileInfo(prefix.driveC).isDir(), qPrintable(prefix.driveC));
+        QVERIFY2(!prefix.driveC.contains(QStringLiteral("//")), qPrintable(prefix.driveC));
+        QVERIFY2(!prefix.label.contains(QStringLiteral("/)")), qPrintable(prefix.label));
         QCOMPARE(QDir::cleanPath(prefix.folder + QStringLiteral("/drive_c")), QDir::cleanPath(prefix.driveC));
     }
     QCOMPARE(HiddenPrefixRoots(places.home, prefixes),
@@ -651,6 +705,45 @@ void TestGameSearch::prefixes()
     const GameSearchResult both = SearchForGame(places);
     QCOMPARE(described(both.prefixes), expected);
     QCOMPARE(described(both.installs), described(FindTribesInstalls(places)));
+}
+
+void TestGameSearch::baseFolderIsTheOneWineOpens_data()
+{
+    QTest::addColumn<QStringList>("made"); // the base folders, in the order made
+    QTest::newRow("Base, then BASE") << QStringList{QStringLiteral("Base"), QStringLiteral("BASE")};
+    QTest::newRow("BASE, then Base") << QStringList{QStringLiteral("BASE"), QStringLiteral("Base")};
+}
+
+void TestGameSearch::baseFolderIsTheOneWineOpens()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows' file system holds one of the two");
+#else
+    QFETCH(QStringList, made);
+    const QString install = QStringLiteral("home/.wine/drive_c/Dynamix/Tribes");
+    QStringList layout{install + QStringLiteral("/Tribes.exe")};
+    for (const QString &name : made)
+        layout << install + QLatin1Char('/') + name + QLatin1Char('/');
+    lay(layout);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Wine, asked for "base" where there is none, opens the first match in
+    // the folder's own listing order.
+    QString opened;
+    DIR *dir = ::opendir(QFile::encodeName(path(install)).constData());
+    QVERIFY(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (opened.isEmpty() && name.compare(QLatin1String("base"), Qt::CaseInsensitive) == 0)
+            opened = name;
+    }
+    ::closedir(dir);
+
+    const FoundInstalls installs = FindTribesInstalls(placesWithHome());
+    QCOMPARE(described(installs),
+             QStringList{found(install + QLatin1Char('/') + opened, QStringLiteral("Wine: ~/.wine"))});
+#endif
 }
 
 void TestGameSearch::steamLibraryFolders_data()

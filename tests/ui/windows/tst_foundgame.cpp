@@ -229,11 +229,16 @@ void TestFoundGame::driveListOffersPrefixes()
 #ifndef Q_OS_LINUX
     QSKIP("the home folder and Wine prefixes are offered on Linux");
 #endif
-    // A home folder with the default prefix, holding the game, and a Proton
-    // prefix; the drive list offers both and the home folder after the
-    // drives, and each moves the folder list there.
+    // A home folder with the default prefix, holding the game and a drive
+    // D: besides its C:, and a Proton prefix; the drive list offers each
+    // drive and the home folder after the system's drives, and each moves
+    // the folder list there.
     QFETCH(QString, window);
     layInstalls({QStringLiteral(".wine/drive_c/Dynamix/Tribes")});
+    const QString driveD = QDir::cleanPath(m_fixture->home + QStringLiteral("/../wine-d"));
+    QVERIFY(QDir().mkpath(driveD + QStringLiteral("/Maps")));
+    QVERIFY(QDir().mkpath(m_fixture->home + QStringLiteral("/.wine/dosdevices")));
+    QVERIFY(QFile::link(driveD, m_fixture->home + QStringLiteral("/.wine/dosdevices/d:")));
     const QString steam = m_fixture->home + QStringLiteral("/.local/share/Steam/steamapps");
     QVERIFY(QDir().mkpath(steam + QStringLiteral("/compatdata/1234/pfx/drive_c")));
     fixture::writeFile(steam + QStringLiteral("/appmanifest_1234.acf"), "\"AppState\" { \"name\" \"Tribes\" }");
@@ -256,7 +261,7 @@ void TestFoundGame::driveListOffersPrefixes()
         labels << drive1->itemText(row);
     QCOMPARE(labels, drives
                          + QStringList({QStringLiteral("Home (~)"), QStringLiteral("C: (~/.wine)"),
-                                        QStringLiteral("C: (Steam: Tribes)")}));
+                                        QStringLiteral("D: (~/.wine)"), QStringLiteral("C: (Steam: Tribes)")}));
     const QString driveC = m_fixture->home + QStringLiteral("/.wine/drive_c");
     QCOMPARE(drive1->itemData(drive1->findText(QStringLiteral("C: (~/.wine)")), Qt::ToolTipRole).toString(),
              QDir::toNativeSeparators(driveC));
@@ -271,6 +276,9 @@ void TestFoundGame::driveListOffersPrefixes()
     else
         QCOMPARE(WindowFixture::control<QLineEdit>(shown, "Text1")->text(), QDir::toNativeSeparators(driveC));
     QCOMPARE(dir1->subfolders(), QStringList{QStringLiteral("Dynamix")});
+    drive1->setCurrentIndex(drive1->findText(QStringLiteral("D: (~/.wine)")));
+    QCOMPARE(dir1->path(), QDir::toNativeSeparators(driveD));
+    QCOMPARE(dir1->subfolders(), QStringList{QStringLiteral("Maps")});
 
     // The home folder lists the hidden folders that hold prefixes, no other.
     drive1->setCurrentIndex(drive1->findText(QStringLiteral("Home (~)")));

@@ -47,8 +47,11 @@ QString PathForPlayer(const QString &path, const QString &home)
     return QDir::toNativeSeparators(QLatin1Char('~') + plain.mid(homeFolder.size()));
 }
 
-QString FoundInstallLabel(FoundInstall::Origin origin, const QString &source, const QString &home)
+QString FoundInstallLabel(FoundInstall::Origin origin, const QString &source, const QString &home, const QString &name)
 {
+    if (!name.isEmpty())
+        return QCoreApplication::translate("GameSearch", "%1: %2 (%3)")
+            .arg(OriginName(origin), name, PathForPlayer(source, home));
     return QCoreApplication::translate("GameSearch", "%1: %2").arg(OriginName(origin), PathForPlayer(source, home));
 }
 

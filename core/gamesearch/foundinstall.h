@@ -45,8 +45,11 @@ QString OriginName(FoundInstall::Origin origin);
 // there (an empty home: never).
 QString PathForPlayer(const QString &path, const QString &home);
 
-// The label of an install found in `source`.
-QString FoundInstallLabel(FoundInstall::Origin origin, const QString &source, const QString &home);
+// The label of an install found in `source`; a launcher's prefix known by
+// another `name` than its folder's (a Proton prefix by its game's) is named
+// by it first ("Steam (Proton): Tribes (~/.steam/…/compatdata/1234/pfx)").
+QString FoundInstallLabel(FoundInstall::Origin origin, const QString &source, const QString &home,
+                          const QString &name = QString());
 
 // What a window offers for the install: its label and, after a dash, its
 // base folder within the source ("Wine: ~/.wine — drive_c/Dynamix/Tribes/base").

@@ -89,6 +89,9 @@ struct Search
     QHash<QString, QStringList> listings;
     // The names of the games added to Steam by the player, by app id.
     QHash<QString, QString> steamShortcuts;
+    // The names launchers give the prefixes searched, by the prefix's
+    // folder, where they are not the folder's own (a Proton prefix's game).
+    QHash<QString, QString> prefixNames;
 };
 
 // The subfolder of `folder` called `name` in any case: the exact name
@@ -185,7 +188,9 @@ void addInstall(Search &search, const QString &install, Origin origin, const QSt
         return;
     search.bases.insert(identity);
     const QString from = source.isEmpty() ? install : source;
-    search.installs << FoundInstall{origin, base, from, FoundInstallLabel(origin, from, search.places.home)};
+    search.installs << FoundInstall{origin, base, from,
+                                    FoundInstallLabel(origin, from, search.places.home,
+                                                      search.prefixNames.value(from))};
 }
 
 // The install folders under `folder`.
@@ -230,12 +235,14 @@ void searchPrefix(Search &search, const QString &given, Origin origin, const Pre
         const QString driveC = QDir::toNativeSeparators(JoinPath(prefix, folder));
         if (QFileInfo(driveC).isDir()) {
             const QString holder = QDir::toNativeSeparators(QFileInfo(driveC).path());
-            const QString place = WinePrefixPlace(origin, holder, name ? name() : QString(), search.places.home);
+            const QString given = name ? name() : QString();
+            if (!given.isEmpty() && given != QFileInfo(prefix).fileName())
+                search.prefixNames.insert(holder, given);
             const WinePrefix found{origin,
                                    holder,
                                    driveC,
-                                   WinePrefixLabel(origin, holder, name ? name() : QString(), search.places.home),
-                                   place,
+                                   WinePrefixLabel(origin, holder, given, search.places.home),
+                                   WinePrefixPlace(origin, holder, given, search.places.home),
                                    ReadWineDrives(holder, driveC)};
             search.winePrefixes << found;
             for (const WineDrive &drive : found.drives)
@@ -457,7 +464,7 @@ namespace {
 
 Search runSearch(const GameSearchPlaces &places, bool lookForGame)
 {
-    Search search{places, lookForGame, {}, {}, {}, {}, {}, {}, {}, {}};
+    Search search{places, lookForGame, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     for (const QString &drive : places.drives)
         searchDrive(search, drive, Origin::Drive, drive);
     for (const QString &folder : places.programFilesFolders)

@@ -283,6 +283,13 @@ void TestGameSearch::find_data()
                           QStringLiteral("home/.steam/root -> home/.local/share/Steam")},
         {found(steam + QStringLiteral("/compatdata/1234/pfx/drive_c/Tribes/base"),
                QStringLiteral("Steam (Proton): ~/.local/share/Steam/steamapps/compatdata/1234/pfx"))});
+    // As the drive list names the prefix.
+    row("Proton prefix by its game's name",
+        tribes(steam + QStringLiteral("/compatdata/1234/pfx/drive_c/Tribes"))
+            << steam + QStringLiteral("/appmanifest_1234.acf = \"AppState\" { \"name\" \"Starsiege: Tribes\" }"),
+        {found(steam + QStringLiteral("/compatdata/1234/pfx/drive_c/Tribes/base"),
+               QStringLiteral(
+                   "Steam (Proton): Starsiege: Tribes (~/.local/share/Steam/steamapps/compatdata/1234/pfx)"))});
     row("Steam from Flatpak",
         tribes(QStringLiteral("home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/5/pfx/"
                               "drive_c/Tribes"))
@@ -444,6 +451,11 @@ void TestGameSearch::find_data()
                                                 << QStringList{QStringLiteral("wine/tribes")} << none
                                                 << QStringList{found(QStringLiteral("wine/tribes/drive_c/Tribes/base"),
                                                                      QStringLiteral("Wine: {root}/wine/tribes"))};
+    QTest::newRow("WINEPREFIX with a trailing slash")
+        << tribes(QStringLiteral("wine/tribes/drive_c/Tribes")) << none << none
+        << QStringList{QStringLiteral("wine/tribes/")} << none
+        << QStringList{
+               found(QStringLiteral("wine/tribes/drive_c/Tribes/base"), QStringLiteral("Wine: {root}/wine/tribes"))};
     QTest::newRow("XDG folders of their own")
         << tribes(QStringLiteral("data/wineprefixes/t/drive_c/Tribes"))
                + tribes(QStringLiteral("data/Steam/steamapps/common/T"))

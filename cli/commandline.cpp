@@ -15,6 +15,7 @@
 #include "startupfile.h"
 #include "statusreport.h"
 #include "terminaltext.h"
+#include "windowspath.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -200,6 +201,17 @@ QString baseFolderProblem(const QString &folder, StatusReport::From from)
     return {};
 }
 
+// A base folder written as a Windows path ("C:\Dynamix\Tribes\base") is
+// looked for in the Wine prefixes: it names a folder of theirs, never one
+// under the current folder. Returns the folder, or empty with *message
+// saying why not; *message says how it was taken otherwise.
+QString resolveWindowsPath(const QString &path, QString *message)
+{
+    const WindowsPathResolution resolved = ResolveWindowsPath(path, FindWinePrefixes(DefaultGameSearchPlaces()));
+    *message = resolved.message;
+    return resolved.folder;
+}
+
 // The base folder to work on: the one given with --base, else the saved one;
 // where it came from, and why it cannot be used.
 StatusReport findBaseFolder(const QCommandLineParser &parser, const QCommandLineOption &base,
@@ -219,6 +231,16 @@ StatusReport findBaseFolder(const QCommandLineParser &parser, const QCommandLine
         report.baseFolder = read.baseFolder;
         if (!read.baseFolder.isEmpty())
             report.from = StatusReport::From::StartupFile;
+    }
+    if (IsWindowsPath(report.baseFolder)) {
+        QString message;
+        const QString folder = resolveWindowsPath(report.baseFolder, &message);
+        if (folder.isEmpty()) {
+            report.baseProblem = message;
+            return report;
+        }
+        report.baseFolder = folder;
+        report.baseNote = message;
     }
     report.baseProblem = baseFolderProblem(report.baseFolder, report.from);
     return report;
@@ -407,7 +429,14 @@ int find(const Context &context)
 // current folder, as a FILE to install is.
 int setBase(const Context &context)
 {
-    const QString given = context.arguments.first();
+    QString given = context.arguments.first();
+    if (IsWindowsPath(given)) {
+        QString message;
+        given = resolveWindowsPath(given, &message);
+        if (given.isEmpty())
+            return fail(context, message);
+        *context.out << message << Qt::endl;
+    }
     const QString folder = given.isEmpty() ? given : native(QDir::cleanPath(AbsoluteBaseFolder(given)));
     const ResultOf<QString> saved = SaveBaseFolder(folder, context.folders);
     if (!saved.ok)
@@ -540,6 +569,8 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
     context.folders = folders;
     context.out = parser.isSet(options.quiet) ? &silent : &out;
     context.err = &err;
+    if (!context.base.baseNote.isEmpty())
+        writeError(err, context.base.baseNote);
     return runCommand(context);
 }
 

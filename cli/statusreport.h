@@ -35,6 +35,8 @@ struct StatusReport
     From from = From::Nowhere;
     QString startupFile; // the file a saved base folder is read from
     QString baseProblem; // why the base folder cannot be used; empty when it can
+    // How a base folder written as a Windows path was taken; empty for any other.
+    QString baseNote;
 
     // The crosshair, when the base folder can be used.
     QString crosshairPath;

@@ -65,6 +65,8 @@ private slots:
     void setBase();
     void argumentsAreReadAsBytes_data();
     void argumentsAreReadAsBytes();
+    void windowsPathGoesThroughThePrefixes_data();
+    void windowsPathGoesThroughThePrefixes();
     void statusJson_data();
     void statusJson();
     void listShowsNumberTimeAndSource();
@@ -780,6 +782,109 @@ void TestCli::find()
     for (const QJsonValue install : printed.value(QStringLiteral("installations")).toArray())
         lines << QStringLiteral("out: ") + install[u"baseFolder"].toString() + u'\t' + install[u"label"].toString();
     QCOMPARE(lines, expand(expected).filter(QRegularExpression(QStringLiteral("^out: "))));
+}
+
+void TestCli::windowsPathGoesThroughThePrefixes_data()
+{
+    QTest::addColumn<QStringList>("layout"); // folders ("x/") and links ("x -> y") under the temporary folder
+    QTest::addColumn<QString>("saved");      // what the startup file holds before
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected"); // the outcome
+    QTest::addColumn<QString>("savedAfter");   // what it holds afterwards
+
+    const QString wine = QStringLiteral("home/.wine/drive_c/");
+    const QString game = QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base/");
+    const QString path = QStringLiteral("C:\\Dynamix\\Tribes\\base");
+    const QString found = QStringLiteral("{root}/home/.wine/drive_c/Dynamix/Tribes/base");
+    const QString taken = QStringLiteral("C:\\Dynamix\\Tribes\\base is a Windows path: taken as ") + found
+                          + QStringLiteral(", in the Wine prefix {root}/home/.wine");
+    const QString notKept = QStringLiteral("out: No crosshair of %1 has been kept.");
+    const QString before = QStringLiteral("{other}");
+
+    QTest::newRow("--base: the one prefix holding it")
+        << QStringList{game} << before << QStringList{QStringLiteral("--base"), path, QStringLiteral("list")}
+        << QStringList{QStringLiteral("exit 0"), notKept.arg(found), QStringLiteral("err: vantori-cli: ") + taken}
+        << before;
+    QTest::newRow("--base: another case, on drive D:")
+        << QStringList{wine, QStringLiteral("games/Tribes/BASE/"), QStringLiteral("home/.wine/dosdevices/d: -> games")}
+        << before << QStringList{QStringLiteral("--base"), QStringLiteral("d:/tribes/base"), QStringLiteral("list")}
+        << QStringList{QStringLiteral("exit 0"), notKept.arg(QStringLiteral("{root}/games/Tribes/BASE")),
+                       QStringLiteral("err: vantori-cli: d:/tribes/base is a Windows path: taken as "
+                                      "{root}/games/Tribes/BASE, in the Wine prefix {root}/home/.wine")}
+        << before;
+    QTest::newRow("the startup file's") << QStringList{game} << path << QStringList{QStringLiteral("list")}
+                                        << QStringList{QStringLiteral("exit 0"), notKept.arg(found),
+                                                       QStringLiteral("err: vantori-cli: ") + taken}
+                                        << path;
+    // Never the folder of that name in the current folder.
+    QTest::newRow("no prefix holds it")
+        << QStringList{wine, path + QLatin1Char('/')} << before
+        << QStringList{QStringLiteral("--base"), path, QStringLiteral("default")}
+        << QStringList{QStringLiteral("exit 1"),
+                       QStringLiteral("err: vantori-cli: C:\\Dynamix\\Tribes\\base is a Windows path, and none of "
+                                      "the Wine prefixes found holds it: {root}/home/.wine")}
+        << before;
+    QTest::newRow("no prefix at all")
+        << QStringList{} << path << QStringList{QStringLiteral("default")}
+        << QStringList{QStringLiteral("exit 1"),
+                       QStringLiteral("err: vantori-cli: C:\\Dynamix\\Tribes\\base is a Windows path, and no Wine "
+                                      "prefix was found to look for it in")}
+        << path;
+    QTest::newRow("several prefixes hold it")
+        << QStringList{game, QStringLiteral("home/Games/t/drive_c/Dynamix/Tribes/base/")} << before
+        << QStringList{QStringLiteral("--base"), path, QStringLiteral("list")}
+        << QStringList{QStringLiteral("exit 1"),
+                       QStringLiteral("err: vantori-cli: C:\\Dynamix\\Tribes\\base is a Windows path, and more "
+                                      "than one Wine prefix holds it: ")
+                           + found
+                           + QStringLiteral(", {root}/home/Games/t/drive_c/Dynamix/Tribes/base. Give the Linux path "
+                                            "of the one you mean")}
+        << before;
+    QTest::newRow("set-base saves the prefix's folder")
+        << QStringList{game} << before << QStringList{QStringLiteral("set-base"), path}
+        << QStringList{QStringLiteral("exit 0"), QStringLiteral("out: ") + taken,
+                       QStringLiteral("out: Saved the base folder: ") + found}
+        << found;
+    QTest::newRow("set-base refuses what no prefix holds")
+        << QStringList{wine} << before << QStringList{QStringLiteral("set-base"), path}
+        << QStringList{QStringLiteral("exit 1"),
+                       QStringLiteral("err: vantori-cli: C:\\Dynamix\\Tribes\\base is a Windows path, and none of "
+                                      "the Wine prefixes found holds it: {root}/home/.wine")}
+        << before;
+}
+
+void TestCli::windowsPathGoesThroughThePrefixes()
+{
+#ifdef Q_OS_WIN
+    QSKIP("on Windows a Windows path is the system's own");
+#else
+    QFETCH(QStringList, layout);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, savedAfter);
+    for (const QString &entry : layout) {
+        const qsizetype arrow = entry.indexOf(QStringLiteral(" -> "));
+        if (arrow < 0) {
+            QVERIFY(QDir().mkpath(m_root + u'/' + entry));
+            continue;
+        }
+        const QString link = m_root + u'/' + entry.left(arrow);
+        QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+        QVERIFY(QFile::link(m_root + u'/' + entry.mid(arrow + 4), link));
+    }
+    QVERIFY(WriteStartupFile(expand(saved), m_folders).ok);
+
+    QProcessEnvironment places;
+    places.insert(QStringLiteral("HOME"), m_root + QStringLiteral("/home"));
+    places.insert(QStringLiteral("WINEPREFIX"), QString());
+    QProcess *cli = run(copyProgramInto(m_program), expand(arguments), places);
+    QCOMPARE(outcome(cli), expand(expected));
+    QCOMPARE(ReadStartupFile(m_folders).baseFolder, expand(savedAfter));
+    // Nothing is made under the current folder, whatever it holds.
+    const QString literal = m_root + QStringLiteral("/C:\\Dynamix\\Tribes\\base");
+    QVERIFY(!QFileInfo::exists(literal) || QDir(literal).isEmpty());
+#endif
 }
 
 void TestCli::setBase_data()

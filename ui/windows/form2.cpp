@@ -10,6 +10,7 @@
 #include "twipslayout.h"
 #include "windowevents.h"
 #include "windowsetup.h"
+#include "windowspath.h"
 
 #include <QDir>
 #include <QLabel>
@@ -51,6 +52,7 @@ void Form2::setFoundInstalls(const FoundInstalls &installs)
 
 void Form2::setBrowsePlaces(const QString &home, const WinePrefixes &prefixes)
 {
+    m_prefixes = prefixes;
     OfferBrowsePlaces(Drive1, Dir1, home, prefixes);
 }
 
@@ -131,9 +133,24 @@ void Form2::Dir1_Change()
 
 void Form2::Command1_Click()
 {
+    // A Windows path ("C:\Dynamix\Tribes\base") names a folder of a Wine
+    // prefix, never one under the current folder: the one prefix holding it
+    // gives the folder saved, and the player is told which; else nothing is
+    // saved and the setting in effect stays.
+    QString location = Text1->text();
+    if (IsWindowsPath(location)) {
+        const WindowsPathResolution resolved = ResolveWindowsPath(location, m_prefixes);
+        if (resolved.folder.isEmpty()) {
+            warn(resolved.message);
+            return;
+        }
+        showLocation(resolved.folder);
+        m_messages->tell(this, resolved.message);
+        location = resolved.folder;
+    }
     // A relative or "~/" location would mean another folder once the
     // program is started from elsewhere.
-    const ResultOf<QString> saved = SaveBaseFolder(AbsoluteBaseFolder(Text1->text()), m_folders);
+    const ResultOf<QString> saved = SaveBaseFolder(AbsoluteBaseFolder(location), m_folders);
     if (!saved.ok) {
         warn(saved.message);
         return;

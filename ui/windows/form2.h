@@ -66,6 +66,7 @@ private:
     MessageSink *m_messages;
     FoundInstalls m_found;
     bool m_searched = false; // whether the search has reported yet
+    WinePrefixes m_prefixes; // where a Windows path typed in Text1 is looked for
 
     QLabel *Picture1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -32,6 +32,8 @@ private slots:
     void optionsOfferFoundInstallations();
     void driveListOffersPrefixes_data();
     void driveListOffersPrefixes();
+    void optionsTakeAWindowsPathThroughThePrefixes_data();
+    void optionsTakeAWindowsPathThroughThePrefixes();
 
 private:
     // Makes each folder under the home folder an installation of Tribes.
@@ -294,6 +296,66 @@ void TestFoundGame::driveListOffersPrefixes()
     dir1->openRow(0);
     QCOMPARE(drive1->currentText(), drives.first());
     QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+}
+
+void TestFoundGame::optionsTakeAWindowsPathThroughThePrefixes_data()
+{
+    QTest::addColumn<QStringList>("installs");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken"); // below the home folder; empty: nothing is saved
+    QTest::addColumn<QString>("said");  // a part of the note, or of the warning when nothing is saved
+
+    const QString typed = QStringLiteral("C:\\Dynamix\\Tribes\\base");
+    QTest::newRow("the one prefix holding it")
+        << QStringList{QStringLiteral(".wine/drive_c/Dynamix/Tribes")} << typed
+        << QStringLiteral(".wine/drive_c/Dynamix/Tribes/base") << QStringLiteral("is a Windows path: taken as ");
+    QTest::newRow("in another case") << QStringList{QStringLiteral(".wine/drive_c/Dynamix/Tribes")}
+                                     << QStringLiteral("c:/DYNAMIX/tribes/Base")
+                                     << QStringLiteral(".wine/drive_c/Dynamix/Tribes/base")
+                                     << QStringLiteral("is a Windows path: taken as ");
+    QTest::newRow("no prefix holding it")
+        << QStringList{QStringLiteral(".wine/drive_c/Sierra/Tribes")} << typed << QString()
+        << QStringLiteral("is a Windows path, and none of the Wine prefixes found holds it: ");
+    QTest::newRow("several prefixes holding it")
+        << QStringList{QStringLiteral(".wine/drive_c/Dynamix/Tribes"), QStringLiteral("Games/t/drive_c/Dynamix/Tribes")}
+        << typed << QString() << QStringLiteral("is a Windows path, and more than one Wine prefix holds it: ");
+}
+
+void TestFoundGame::optionsTakeAWindowsPathThroughThePrefixes()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Wine prefixes are looked for on Linux");
+#endif
+    QFETCH(QStringList, installs);
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    QFETCH(QString, said);
+    layInstalls(installs);
+    const QByteArray saved = m_fixture->startupFile();
+    m_fixture->startAtMainWindow();
+    QTRY_VERIFY(m_fixture->flow().hasLookedForGame());
+    WindowFixture::click(main(), "Command4");
+    QWidget *options = m_fixture->form2();
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+
+    WindowFixture::control<QLineEdit>(options, "Text1")->setText(typed);
+    WindowFixture::click(options, "Command1");
+    auto *form1 = qobject_cast<vantori::Form1 *>(main());
+    if (taken.isEmpty()) {
+        // The setting in effect stays.
+        QCOMPARE(m_fixture->startupFile(), saved);
+        QCOMPARE(form1->BaseFolder(), m_fixture->base);
+        QCOMPARE(m_fixture->sink.warnings.size(), 1);
+        QVERIFY2(m_fixture->sink.warnings.first().contains(said), qPrintable(m_fixture->sink.warnings.first()));
+        return;
+    }
+    const QString folder = m_fixture->home + QLatin1Char('/') + taken;
+    QCOMPARE(m_fixture->startupFile(), '"' + folder.toUtf8() + "\"\r\n");
+    QCOMPARE(form1->BaseFolder(), folder);
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+    QCOMPARE(m_fixture->sink.notes,
+             QStringList{typed + QLatin1Char(' ') + said.trimmed() + QLatin1Char(' ') + folder
+                         + QStringLiteral(", in the Wine prefix ") + m_fixture->home + QStringLiteral("/.wine")});
 }
 
 QTEST_MAIN(TestFoundGame)

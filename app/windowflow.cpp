@@ -10,6 +10,7 @@
 #include "startarguments.h"
 #include "windowevents.h"
 #include "windowsetup.h"
+#include "windowspath.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,8 +28,11 @@ WindowFlow::WindowFlow(const ProgramFolders &folders, MessageSink *messages, QOb
 {
     connect(&m_gameSearch, &GameSearch::prefixesFound, this, [this](const WinePrefixes &prefixes) {
         m_prefixes = prefixes;
-        if (m_form1)
+        m_prefixesKnown = true;
+        if (m_form1) {
             m_form1->setBrowsePlaces(m_places.home, m_prefixes);
+            resolveWindowsBaseFolder();
+        }
         if (m_form2)
             m_form2->setBrowsePlaces(m_places.home, m_prefixes);
     });
@@ -174,8 +178,28 @@ Form1 *WindowFlow::mainWindow()
         connect(this, &WindowFlow::gameFound, m_form1.get(), &Form1::setFoundInstalls);
         connectTransitions(m_form1.get());
         CentreOnScreen(m_form1.get());
+        if (m_prefixesKnown)
+            QTimer::singleShot(0, this, [this] { resolveWindowsBaseFolder(); });
     }
     return m_form1.get();
+}
+
+// A base folder saved as a Windows path ("C:\Dynamix\Tribes\base", as on
+// a Windows install) is taken as the one folder of the Wine prefixes found
+// that it names, and the player is told so; the startup file keeps what it
+// holds. With none or several the player is told why it cannot be used.
+void WindowFlow::resolveWindowsBaseFolder()
+{
+    const QString saved = m_form1->BaseFolder();
+    if (!IsWindowsPath(saved))
+        return;
+    const WindowsPathResolution resolved = ResolveWindowsPath(saved, m_prefixes);
+    if (resolved.folder.isEmpty()) {
+        m_messages->warn(m_form1.get(), resolved.message);
+        return;
+    }
+    m_form1->setBaseFolder(resolved.folder);
+    m_messages->tell(m_form1.get(), resolved.message);
 }
 
 Form2 *WindowFlow::optionsWindow()

@@ -85,6 +85,7 @@ private:
     void placeBesideMainWindow(QWidget *window);
     void showDesigner();
     void lookForGame();
+    void resolveWindowsBaseFolder();
     void takeStartBitmap(const QString &bitmapPath);
     void useProgramIconAfter(QWidget *window);
     void show(QWidget *window);
@@ -109,7 +110,8 @@ private:
     FoundInstalls m_found;
     WinePrefixes m_prefixes;
     bool m_lookedForGame = false;
-    QString m_startBitmap; // the command line's, until the main window shows it
+    bool m_prefixesKnown = false; // the search has reported the prefixes
+    QString m_startBitmap;        // the command line's, until the main window shows it
 };
 
 } // namespace vantori

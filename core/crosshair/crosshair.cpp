@@ -9,6 +9,7 @@
 #include "lettercase.h"
 #include "messagetext.h"
 #include "operationlock.h"
+#include "paths.h"
 #include "pendingflush.h"
 #include "programfolders.h"
 #include "safefile.h"
@@ -367,6 +368,13 @@ Result CheckBaseFolder(const QString &baseFolder)
 {
     // The setting may come from a damaged file: quote it only in part.
     const QString shown = QuoteForMessage(native(baseFolder));
+    // Never a folder of that name under the current one: such a path names
+    // a folder of a Wine prefix, found only by looking in the prefixes.
+    if (IsWindowsPath(baseFolder))
+        return Result::failure(
+            CrosshairText::tr("The Tribes base folder %1 is a Windows path, which names no folder here: choose it "
+                              "in Options")
+                .arg(shown));
     switch (InspectBaseFolder(baseFolder)) {
     case BaseFolderState::NotSet:
         // An empty setting must never point an operation at the file-system root.

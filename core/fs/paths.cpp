@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include <QRegularExpression>
+
 namespace vantori {
 
 QString PathSeparator()
@@ -14,6 +16,17 @@ QString PathSeparator()
 QString JoinPath(const QString &folder, const QString &name)
 {
     return folder + PathSeparator() + name;
+}
+
+bool IsWindowsPath(const QString &text)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(text);
+    return false;
+#else
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:([\\\\/]|$)"));
+    return drive.match(text).hasMatch();
+#endif
 }
 
 } // namespace vantori

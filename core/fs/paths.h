@@ -14,4 +14,9 @@ QString PathSeparator();
 // folder + "\" + name
 QString JoinPath(const QString &folder, const QString &name);
 
+// A folder written as Windows writes it ("C:\Dynamix\Tribes\base"), copied
+// from a Windows install or a Wine program, on a system where such a path
+// names no folder of its own: false on Windows, where every path is one.
+bool IsWindowsPath(const QString &text);
+
 } // namespace vantori

@@ -1,7 +1,5 @@
 #include "windowspath.h"
 
-#include "paths.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -62,17 +60,6 @@ QString prefixFolders(const WinePrefixes &prefixes)
 }
 
 } // namespace
-
-bool IsWindowsPath(const QString &text)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(text);
-    return false;
-#else
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:([\\\\/]|$)"));
-    return drive.match(text).hasMatch();
-#endif
-}
 
 WindowsPathResolution ResolveWindowsPath(const QString &text, const WinePrefixes &prefixes)
 {

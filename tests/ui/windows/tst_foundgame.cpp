@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 using vantori::DirListBox;
@@ -34,6 +35,8 @@ private slots:
     void driveListOffersPrefixes();
     void optionsTakeAWindowsPathThroughThePrefixes_data();
     void optionsTakeAWindowsPathThroughThePrefixes();
+    void savedWindowsPathIsTakenThroughThePrefixes_data();
+    void savedWindowsPathIsTakenThroughThePrefixes();
 
 private:
     // Makes each folder under the home folder an installation of Tribes.
@@ -356,6 +359,60 @@ void TestFoundGame::optionsTakeAWindowsPathThroughThePrefixes()
     QCOMPARE(m_fixture->sink.notes,
              QStringList{typed + QLatin1Char(' ') + said.trimmed() + QLatin1Char(' ') + folder
                          + QStringLiteral(", in the Wine prefix ") + m_fixture->home + QStringLiteral("/.wine")});
+}
+
+void TestFoundGame::savedWindowsPathIsTakenThroughThePrefixes_data()
+{
+    QTest::addColumn<QStringList>("installs");
+    QTest::addColumn<QString>("taken"); // below the home folder; empty: none
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("the one prefix holding it")
+        << QStringList{QStringLiteral(".wine/drive_c/Dynamix/Tribes")}
+        << QStringLiteral(".wine/drive_c/Dynamix/Tribes/base") << QStringLiteral("is a Windows path: taken as ");
+    QTest::newRow("no prefix holding it")
+        << QStringList{QStringLiteral(".wine/drive_c/Sierra/Tribes")} << QString()
+        << QStringLiteral("is a Windows path, and none of the Wine prefixes found holds it: ");
+}
+
+void TestFoundGame::savedWindowsPathIsTakenThroughThePrefixes()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Wine prefixes are looked for on Linux");
+#endif
+    QFETCH(QStringList, installs);
+    QFETCH(QString, taken);
+    QFETCH(QString, said);
+    layInstalls(installs);
+    // As a Windows install writes it; and a folder of that very name in the
+    // current folder, which must never be used.
+    const QString windowsPath = QStringLiteral("C:\\Dynamix\\Tribes\\base");
+    m_fixture->writeStartupFile('"' + windowsPath.toUtf8() + "\"\r\n");
+    const QByteArray saved = m_fixture->startupFile();
+    const QString literal = QDir::currentPath() + QLatin1Char('/') + windowsPath;
+    QVERIFY(QDir().mkpath(literal));
+    const auto removeLiteral = qScopeGuard([&] { QDir(literal).removeRecursively(); });
+
+    m_fixture->startAtMainWindow();
+    QTRY_VERIFY(m_fixture->flow().hasLookedForGame());
+    auto *form1 = qobject_cast<vantori::Form1 *>(main());
+    const QStringList &told = taken.isEmpty() ? m_fixture->sink.warnings : m_fixture->sink.notes;
+    QTRY_COMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(windowsPath + QLatin1Char(' ') + said), qPrintable(told.first()));
+    // The startup file keeps what it holds.
+    QCOMPARE(m_fixture->startupFile(), saved);
+    if (!taken.isEmpty()) {
+        QCOMPARE(form1->BaseFolder(), m_fixture->home + QLatin1Char('/') + taken);
+        return;
+    }
+    // Install Default is refused, and nothing is written where the text
+    // would lead from the current folder.
+    QCOMPARE(form1->BaseFolder(), windowsPath);
+    WindowFixture::click(main(), "Command3");
+    QTRY_COMPARE(m_fixture->sink.warnings.size(), 2);
+    QVERIFY2(m_fixture->sink.warnings.last().contains(QStringLiteral("is a Windows path, which names no folder here")),
+             qPrintable(m_fixture->sink.warnings.last()));
+    QCOMPARE(fixture::entries(literal), QStringList());
 }
 
 QTEST_MAIN(TestFoundGame)

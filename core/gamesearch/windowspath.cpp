@@ -32,19 +32,29 @@ QString childFolder(const QString &folder, const QString &name)
     return {};
 }
 
+// The steps of a path once "." and ".." are taken out, as Windows takes
+// them, by the text alone: ".." at the drive's top stays there.
+QStringList plainSteps(const QStringList &steps)
+{
+    QStringList plain;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("..")) {
+            if (!plain.isEmpty())
+                plain.removeLast();
+        } else if (step != QLatin1String(".")) {
+            plain << step;
+        }
+    }
+    return plain;
+}
+
 // `steps` below the drive's folder, each matched in any case; empty when
 // one is missing.
 QString folderOnDrive(const QString &drive, const QStringList &steps)
 {
     QString folder = drive;
     for (const QString &step : steps) {
-        if (step == QLatin1String("."))
-            continue;
-        // As on Windows, ".." at the drive's top stays there.
-        if (step == QLatin1String(".."))
-            folder = folder == drive ? drive : QFileInfo(folder).path();
-        else
-            folder = childFolder(folder, step);
+        folder = childFolder(folder, step);
         if (folder.isEmpty())
             return {};
     }
@@ -64,7 +74,8 @@ QString prefixFolders(const WinePrefixes &prefixes)
 WindowsPathResolution ResolveWindowsPath(const QString &text, const WinePrefixes &prefixes)
 {
     const QString letter = text.left(2).toUpper();
-    const QStringList steps = text.mid(2).split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    const QStringList steps = plainSteps(
+        text.mid(2).split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts));
     QStringList matches;
     QStringList holders;
     QSet<QString> seen;

@@ -121,6 +121,7 @@ void TestCli::init()
     fixture::writeFile(m_bitmaps + QStringLiteral("/old.bmp"), kOld);
     fixture::writeFile(m_bitmaps + QStringLiteral("/junk.bmp"), kJunk);
     fixture::writeFile(m_bitmaps + QStringLiteral("/byte.bmp"), kOneByte);
+    fixture::writeFile(m_bitmaps + QStringLiteral("/cut.bmp"), smallBitmap().chopped(10));
 }
 
 void TestCli::cleanup()
@@ -478,6 +479,14 @@ void TestCli::command_data()
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "{bitmaps}/junk.bmp"}) << 1 << none
         << QStringLiteral("vantori-cli: {bitmaps}/junk.bmp is not a bitmap the game can read: it does not start with "
                           "\"BM\"; give --force to install it anyway\n")
+        << "old"
+        << "none" << 0;
+    // One the game's loader would read past the end of says so.
+    QTest::newRow("install a file the game may crash on")
+        << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "{bitmaps}/cut.bmp"}) << 1 << none
+        << QStringLiteral("vantori-cli: {bitmaps}/cut.bmp is not a bitmap the game can read: it is cut short: its "
+                          "pixels need 150 bytes but the file holds 140, so the game may crash on it; give --force "
+                          "to install it anyway\n")
         << "old"
         << "none" << 0;
     QTest::newRow("install it with --force")

@@ -6,6 +6,7 @@
 #endif
 #include "steamappnames.h"
 #include "steamlibraryfolders.h"
+#include "windowspath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,8 @@ private slots:
     void prefixes();
     void baseFolderIsTheOneWineOpens_data();
     void baseFolderIsTheOneWineOpens();
+    void windowsPathThroughThePrefixes_data();
+    void windowsPathThroughThePrefixes();
     void steamLibraryFolders_data();
     void steamLibraryFolders();
     void lutrisGameConfig_data();
@@ -755,6 +758,55 @@ void TestGameSearch::baseFolderIsTheOneWineOpens()
     const FoundInstalls installs = FindTribesInstalls(placesWithHome());
     QCOMPARE(described(installs),
              QStringList{found(install + QLatin1Char('/') + opened, QStringLiteral("Wine: ~/.wine"))});
+#endif
+}
+
+void TestGameSearch::windowsPathThroughThePrefixes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("windows");   // whether it is a Windows path at all
+    QTest::addColumn<QString>("folder"); // below the temporary folder; empty: none
+
+    QTest::newRow("a Linux path") << QStringLiteral("/home/p/Tribes/base") << false << QString();
+    QTest::newRow("a relative Linux path") << QStringLiteral("Tribes/base") << false << QString();
+    QTest::newRow("a letter and a colon in a name") << QStringLiteral("C:base") << false << QString();
+    QTest::newRow("backslashes") << QStringLiteral("C:\\Dynamix\\Tribes\\base") << true
+                                 << QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base");
+    QTest::newRow("slashes, another case, doubled separators")
+        << QStringLiteral("c://dynamix/TRIBES\\Base\\") << true
+        << QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base");
+    QTest::newRow("dots, and .. stopping at the drive's top")
+        << QStringLiteral("C:\\..\\..\\Dynamix\\.\\Sierra\\..\\Tribes\\base") << true
+        << QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base");
+    QTest::newRow("a drive's top") << QStringLiteral("D:") << true << QStringLiteral("games");
+    QTest::newRow("another drive") << QStringLiteral("D:\\Tribes") << true << QStringLiteral("games/Tribes");
+    QTest::newRow("a drive no prefix has") << QStringLiteral("E:\\Tribes") << true << QString();
+    QTest::newRow("a folder that is not there") << QStringLiteral("C:\\Sierra\\Tribes") << true << QString();
+    QTest::newRow("a file, not a folder") << QStringLiteral("C:\\Dynamix\\Tribes\\Tribes.exe") << true << QString();
+}
+
+void TestGameSearch::windowsPathThroughThePrefixes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("on Windows a Windows path is the system's own");
+#else
+    QFETCH(QString, text);
+    QFETCH(bool, windows);
+    QFETCH(QString, folder);
+    lay(tribes(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes"))
+        << QStringLiteral("home/.wine/dosdevices/d: -> games") << QStringLiteral("games/Tribes/"));
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(IsWindowsPath(text), windows);
+    if (!windows)
+        return;
+    const WinePrefixes prefixes = FindWinePrefixes(placesWithHome());
+    const WindowsPathResolution resolved = ResolveWindowsPath(text, prefixes);
+    QVERIFY2(resolved.message.startsWith(text + QStringLiteral(" is a Windows path")), qPrintable(resolved.message));
+    QCOMPARE(resolved.folder, folder.isEmpty() ? QString() : path(folder));
+    if (folder.isEmpty())
+        QVERIFY2(resolved.message.endsWith(path(QStringLiteral("home/.wine"))), qPrintable(resolved.message));
 #endif
 }
 

@@ -20,7 +20,7 @@ struct WindowsPathText
 // the exact name, else the first match in the folder's own listing order.
 QString childFolder(const QString &folder, const QString &name)
 {
-    const QString exact = JoinPath(folder, name);
+    QString exact = JoinPath(folder, name);
     if (QFileInfo(exact).isDir())
         return exact;
     const QStringList entries = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

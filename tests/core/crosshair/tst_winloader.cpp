@@ -83,10 +83,12 @@ Seen seenBy(const QString &line)
     return Seen::Other;
 }
 
+#ifndef Q_OS_WIN
 QString wineDriveZPath(const QString &path)
 {
     return QStringLiteral("Z:") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).replace(u'/', u'\\');
 }
+#endif
 
 } // namespace
 
@@ -102,7 +104,8 @@ private slots:
 
 private:
     QProcessEnvironment wineEnvironment() const;
-    bool runWine(const QString &program, const QStringList &arguments, int timeoutMs, QString *output);
+    // Runs `program` (wine, wineboot, or on Windows the loader itself).
+    bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs, QString *output);
 
     std::unique_ptr<QTemporaryDir> m_prefix;
     QString m_wine;
@@ -112,6 +115,8 @@ private:
 QProcessEnvironment TestWinLoader::wineEnvironment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!m_prefix)
+        return env;
     env.insert(QStringLiteral("WINEPREFIX"), m_prefix->path());
     env.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     // No Mono or Gecko installer asked for while the prefix is made.
@@ -122,11 +127,12 @@ QProcessEnvironment TestWinLoader::wineEnvironment() const
     return env;
 }
 
-bool TestWinLoader::runWine(const QString &program, const QStringList &arguments, int timeoutMs, QString *output)
+bool TestWinLoader::runProgram(const QString &program, const QStringList &arguments, int timeoutMs, QString *output)
 {
     QProcess process;
     process.setProcessEnvironment(wineEnvironment());
-    process.setWorkingDirectory(m_prefix->path());
+    if (m_prefix)
+        process.setWorkingDirectory(m_prefix->path());
     process.start(program, arguments);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
@@ -144,6 +150,11 @@ void TestWinLoader::initTestCase()
     if (m_loader.isEmpty())
         QSKIP("x86_64-w64-mingw32-gcc (Debian's gcc-mingw-w64-x86-64) was not found when the tree was configured");
     QVERIFY2(QFileInfo::exists(m_loader), qPrintable(m_loader + QStringLiteral(" was not built")));
+#ifdef Q_OS_WIN
+    // Windows' own loader (or Wine's, when the whole test runs under it):
+    // the program is run as it is.
+    return;
+#endif
     m_wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
     const QString wineboot = QStandardPaths::findExecutable(QStringLiteral("wineboot"));
     if (m_wine.isEmpty() || wineboot.isEmpty())
@@ -152,7 +163,7 @@ void TestWinLoader::initTestCase()
     // One prefix for every row: making it takes Wine many seconds.
     m_prefix = std::make_unique<QTemporaryDir>();
     QVERIFY(m_prefix->isValid());
-    QVERIFY2(runWine(wineboot, {QStringLiteral("--init")}, kWineBootMs, nullptr), "wineboot did not finish");
+    QVERIFY2(runProgram(wineboot, {QStringLiteral("--init")}, kWineBootMs, nullptr), "wineboot did not finish");
     QVERIFY2(QFileInfo(m_prefix->path() + QStringLiteral("/dosdevices/z:")).isDir(),
              "wineboot made no drive Z: in the prefix");
 }
@@ -163,7 +174,7 @@ void TestWinLoader::cleanupTestCase()
         return;
     const QString wineserver = QStandardPaths::findExecutable(QStringLiteral("wineserver"));
     if (!wineserver.isEmpty())
-        runWine(wineserver, {QStringLiteral("-k")}, kLoadMs, nullptr);
+        runProgram(wineserver, {QStringLiteral("-k")}, kLoadMs, nullptr);
 }
 
 void TestWinLoader::verdictAgreesWithTheLoader_data()
@@ -289,7 +300,12 @@ void TestWinLoader::verdictAgreesWithTheLoader()
     fixture::writeFile(path, bytes);
 
     QString line;
-    QVERIFY2(runWine(m_wine, {m_loader, wineDriveZPath(path)}, kLoadMs, &line), "the loader did not finish");
+#ifdef Q_OS_WIN
+    const bool ran = runProgram(m_loader, {QDir::toNativeSeparators(path)}, kLoadMs, &line);
+#else
+    const bool ran = runProgram(m_wine, {m_loader, wineDriveZPath(path)}, kLoadMs, &line);
+#endif
+    QVERIFY2(ran, "the loader did not finish");
     const Seen seen = seenBy(line);
     QVERIFY2(seen != Seen::Other, qPrintable(QStringLiteral("the loader said: ") + line));
 

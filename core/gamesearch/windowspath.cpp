@@ -58,7 +58,23 @@ QString folderOnDrive(const QString &drive, const QStringList &steps)
         if (folder.isEmpty())
             return {};
     }
-    return QDir::toNativeSeparators(folder);
+    // Cleaned: below the root, JoinPath doubles the separator.
+    return QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
+
+// The folder the prefix shows as drive `letter` ("C:"): one of its drives,
+// or the file system's root its Z: usually leads to, which is no drive of
+// its own in the lists.
+QStringList driveFolders(const WinePrefix &prefix, const QString &letter)
+{
+    for (const WineDrive &drive : prefix.drives) {
+        if (drive.letter == letter)
+            return {drive.folder};
+    }
+    const QFileInfo link(JoinPath(JoinPath(prefix.folder, QStringLiteral("dosdevices")), letter.toLower()));
+    if (link.isDir() && QDir(link.canonicalFilePath()).isRoot())
+        return {QDir::rootPath()};
+    return {};
 }
 
 QString prefixFolders(const WinePrefixes &prefixes)
@@ -80,10 +96,8 @@ WindowsPathResolution ResolveWindowsPath(const QString &text, const WinePrefixes
     QStringList holders;
     QSet<QString> seen;
     for (const WinePrefix &prefix : prefixes) {
-        for (const WineDrive &drive : prefix.drives) {
-            if (drive.letter != letter)
-                continue;
-            const QString folder = folderOnDrive(drive.folder, steps);
+        for (const QString &driveFolder : driveFolders(prefix, letter)) {
+            const QString folder = folderOnDrive(driveFolder, steps);
             const QString identity = QFileInfo(folder).canonicalFilePath();
             if (folder.isEmpty() || identity.isEmpty() || seen.contains(identity))
                 continue;

@@ -781,6 +781,9 @@ void TestGameSearch::windowsPathThroughThePrefixes_data()
     QTest::newRow("a drive's top") << QStringLiteral("D:") << true << QStringLiteral("games");
     QTest::newRow("another drive") << QStringLiteral("D:\\Tribes") << true << QStringLiteral("games/Tribes");
     QTest::newRow("a drive no prefix has") << QStringLiteral("E:\\Tribes") << true << QString();
+    // Z: leads to the file system's root: no drive of the lists, still one of Wine's.
+    QTest::newRow("through Z:, the root")
+        << QStringLiteral("Z:{root}\\games\\tribes") << true << QStringLiteral("games/Tribes");
     QTest::newRow("a folder that is not there") << QStringLiteral("C:\\Sierra\\Tribes") << true << QString();
     QTest::newRow("a file, not a folder") << QStringLiteral("C:\\Dynamix\\Tribes\\Tribes.exe") << true << QString();
 }
@@ -794,9 +797,11 @@ void TestGameSearch::windowsPathThroughThePrefixes()
     QFETCH(bool, windows);
     QFETCH(QString, folder);
     lay(tribes(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes"))
-        << QStringLiteral("home/.wine/dosdevices/d: -> games") << QStringLiteral("games/Tribes/"));
+        << QStringLiteral("home/.wine/dosdevices/d: -> games") << QStringLiteral("home/.wine/dosdevices/z: -> /")
+        << QStringLiteral("games/Tribes/"));
     if (QTest::currentTestFailed())
         return;
+    text.replace(QStringLiteral("{root}"), QDir::toNativeSeparators(m_dir->path()).replace(u'/', u'\\'));
 
     QCOMPARE(IsWindowsPath(text), windows);
     if (!windows)

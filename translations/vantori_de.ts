@@ -56,7 +56,7 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>BmpHeader</name>
     <message>
-        <location filename="../core/crosshair/bmpheader.cpp" line="+103"/>
+        <location filename="../core/crosshair/bmpheader.cpp" line="+131"/>
         <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
         <translation>%1 gibt eine Größe von %2 x %3 Pixeln an, was nicht stimmen kann</translation>
     </message>
@@ -66,7 +66,17 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Die Datei gibt eine Größe von %1 x %2 Pixeln an, was nicht stimmen kann</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>%1 claims %2 colour planes, where a bitmap has one</source>
+        <translation>%1 gibt %2 Farbebenen an, eine Bitmap hat aber genau eine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it claims %1 colour planes, where a bitmap has one</source>
+        <translation>Die Datei gibt %1 Farbebenen an, eine Bitmap hat aber genau eine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 has %2 bits per pixel, which a bitmap cannot have</source>
         <translation>%1 hat %2 Bit pro Pixel, was bei einer Bitmap nicht möglich ist</translation>
     </message>
@@ -75,24 +85,8 @@ Dieser Ordner existiert nicht.</translation>
         <source>it has %1 bits per pixel, which a bitmap cannot have</source>
         <translation>Die Datei hat %1 Bit pro Pixel, was bei einer Bitmap nicht möglich ist</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
-        <translation>
-            <numerusform>%1 gibt eine Farbtabelle mit %2 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
-            <numerusform>%1 gibt eine Farbtabelle mit %2 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
-        <translation>
-            <numerusform>Die Datei gibt eine Farbtabelle mit %1 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
-            <numerusform>Die Datei gibt eine Farbtabelle mit %1 Farben an, die eine Bitmap mit %n Bit pro Pixel nicht haben kann</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>%1 uses an unknown compression (%2)</source>
         <translation>%1 verwendet eine unbekannte Kompression (%2)</translation>
     </message>
@@ -103,6 +97,16 @@ Dieser Ordner existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 holds %2 pixels, which the game cannot show</source>
+        <translation>%1 enthält %2-Pixeldaten, die das Spiel nicht anzeigen kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it holds %1 pixels, which the game cannot show</source>
+        <translation>Die Datei enthält %1-Pixeldaten, die das Spiel nicht anzeigen kann</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 is damaged: %2 compression does not go with its other fields</source>
         <translation>%1 ist beschädigt: Die Kompression %2 passt nicht zu den übrigen Angaben</translation>
     </message>
@@ -112,37 +116,57 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Die Datei ist beschädigt: Die Kompression %1 passt nicht zu den übrigen Angaben</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 is damaged: its pixels are said to start inside its header</source>
-        <translation>%1 ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf</translation>
+        <location line="+4"/>
+        <source>%1 is damaged: it does not say how long its compressed pixels are</source>
+        <translation>%1 ist beschädigt: Die Länge der komprimierten Pixeldaten fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>it is damaged: its pixels are said to start inside its header</source>
-        <translation>Die Datei ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf</translation>
+        <source>it is damaged: it does not say how long its compressed pixels are</source>
+        <translation>Die Datei ist beschädigt: Die Länge der komprimierten Pixeldaten fehlt</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 claims a colour table of %2 colours, which runs past the end of the file</source>
-        <translation>%1 gibt eine Farbtabelle mit %2 Farben an, die über das Dateiende hinausreicht</translation>
+        <location line="+35"/>
+        <source>%1 is damaged: its pixels are said to start inside its file header, so the game may crash on it</source>
+        <translation>%1 ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf, daran kann das Spiel abstürzen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>it claims a colour table of %1 colours, which runs past the end of the file</source>
-        <translation>Die Datei gibt eine Farbtabelle mit %1 Farben an, die über das Dateiende hinausreicht</translation>
+        <source>it is damaged: its pixels are said to start inside its file header, so the game may crash on it</source>
+        <translation>Die Datei ist beschädigt: Die Pixeldaten beginnen angeblich mitten im Dateikopf, daran kann das Spiel abstürzen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 is cut short: its pixels need %2 bytes but the file holds %3</source>
-        <translation>%1 ist unvollständig: Die Pixeldaten brauchen %2 Byte, die Datei enthält aber nur %3</translation>
+        <location line="+5"/>
+        <source>%1 is cut short: its colour table runs past the end of the file, so the game may crash on it</source>
+        <translation>%1 ist unvollständig: Die Farbtabelle reicht über das Dateiende hinaus, daran kann das Spiel abstürzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is cut short: its colour table runs past the end of the file, so the game may crash on it</source>
+        <translation>Die Datei ist unvollständig: Die Farbtabelle reicht über das Dateiende hinaus, daran kann das Spiel abstürzen</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>it is cut short: its pixels need %1 bytes but the file holds %2</source>
-        <translation>Die Datei ist unvollständig: Die Pixeldaten brauchen %1 Byte, die Datei enthält aber nur %2</translation>
+        <source>%1 is damaged: its pixels are said to start past the end of the file, so the game may crash on it</source>
+        <translation>%1 ist beschädigt: Die Pixeldaten beginnen angeblich hinter dem Dateiende, daran kann das Spiel abstürzen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>it is damaged: its pixels are said to start past the end of the file, so the game may crash on it</source>
+        <translation>Die Datei ist beschädigt: Die Pixeldaten beginnen angeblich hinter dem Dateiende, daran kann das Spiel abstürzen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is cut short: its pixels need %2 bytes but the file holds %3, so the game may crash on it</source>
+        <translation>%1 ist unvollständig: Die Pixeldaten brauchen %2 Byte, die Datei enthält aber nur %3, daran kann das Spiel abstürzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is cut short: its pixels need %1 bytes but the file holds %2, so the game may crash on it</source>
+        <translation>Die Datei ist unvollständig: Die Pixeldaten brauchen %1 Byte, die Datei enthält aber nur %2, daran kann das Spiel abstürzen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location line="+9"/>
         <location line="+74"/>
         <source>Could not read %1: %2</source>
@@ -191,7 +215,7 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Die Datei hat einen Dateikopf unbekannter Art (%1 Byte)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 is damaged: its colour masks overlap</source>
         <translation>%1 ist beschädigt: seine Farbmasken überschneiden sich</translation>
     </message>
@@ -201,7 +225,7 @@ Dieser Ordner existiert nicht.</translation>
         <translation>Die Datei ist beschädigt: Ihre Farbmasken überschneiden sich</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -247,7 +271,7 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+88"/>
+        <location filename="../cli/commandline.cpp" line="+89"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
@@ -342,7 +366,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>--force passt nur zu install</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+84"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
@@ -386,7 +410,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Fadenkreuz: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-172"/>
+        <location filename="../cli/commandline.cpp" line="-193"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore erwartet die Nummer eines aufbewahrten Fadenkreuzes (1 ist das neueste), nicht „%1“</translation>
     </message>
@@ -421,7 +445,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>der gespeicherte Tribes-Basisordner %1 ist kein Ordner: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+66"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 ist als %2 aufbewahrt.</translation>
     </message>
@@ -454,7 +478,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Tribes wurde an den üblichen Orten nicht gefunden: Speichern Sie seinen Basisordner mit „vantori-cli set-base ORDNER“</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Saved an empty base folder: none is set now.</source>
         <translation>Ein leerer Basisordner ist gespeichert: Jetzt ist keiner festgelegt.</translation>
     </message>
@@ -529,12 +553,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>--json geht nur mit status, list und find</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>write error: %1</source>
         <translation>Schreibfehler: %1</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Print nothing but errors: the exit status tells the outcome.</source>
         <translation>Nur Fehler ausgeben: Der Exit-Status zeigt das Ergebnis.</translation>
     </message>
@@ -690,7 +714,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+93"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+94"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
@@ -731,7 +755,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
+        <source>The Tribes base folder %1 is a Windows path, which names no folder here: choose it in Options</source>
+        <translation>Der Tribes-Basisordner %1 ist ein Windows-Pfad, der hier keinen Ordner bezeichnet: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
     </message>
@@ -1175,7 +1204,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../core/gamesearch/wineprefix.cpp" line="+19"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+22"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -1185,8 +1214,13 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Ordner</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../core/gamesearch/wineprefix.cpp" line="+24"/>
+        <location line="+19"/>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+31"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1196,7 +1230,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../core/gamesearch/wineprefix.cpp" line="-22"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="-29"/>
         <source>winetricks</source>
         <translation>winetricks</translation>
     </message>
@@ -1204,6 +1238,11 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <location line="+17"/>
         <source>C: (%1)</source>
         <translation>C: (%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1547,29 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <location line="+9"/>
         <source>Could not save the base folder to %1: %2</source>
         <translation>Der Basisordner konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPath</name>
+    <message>
+        <location filename="../core/gamesearch/windowspath.cpp" line="+110"/>
+        <source>%1 is a Windows path: taken as %2, in the Wine prefix %3</source>
+        <translation>%1 ist ein Windows-Pfad: verwendet wird %2 im Wine-Präfix %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is a Windows path, and more than one Wine prefix holds it: %2. Give the Linux path of the one you mean</source>
+        <translation>%1 ist ein Windows-Pfad, und mehrere Wine-Präfixe enthalten ihn: %2. Geben Sie den Linux-Pfad des gemeinten an</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a Windows path, and no Wine prefix was found to look for it in</source>
+        <translation>%1 ist ein Windows-Pfad, und es wurde kein Wine-Präfix gefunden, in dem er gesucht werden könnte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a Windows path, and none of the Wine prefixes found holds it: %2</source>
+        <translation>%1 ist ein Windows-Pfad, und keines der gefundenen Wine-Präfixe enthält ihn: %2</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2113,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/windows/form2.cpp" line="+29"/>
+        <location filename="../ui/windows/form2.cpp" line="+30"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -2061,7 +2123,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Rechtsklick zeigt die gefundenen Tribes-Installationen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Vantori logo</source>
         <translation>Vantori-Logo</translation>
     </message>
@@ -2096,7 +2158,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Speicherort des Tribes-Basisordners</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+99"/>
         <source>Found Installations</source>
         <translation>Gefundene Installationen</translation>
     </message>

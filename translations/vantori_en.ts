@@ -4,23 +4,7 @@
 <context>
     <name>BmpHeader</name>
     <message numerus="yes">
-        <location filename="../core/crosshair/bmpheader.cpp" line="+115"/>
-        <source>%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
-        <translation>
-            <numerusform>%1 claims a colour table of %2 colours, which a bitmap of %n bit per pixel cannot have</numerusform>
-            <numerusform>%1 claims a colour table of %2 colours, which a bitmap of %n bits per pixel cannot have</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
-        <translation>
-            <numerusform>it claims a colour table of %1 colours, which a bitmap of %n bit per pixel cannot have</numerusform>
-            <numerusform>it claims a colour table of %1 colours, which a bitmap of %n bits per pixel cannot have</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+148"/>
+        <location filename="../core/crosshair/bmpheader.cpp" line="+316"/>
         <source>%n byte(s)</source>
         <translation>
             <numerusform>%n byte</numerusform>
@@ -47,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+304"/>
+        <location filename="../cli/commandline.cpp" line="+326"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>Removed %n crosshair file from %1: Tribes draws its own crosshair.</numerusform>
@@ -58,7 +42,7 @@
 <context>
     <name>Crosshair</name>
     <message numerus="yes">
-        <location filename="../core/crosshair/crosshair.cpp" line="+536"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+544"/>
         <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</source>
         <translation>
             <numerusform>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</numerusform>

@@ -56,7 +56,7 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>BmpHeader</name>
     <message>
-        <location filename="../core/crosshair/bmpheader.cpp" line="+103"/>
+        <location filename="../core/crosshair/bmpheader.cpp" line="+131"/>
         <source>%1 claims a size of %2 x %3 pixels, which cannot be right</source>
         <translation>%1 indique une taille de %2 x %3 pixels, ce qui est impossible</translation>
     </message>
@@ -66,7 +66,17 @@ Ce dossier n’existe pas.</translation>
         <translation>le fichier indique une taille de %1 x %2 pixels, ce qui est impossible</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>%1 claims %2 colour planes, where a bitmap has one</source>
+        <translation>%1 indique %2 plans de couleur, alors qu&apos;un bitmap n&apos;en a qu&apos;un</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it claims %1 colour planes, where a bitmap has one</source>
+        <translation>le fichier indique %1 plans de couleur, alors qu&apos;un bitmap n&apos;en a qu&apos;un</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 has %2 bits per pixel, which a bitmap cannot have</source>
         <translation>%1 a %2 bits par pixel, ce qui est impossible pour un bitmap</translation>
     </message>
@@ -75,24 +85,8 @@ Ce dossier n’existe pas.</translation>
         <source>it has %1 bits per pixel, which a bitmap cannot have</source>
         <translation>le fichier a %1 bits par pixel, ce qui est impossible pour un bitmap</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%1 claims a colour table of %2 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
-        <translation>
-            <numerusform>%1 indique une palette de %2 couleurs, impossible pour un bitmap de %n bit par pixel</numerusform>
-            <numerusform>%1 indique une palette de %2 couleurs, impossible pour un bitmap de %n bits par pixel</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>it claims a colour table of %1 colours, which a bitmap of %n bit(s) per pixel cannot have</source>
-        <translation>
-            <numerusform>le fichier indique une palette de %1 couleurs, impossible pour un bitmap de %n bit par pixel</numerusform>
-            <numerusform>le fichier indique une palette de %1 couleurs, impossible pour un bitmap de %n bits par pixel</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>%1 uses an unknown compression (%2)</source>
         <translation>%1 utilise une compression inconnue (%2)</translation>
     </message>
@@ -103,6 +97,16 @@ Ce dossier n’existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 holds %2 pixels, which the game cannot show</source>
+        <translation>%1 contient des pixels %2, que le jeu ne peut pas afficher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it holds %1 pixels, which the game cannot show</source>
+        <translation>le fichier contient des pixels %1, que le jeu ne peut pas afficher</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 is damaged: %2 compression does not go with its other fields</source>
         <translation>%1 est endommagé&#xa0;: la compression %2 ne correspond pas à ses autres champs</translation>
     </message>
@@ -112,37 +116,57 @@ Ce dossier n’existe pas.</translation>
         <translation>le fichier est endommagé&#xa0;: la compression %1 ne correspond pas à ses autres champs</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 is damaged: its pixels are said to start inside its header</source>
-        <translation>%1 est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête</translation>
+        <location line="+4"/>
+        <source>%1 is damaged: it does not say how long its compressed pixels are</source>
+        <translation>%1 est endommagé&#xa0;: il n&apos;indique pas la longueur de ses pixels compressés</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>it is damaged: its pixels are said to start inside its header</source>
-        <translation>le fichier est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête</translation>
+        <source>it is damaged: it does not say how long its compressed pixels are</source>
+        <translation>le fichier est endommagé&#xa0;: il n&apos;indique pas la longueur de ses pixels compressés</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 claims a colour table of %2 colours, which runs past the end of the file</source>
-        <translation>%1 indique une palette de %2 couleurs, qui dépasse la fin du fichier</translation>
+        <location line="+35"/>
+        <source>%1 is damaged: its pixels are said to start inside its file header, so the game may crash on it</source>
+        <translation>%1 est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête de fichier, et le jeu risque de planter</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>it claims a colour table of %1 colours, which runs past the end of the file</source>
-        <translation>le fichier indique une palette de %1 couleurs, qui dépasse la fin du fichier</translation>
+        <source>it is damaged: its pixels are said to start inside its file header, so the game may crash on it</source>
+        <translation>le fichier est endommagé&#xa0;: ses pixels commenceraient à l&apos;intérieur de son en-tête de fichier, et le jeu risque de planter</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 is cut short: its pixels need %2 bytes but the file holds %3</source>
-        <translation>%1 est tronqué&#xa0;: ses pixels demandent %2 octets, mais le fichier n&apos;en contient que %3</translation>
+        <location line="+5"/>
+        <source>%1 is cut short: its colour table runs past the end of the file, so the game may crash on it</source>
+        <translation>%1 est tronqué&#xa0;: sa table de couleurs dépasse la fin du fichier, et le jeu risque de planter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is cut short: its colour table runs past the end of the file, so the game may crash on it</source>
+        <translation>le fichier est tronqué&#xa0;: sa table de couleurs dépasse la fin du fichier, et le jeu risque de planter</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>it is cut short: its pixels need %1 bytes but the file holds %2</source>
-        <translation>le fichier est tronqué&#xa0;: ses pixels demandent %1 octets, mais il n&apos;en contient que %2</translation>
+        <source>%1 is damaged: its pixels are said to start past the end of the file, so the game may crash on it</source>
+        <translation>%1 est endommagé&#xa0;: ses pixels commenceraient après la fin du fichier, et le jeu risque de planter</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>it is damaged: its pixels are said to start past the end of the file, so the game may crash on it</source>
+        <translation>le fichier est endommagé&#xa0;: ses pixels commenceraient après la fin du fichier, et le jeu risque de planter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is cut short: its pixels need %2 bytes but the file holds %3, so the game may crash on it</source>
+        <translation>%1 est tronqué&#xa0;: ses pixels demandent %2 octets, mais le fichier n&apos;en contient que %3, et le jeu risque de planter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is cut short: its pixels need %1 bytes but the file holds %2, so the game may crash on it</source>
+        <translation>le fichier est tronqué&#xa0;: ses pixels demandent %1 octets, mais il n&apos;en contient que %2, et le jeu risque de planter</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location line="+9"/>
         <location line="+74"/>
         <source>Could not read %1: %2</source>
@@ -191,7 +215,7 @@ Ce dossier n’existe pas.</translation>
         <translation>le fichier a un en-tête de type inconnu (%1 octets)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 is damaged: its colour masks overlap</source>
         <translation>%1 est endommagé&#xa0;: ses masques de couleur se chevauchent</translation>
     </message>
@@ -201,7 +225,7 @@ Ce dossier n’existe pas.</translation>
         <translation>le fichier est endommagé&#xa0;: ses masques de couleur se chevauchent</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -247,7 +271,7 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+88"/>
+        <location filename="../cli/commandline.cpp" line="+89"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
@@ -341,7 +365,7 @@ erreur d&apos;utilisation.</translation>
         <translation>--force ne va qu&apos;avec install</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+84"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
@@ -385,7 +409,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Réticule&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-172"/>
+        <location filename="../cli/commandline.cpp" line="-193"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore attend le numéro d&apos;un réticule conservé (1 est le plus récent), pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -420,7 +444,7 @@ erreur d&apos;utilisation.</translation>
         <translation>le dossier base de Tribes enregistré %1 n&apos;est pas un dossier&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+66"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 est conservé sous %2.</translation>
     </message>
@@ -453,7 +477,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Tribes n&apos;a pas été trouvé aux endroits habituels&#xa0;: enregistrez son dossier base avec «&#xa0;vantori-cli set-base DOSSIER&#xa0;»</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Saved an empty base folder: none is set now.</source>
         <translation>Dossier base vide enregistré&#xa0;: aucun n&apos;est défini maintenant.</translation>
     </message>
@@ -528,12 +552,12 @@ erreur d&apos;utilisation.</translation>
         <translation>--json ne va qu&apos;avec status, list et find</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>write error: %1</source>
         <translation>erreur d&apos;écriture&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Print nothing but errors: the exit status tells the outcome.</source>
         <translation>N&apos;afficher que les erreurs&#xa0;: le code de sortie indique le résultat.</translation>
     </message>
@@ -689,7 +713,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+93"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+94"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
@@ -730,7 +754,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
+        <source>The Tribes base folder %1 is a Windows path, which names no folder here: choose it in Options</source>
+        <translation>Le dossier base de Tribes %1 est un chemin Windows, qui ne désigne aucun dossier ici&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No Tribes base folder is set: choose it in Options</source>
         <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
     </message>
@@ -1174,7 +1203,7 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../core/gamesearch/wineprefix.cpp" line="+19"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+22"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -1184,8 +1213,13 @@ erreur d&apos;utilisation.</translation>
         <translation>Dossier</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../core/gamesearch/wineprefix.cpp" line="+24"/>
+        <location line="+19"/>
+        <source>%1: %2 (%3)</source>
+        <translation>%1&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="+31"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -1195,7 +1229,7 @@ erreur d&apos;utilisation.</translation>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../core/gamesearch/wineprefix.cpp" line="-22"/>
+        <location filename="../core/gamesearch/wineprefix.cpp" line="-29"/>
         <source>winetricks</source>
         <translation>winetricks</translation>
     </message>
@@ -1203,6 +1237,11 @@ erreur d&apos;utilisation.</translation>
         <location line="+17"/>
         <source>C: (%1)</source>
         <translation>C: (%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1546,29 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <location line="+9"/>
         <source>Could not save the base folder to %1: %2</source>
         <translation>Impossible d&apos;enregistrer le dossier base dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPath</name>
+    <message>
+        <location filename="../core/gamesearch/windowspath.cpp" line="+110"/>
+        <source>%1 is a Windows path: taken as %2, in the Wine prefix %3</source>
+        <translation>%1 est un chemin Windows&#xa0;: pris comme %2, dans le préfixe Wine %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is a Windows path, and more than one Wine prefix holds it: %2. Give the Linux path of the one you mean</source>
+        <translation>%1 est un chemin Windows, et plusieurs préfixes Wine le contiennent&#xa0;: %2. Indiquez le chemin Linux de celui que vous voulez</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a Windows path, and no Wine prefix was found to look for it in</source>
+        <translation>%1 est un chemin Windows, et aucun préfixe Wine n&apos;a été trouvé où le chercher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a Windows path, and none of the Wine prefixes found holds it: %2</source>
+        <translation>%1 est un chemin Windows, et aucun des préfixes Wine trouvés ne le contient&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2050,7 +2112,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/windows/form2.cpp" line="+29"/>
+        <location filename="../ui/windows/form2.cpp" line="+30"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -2060,7 +2122,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Clic droit&#xa0;: installations de Tribes trouvées</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Vantori logo</source>
         <translation>Logo Vantori</translation>
     </message>
@@ -2095,7 +2157,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Emplacement du dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+99"/>
         <source>Found Installations</source>
         <translation>Installations trouvées</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
+#include "folderbrowser.h"
 #include "framebox.h"
 #include "messagesink.h"
 #include "programfolders.h"
@@ -24,6 +25,7 @@ Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
     : QWidget(nullptr)
     , m_folders(folders)
     , m_messages(messages)
+    , m_browser(new FolderBrowser(this, messages))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Options"));
@@ -51,7 +53,7 @@ void Form2::setFoundInstalls(const FoundInstalls &installs)
 
 void Form2::setBrowsePlaces(const QString &home, const WinePrefixes &prefixes)
 {
-    OfferBrowsePlaces(Drive1, Dir1, home, prefixes);
+    m_browser->setPlaces(home, prefixes);
 }
 
 void Form2::nameForScreenReaders()
@@ -83,12 +85,9 @@ void Form2::buildControls()
     Frame1->setFont(NamedFont(kGeodetDisplayFont, 8.25));
     PlaceInTwips(Frame1, 0, 0, 3495, 5055);
 
-    Dir1 = new DirListBox(Frame1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    PlaceInTwips(Dir1, 120, 600, 3255, 4140);
-    Drive1 = new DriveListBox(Frame1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    PlaceInTwips(Drive1, 120, 240, 3255, 315);
+    m_browser->build(Frame1, QRect(120, 240, 3255, 315), QRect(120, 600, 3255, 4140));
+    Drive1 = m_browser->drives();
+    Dir1 = m_browser->folders();
     // Only the frame uses the named font; the lists keep the default one.
     Dir1->setFont(font());
     Drive1->setFont(font());
@@ -98,7 +97,6 @@ void Form2::connectEvents()
 {
     connect(Drive1, &DriveListBox::Change, this, &Form2::Drive1_Change);
     connect(Dir1, &DirListBox::Change, this, &Form2::Dir1_Change);
-    connect(Dir1, &DirListBox::OpenFailed, this, &Form2::warn);
     connect(Text1, &QLineEdit::customContextMenuRequested, this, &Form2::Text1_ContextMenu);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
@@ -112,7 +110,7 @@ void Form2::setFocusOrder()
 
 void Form2::Drive1_Change()
 {
-    FollowDrive(Drive1, Dir1, m_messages, this);
+    m_browser->followDrive();
 }
 
 // A path too long for Text1 shows its start (the drive and the first
@@ -126,7 +124,7 @@ void Form2::showLocation(const QString &path)
 void Form2::Dir1_Change()
 {
     showLocation(Dir1->path());
-    Drive1->followFolder(Dir1->path());
+    m_browser->followFolder();
 }
 
 void Form2::Command1_Click()

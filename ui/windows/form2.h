@@ -15,6 +15,7 @@ namespace vantori {
 
 class DirListBox;
 class DriveListBox;
+class FolderBrowser;
 class FrameBox;
 class MessageSink;
 
@@ -66,6 +67,7 @@ private:
     MessageSink *m_messages;
     FoundInstalls m_found;
     bool m_searched = false; // whether the search has reported yet
+    FolderBrowser *m_browser;
 
     QLabel *Picture1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -41,6 +41,7 @@ void TestToolTips::toolTipsDescribeBitmaps()
 
     QVERIFY(picture1()->toolTip().isEmpty());
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    m_fixture->waitForPreview();
     QCOMPARE(picture1()->toolTip(), expected);
     // The preview frame says that its context menu is there.
     QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->toolTip(),

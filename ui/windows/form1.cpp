@@ -1,3 +1,7 @@
+// Over 400 lines because the main window's design gives it twelve controls,
+// each built here at its own place and font, and nineteen handlers: the
+// eight of its buttons and lists, the Preview menu's, the gallery's and a
+// drop's. Everything behind them lives in a class of its own (see form1.h).
 #include "form1.h"
 
 #include "artwork.h"

@@ -108,7 +108,7 @@ void TestPreviewPanel::cleanup()
 
 QString TestPreviewPanel::save(const QString &name, QSize size)
 {
-    const QString path = m_dir->filePath(name);
+    QString path = m_dir->filePath(name);
     QImage image(size, QImage::Format_RGB888);
     image.fill(Qt::red);
     if (!image.save(path, "BMP"))

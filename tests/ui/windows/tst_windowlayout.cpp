@@ -56,17 +56,17 @@ namespace {
 // in). The one copy of these numbers in the tests.
 struct Placed
 {
-    const char *window;
-    const char *name;
-    const char *parent; // the window's own name for its client area
-    QRect twips;        // left, top, width, height
+    const char *window = nullptr;
+    const char *name = nullptr;
+    const char *parent = nullptr; // the window's own name for its client area
+    QRect twips;                  // left, top, width, height
 };
 
 const struct
 {
-    const char *window;
+    const char *window = nullptr;
     QSize twips;
-    int missingHints; // title bar buttons the window must not offer
+    int missingHints = 0; // title bar buttons the window must not offer
 } kWindows[] = {
     {"frmSplash", {7380, 4245}, 0},
     {"Form1",
@@ -152,7 +152,10 @@ void TestWindowLayout::layout()
         QVERIFY2(inWindow ? parent->window() == shown && !qobject_cast<vantori::FrameBox *>(parent)
                           : parent->objectName() == QLatin1String(control.parent),
                  qPrintable(rowName(control)));
-        const QRect room = inWindow ? parent->rect() : static_cast<vantori::FrameBox *>(parent)->borderRect();
+        const auto *frame = qobject_cast<vantori::FrameBox *>(parent);
+        QVERIFY2(inWindow || frame, qPrintable(rowName(control)));
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY2 returned if frame is null
+        const QRect room = inWindow ? parent->rect() : frame->borderRect();
         QVERIFY2(room.contains(widget->geometry()), qPrintable(rowName(control)));
         if (inWindow)
             QVERIFY2(QRect(QPoint(), shown->size()).contains(widget->geometry()), qPrintable(rowName(control)));

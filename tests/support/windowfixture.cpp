@@ -95,6 +95,13 @@ void WindowFixture::waitForCrosshairChange()
     waitForPreview();
 }
 
+void WindowFixture::waitForSave()
+{
+    auto *options = qobject_cast<vantori::Form2 *>(m_flow->optionsWindow());
+    QVERIFY(options);
+    QTRY_VERIFY_WITH_TIMEOUT(!options->isSaving(), 15000);
+}
+
 void WindowFixture::waitForPreview()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!m_flow->mainWindow()->isPreviewLoading(), 15000);

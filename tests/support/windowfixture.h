@@ -55,6 +55,8 @@ public:
     // Waits until the preview shows what was asked of it last (its picture,
     // or the message saying why there is none).
     void waitForPreview();
+    // Waits until "Use this Location" has saved, or said why it could not.
+    void waitForSave();
 
     void writeStartupFile(const QByteArray &content) const;
     QByteArray startupFile() const;

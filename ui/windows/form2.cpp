@@ -18,6 +18,9 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace vantori {
 
@@ -42,6 +45,12 @@ Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
     nameForScreenReaders();
     OnFirstShow(this, [this] { firstShown(); });
     OnCloseRequest(this, [this] { Command2_Click(); });
+    connect(&m_save, &QFutureWatcherBase::finished, this, &Form2::saveDone);
+}
+
+Form2::~Form2()
+{
+    m_save.waitForFinished();
 }
 
 void Form2::setFoundInstalls(const FoundInstalls &installs)
@@ -130,8 +139,33 @@ void Form2::Dir1_Change()
 void Form2::Command1_Click()
 {
     // A relative or "~/" location would mean another folder once the
-    // program is started from elsewhere.
-    const ResultOf<QString> saved = SaveBaseFolder(AbsoluteBaseFolder(Text1->text()), m_folders);
+    // program is started from elsewhere; resolved now, as it is asked.
+    const QString candidate = AbsoluteBaseFolder(Text1->text());
+    if (m_saving) {
+        m_nextSave = candidate;
+        m_saveAgain = true;
+        return;
+    }
+    startSave(candidate);
+}
+
+// Written off the window's thread (a slow or network disk, a flush); saves
+// never overlap, so the file always ends up with the last one asked for.
+void Form2::startSave(const QString &candidate)
+{
+    m_saving = true;
+    m_save.setFuture(QtConcurrent::run(&SaveBaseFolder, candidate, m_folders));
+}
+
+void Form2::saveDone()
+{
+    const ResultOf<QString> saved = m_save.result();
+    m_saving = false;
+    // A newer save makes this one's outcome stale: only the last is told.
+    if (std::exchange(m_saveAgain, false)) {
+        startSave(m_nextSave);
+        return;
+    }
     if (!saved.ok) {
         warn(saved.message);
         return;

@@ -213,6 +213,7 @@ void TestFoundGame::optionsOfferFoundInstallations()
     QCOMPARE(form1->BaseFolder(), m_fixture->base);
 
     WindowFixture::click(options, "Command1");
+    m_fixture->waitForSave();
     QCOMPARE(m_fixture->startupFile(), '"' + chosen.toUtf8() + "\"\r\n");
     QCOMPARE(form1->BaseFolder(), chosen);
 }

@@ -145,7 +145,11 @@ void TestWindowLayout::layout()
         placed.append(&control);
         auto *widget = shown->findChild<QWidget *>(QString::fromLatin1(control.name));
         QVERIFY2(widget, qPrintable(rowName(control)));
-        QCOMPARE(widget->geometry(), pixels(control.twips));
+        const QRect at = widget->geometry();
+        QVERIFY2(at == pixels(control.twips),
+                 qPrintable(
+                     rowName(control)
+                     + QStringLiteral(" at %1, %2, %3 x %4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
         QWidget *parent = widget->parentWidget();
         const bool inWindow = window == QLatin1String(control.parent);
         // A window may draw its controls on a client widget of its own.

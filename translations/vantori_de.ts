@@ -54,6 +54,30 @@ Dieser Ordner existiert nicht.</translation>
     </message>
 </context>
 <context>
+    <name>BitmapDecoding</name>
+    <message>
+        <location filename="../ui/preview/bitmapdecoding.cpp" line="+34"/>
+        <source>%1 is not a bitmap this program can read</source>
+        <translation>%1 ist keine Bitmap, die dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged: its pixels cannot be read</source>
+        <translation>%1 ist beschädigt: Die Pixeldaten können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+37"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is too large to show (%2 x %3 pixels)</source>
+        <translation>%1 ist zu groß zum Anzeigen (%2 x %3 Pixel)</translation>
+    </message>
+</context>
+<context>
     <name>BmpHeader</name>
     <message>
         <location filename="../core/crosshair/bmpheader.cpp" line="+131"/>
@@ -1085,7 +1109,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/windows/windowsetup.cpp" line="+117"/>
+        <location filename="../ui/windows/folderbrowser.cpp" line="+75"/>
         <source>Home (~)</source>
         <translation>Persönlicher Ordner (~)</translation>
     </message>
@@ -1124,23 +1148,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>GalleryTile</name>
     <message>
-        <location filename="../ui/gallery/gallerytile.cpp" line="+60"/>
-        <source>%1 is not a bitmap this program can read</source>
-        <translation>%1 ist keine Bitmap, die dieses Programm lesen kann</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is damaged: its pixels cannot be read</source>
-        <translation>%1 ist beschädigt: Die Pixeldaten können nicht gelesen werden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+56"/>
-        <source>Could not read %1: %2</source>
-        <translation>%1 konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location line="-33"/>
+        <location filename="../ui/gallery/gallerytile.cpp" line="+43"/>
         <source>%1 x %2, %3-bit</source>
         <translation>%1 x %2, %3 Bit</translation>
     </message>
@@ -1148,11 +1156,6 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <location line="+15"/>
         <source>%1, shown at %2%</source>
         <translation>%1, angezeigt mit %2&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>%1 is too large to show (%2 x %3 pixels)</source>
-        <translation>%1 ist zu groß zum Anzeigen (%2 x %3 Pixel)</translation>
     </message>
 </context>
 <context>
@@ -1269,34 +1272,6 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <location line="+36"/>
         <source>%1 cannot be opened to keep other Vantori processes out while the crosshair is changed (%2), so nothing was changed: let the player read the folder</source>
         <translation>%1 kann nicht geöffnet werden, um andere Vantori-Prozesse fernzuhalten, während das Fadenkreuz geändert wird (%2), daher wurde nichts geändert: Erlauben Sie dem Spieler, den Ordner zu lesen</translation>
-    </message>
-</context>
-<context>
-    <name>Preview</name>
-    <message>
-        <location filename="../ui/preview/previewloader.cpp" line="+23"/>
-        <source>Could not show %1: %2</source>
-        <translation>%1 kann nicht angezeigt werden: %2</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>the file is empty</source>
-        <translation>die Datei ist leer</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>the picture is too large to preview (%1 x %2 pixels)</source>
-        <translation>das Bild ist für die Vorschau zu groß (%1 x %2 Pixel)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is not a picture this program can read</source>
-        <translation>es ist kein Bild, das dieses Programm lesen kann</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>its picture data is damaged</source>
-        <translation>die Bilddaten sind beschädigt</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1902,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+114"/>
+        <location filename="../ui/windows/form1.cpp" line="+131"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
@@ -1947,7 +1922,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Basisordner öffnen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>Show Gallery</source>
         <translation>Galerie anzeigen</translation>
     </message>
@@ -1957,19 +1932,9 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Fadenkreuz erstellen…</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+13"/>
         <source>Kept crosshairs to restore</source>
         <translation>Aufbewahrte Fadenkreuze zum Wiederherstellen</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>No crosshair has been kept</source>
-        <translation>Kein Fadenkreuz aufbewahrt</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2033,13 +1998,11 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
     </message>
     <message>
         <location line="+5"/>
-        <location line="+134"/>
-        <location line="+18"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="+3"/>
         <source>Right-click for more choices.</source>
         <translation>Rechtsklick für weitere Möglichkeiten.</translation>
     </message>
@@ -2049,12 +2012,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location line="+118"/>
-        <source>Preview - installed</source>
-        <translation>Vorschau - installiert</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="+128"/>
         <source>Installing %1…</source>
         <translation>%1 wird installiert…</translation>
     </message>
@@ -2069,7 +2027,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Das installierte Fadenkreuz wird entfernt…</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location filename="../ui/windows/foundinstallchooser.cpp" line="+38"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes wurde in %1 gefunden. Diesen Ordner verwenden?</translation>
     </message>
@@ -2082,18 +2040,18 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../ui/windows/form1.cpp" line="+48"/>
         <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
         <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+397"/>
+        <location line="-266"/>
+        <location line="+280"/>
         <source>Restoring the previous crosshair…</source>
         <translation>Das vorherige Fadenkreuz wird wiederhergestellt…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+10"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>%1 konnte nicht im Dateimanager geöffnet werden.</translation>
     </message>
@@ -2113,12 +2071,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/windows/form2.cpp" line="+30"/>
+        <location filename="../ui/windows/form2.cpp" line="+35"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Right-click for the Tribes installations found</source>
         <translation>Rechtsklick zeigt die gefundenen Tribes-Installationen</translation>
     </message>
@@ -2158,7 +2116,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Speicherort des Tribes-Basisordners</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+120"/>
         <source>Found Installations</source>
         <translation>Gefundene Installationen</translation>
     </message>
@@ -2236,6 +2194,25 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
     </message>
 </context>
 <context>
+    <name>vantori::PreviewPanel</name>
+    <message>
+        <location filename="../ui/preview/previewpanel.cpp" line="+21"/>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Preview - installed</source>
+        <translation>Vorschau - installiert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+15"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
     <name>vantori::PreviewStage</name>
     <message>
         <location filename="../ui/preview/previewstage.cpp" line="+25"/>
@@ -2281,6 +2258,19 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <location line="+4"/>
         <source>%1x</source>
         <translation>%1x</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::RestoreMenu</name>
+    <message>
+        <location filename="../ui/windows/restoremenu.cpp" line="+17"/>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No crosshair has been kept</source>
+        <translation>Kein Fadenkreuz aufbewahrt</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,7 @@
 <context>
     <name>vantori::Form1</name>
     <message numerus="yes">
-        <location filename="../ui/windows/form1.cpp" line="+567"/>
+        <location filename="../ui/windows/foundinstallchooser.cpp" line="+46"/>
         <source>Tribes was found in %n places. Which one should be used as its base folder?</source>
         <translation>
             <numerusform>Tribes was found in %n place. Which one should be used as its base folder?</numerusform>

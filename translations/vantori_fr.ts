@@ -54,6 +54,30 @@ Ce dossier n’existe pas.</translation>
     </message>
 </context>
 <context>
+    <name>BitmapDecoding</name>
+    <message>
+        <location filename="../ui/preview/bitmapdecoding.cpp" line="+34"/>
+        <source>%1 is not a bitmap this program can read</source>
+        <translation>%1 n&apos;est pas un bitmap que ce programme sait lire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged: its pixels cannot be read</source>
+        <translation>%1 est endommagé&#xa0;: ses pixels ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+37"/>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is too large to show (%2 x %3 pixels)</source>
+        <translation>%1 est trop grand pour être affiché (%2 x %3 pixels)</translation>
+    </message>
+</context>
+<context>
     <name>BmpHeader</name>
     <message>
         <location filename="../core/crosshair/bmpheader.cpp" line="+131"/>
@@ -1084,7 +1108,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/windows/windowsetup.cpp" line="+117"/>
+        <location filename="../ui/windows/folderbrowser.cpp" line="+75"/>
         <source>Home (~)</source>
         <translation>Dossier personnel (~)</translation>
     </message>
@@ -1123,23 +1147,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>GalleryTile</name>
     <message>
-        <location filename="../ui/gallery/gallerytile.cpp" line="+60"/>
-        <source>%1 is not a bitmap this program can read</source>
-        <translation>%1 n&apos;est pas un bitmap que ce programme sait lire</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is damaged: its pixels cannot be read</source>
-        <translation>%1 est endommagé&#xa0;: ses pixels ne peuvent pas être lus</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+56"/>
-        <source>Could not read %1: %2</source>
-        <translation>Impossible de lire %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="-33"/>
+        <location filename="../ui/gallery/gallerytile.cpp" line="+43"/>
         <source>%1 x %2, %3-bit</source>
         <translation>%1 x %2, %3 bits</translation>
     </message>
@@ -1147,11 +1155,6 @@ erreur d&apos;utilisation.</translation>
         <location line="+15"/>
         <source>%1, shown at %2%</source>
         <translation>%1, affiché à %2&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>%1 is too large to show (%2 x %3 pixels)</source>
-        <translation>%1 est trop grand pour être affiché (%2 x %3 pixels)</translation>
     </message>
 </context>
 <context>
@@ -1268,34 +1271,6 @@ erreur d&apos;utilisation.</translation>
         <location line="+36"/>
         <source>%1 cannot be opened to keep other Vantori processes out while the crosshair is changed (%2), so nothing was changed: let the player read the folder</source>
         <translation>%1 ne peut pas être ouvert pour tenir les autres processus Vantori à l&apos;écart pendant que le réticule change (%2), rien n&apos;a donc été modifié&#xa0;: permettez au joueur de lire le dossier</translation>
-    </message>
-</context>
-<context>
-    <name>Preview</name>
-    <message>
-        <location filename="../ui/preview/previewloader.cpp" line="+23"/>
-        <source>Could not show %1: %2</source>
-        <translation>Impossible d&apos;afficher %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>the file is empty</source>
-        <translation>le fichier est vide</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>the picture is too large to preview (%1 x %2 pixels)</source>
-        <translation>l&apos;image est trop grande pour l&apos;aperçu (%1 x %2 pixels)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is not a picture this program can read</source>
-        <translation>ce n&apos;est pas une image que ce programme sait lire</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>its picture data is damaged</source>
-        <translation>ses données d&apos;image sont endommagées</translation>
     </message>
 </context>
 <context>
@@ -1926,7 +1901,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+114"/>
+        <location filename="../ui/windows/form1.cpp" line="+131"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
@@ -1946,7 +1921,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Ouvrir le dossier base</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>Show Gallery</source>
         <translation>Afficher la galerie</translation>
     </message>
@@ -1956,19 +1931,9 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Créer un réticule…</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Restore</source>
-        <translation>Remettre</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+13"/>
         <source>Kept crosshairs to restore</source>
         <translation>Réticules conservés à remettre</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>No crosshair has been kept</source>
-        <translation>Aucun réticule conservé</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2032,13 +1997,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
     </message>
     <message>
         <location line="+5"/>
-        <location line="+134"/>
-        <location line="+18"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="+3"/>
         <source>Right-click for more choices.</source>
         <translation>Clic droit pour plus de choix.</translation>
     </message>
@@ -2048,12 +2011,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Choix du fichier</translation>
     </message>
     <message>
-        <location line="+118"/>
-        <source>Preview - installed</source>
-        <translation>Aperçu - installé</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="+128"/>
         <source>Installing %1…</source>
         <translation>Installation de %1…</translation>
     </message>
@@ -2068,7 +2026,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Retrait du réticule installé…</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location filename="../ui/windows/foundinstallchooser.cpp" line="+38"/>
         <source>Tribes was found in %1: use it?</source>
         <translation>Tribes a été trouvé dans %1&#xa0;: l&apos;utiliser&#xa0;?</translation>
     </message>
@@ -2081,18 +2039,18 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../ui/windows/form1.cpp" line="+48"/>
         <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
         <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+397"/>
+        <location line="-266"/>
+        <location line="+280"/>
         <source>Restoring the previous crosshair…</source>
         <translation>Remise du réticule précédent…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+10"/>
         <source>Could not open %1 in the file manager.</source>
         <translation>Impossible d&apos;ouvrir %1 dans le gestionnaire de fichiers.</translation>
     </message>
@@ -2112,12 +2070,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/windows/form2.cpp" line="+30"/>
+        <location filename="../ui/windows/form2.cpp" line="+35"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Right-click for the Tribes installations found</source>
         <translation>Clic droit&#xa0;: installations de Tribes trouvées</translation>
     </message>
@@ -2157,7 +2115,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Emplacement du dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+120"/>
         <source>Found Installations</source>
         <translation>Installations trouvées</translation>
     </message>
@@ -2235,6 +2193,25 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
     </message>
 </context>
 <context>
+    <name>vantori::PreviewPanel</name>
+    <message>
+        <location filename="../ui/preview/previewpanel.cpp" line="+21"/>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Preview - installed</source>
+        <translation>Aperçu - installé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+15"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
     <name>vantori::PreviewStage</name>
     <message>
         <location filename="../ui/preview/previewstage.cpp" line="+25"/>
@@ -2280,6 +2257,19 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <location line="+4"/>
         <source>%1x</source>
         <translation>%1x</translation>
+    </message>
+</context>
+<context>
+    <name>vantori::RestoreMenu</name>
+    <message>
+        <location filename="../ui/windows/restoremenu.cpp" line="+17"/>
+        <source>Restore</source>
+        <translation>Remettre</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No crosshair has been kept</source>
+        <translation>Aucun réticule conservé</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
 #include <utility>
@@ -548,34 +548,30 @@ GameSearchPlaces DefaultGameSearchPlaces()
 
 GameSearch::GameSearch(QObject *parent)
     : QObject(parent)
-{}
+{
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &GameSearch::deliver);
+}
 
 GameSearch::~GameSearch()
 {
     // The search only reads folders and small files, so waiting for it is
-    // short; the result it posts dies with this object.
-    if (m_thread)
-        m_thread->wait();
+    // short; its result dies with this object.
+    m_watcher.waitForFinished();
 }
 
 bool GameSearch::start(const GameSearchPlaces &places)
 {
-    if (m_thread)
+    if (m_searching)
         return false;
-    m_thread.reset(QThread::create([this, places] {
-        const GameSearchResult found = SearchForGame(places);
-        QMetaObject::invokeMethod(
-            this, [this, found] { deliver(found); }, Qt::QueuedConnection);
-    }));
-    m_thread->start();
+    m_searching = true;
+    m_watcher.setFuture(QtConcurrent::run(&SearchForGame, places));
     return true;
 }
 
-void GameSearch::deliver(const GameSearchResult &found)
+void GameSearch::deliver()
 {
-    // Posting the result is the thread's last act.
-    m_thread->wait();
-    m_thread.reset();
+    const GameSearchResult found = m_watcher.result();
+    m_searching = false;
     emit prefixesFound(found.prefixes);
     emit finished(found.installs);
 }

@@ -3,13 +3,12 @@
 #include "foundinstall.h"
 #include "wineprefix.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-
-class QThread;
 
 namespace vantori {
 
@@ -89,8 +88,8 @@ GameSearchResult SearchForGame(const GameSearchPlaces &places);
 // folder of each prefix found there ("$WINEPREFIX" = ~/.wine-tribes).
 QStringList HiddenPrefixRoots(const QString &home, const WinePrefixes &prefixes);
 
-// Runs FindTribesInstalls on a thread of its own, so that a slow drive
-// never holds up the thread that asked, and reports back on that thread.
+// Runs FindTribesInstalls off the thread that asked (QtConcurrent::run), so
+// that a slow drive never holds it up, and reports back on that thread.
 class GameSearch : public QObject
 {
     Q_OBJECT
@@ -103,7 +102,7 @@ public:
 
     // Starts a search; false, doing nothing, while one is under way.
     bool start(const GameSearchPlaces &places = DefaultGameSearchPlaces());
-    bool isSearching() const { return m_thread != nullptr; }
+    bool isSearching() const { return m_searching; }
 
 signals:
     // The prefixes the search came upon; just before finished().
@@ -112,9 +111,10 @@ signals:
     void finished(const vantori::FoundInstalls &installs);
 
 private:
-    void deliver(const GameSearchResult &found);
+    void deliver();
 
-    std::unique_ptr<QThread> m_thread;
+    QFutureWatcher<GameSearchResult> m_watcher;
+    bool m_searching = false; // until the result has been reported
 };
 
 } // namespace vantori

@@ -74,9 +74,10 @@ void TestWindowFlow::act(const QString &step)
         WindowFixture::click(f.form1(), "Command1");
     else if (step == QLatin1String("options"))
         WindowFixture::click(f.form1(), "Command4");
-    else if (step == QLatin1String("use"))
+    else if (step == QLatin1String("use")) {
         WindowFixture::click(f.form2(), "Command1");
-    else if (step == QLatin1String("close"))
+        f.waitForSave();
+    } else if (step == QLatin1String("close"))
         WindowFixture::click(f.form2(), "Command2");
     else if (step.startsWith(QLatin1String("close request on ")))
         (step.endsWith(QLatin1String("splash")) ? f.splash()
@@ -458,6 +459,9 @@ void TestWindowFlow::windowAloneOnlyAsks()
         QVERIFY(!alone->close());
     else
         WindowFixture::click(alone.get(), qPrintable(step));
+    // The save is written off the window's thread.
+    if (auto *options = qobject_cast<vantori::Form2 *>(alone.get()))
+        QTRY_VERIFY(!options->isSaving());
 
     for (qsizetype i = 0; i < signatures.size(); ++i)
         QCOMPARE(spies.at(size_t(i))->size(), signatures.at(i) == request ? 1 : 0);

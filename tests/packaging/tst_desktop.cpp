@@ -122,6 +122,7 @@ void TestDesktop::bitmapOnTheCommandLine()
         const QFileInfo bitmap(expand(selected));
         QCOMPARE(dir1->path(), QDir::toNativeSeparators(bitmap.absolutePath()));
         QTRY_COMPARE(file1->fileName(), bitmap.fileName());
+        fixture.waitForPreview();
         QCOMPARE(picture1->pixmap().size(), QSize(20, 16));
     }
     QCOMPARE(fixture.sink.warnings, warning.isEmpty() ? QStringList() : QStringList{expand(warning)});

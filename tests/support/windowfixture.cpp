@@ -91,6 +91,20 @@ void WindowFixture::waitForCrosshairChange()
 {
     // Longer than the wait for another process's lock.
     QTRY_VERIFY_WITH_TIMEOUT(!m_flow->mainWindow()->isChangingCrosshair(), 15000);
+    // A restore ends by previewing what it put back.
+    waitForPreview();
+}
+
+void WindowFixture::waitForSave()
+{
+    auto *options = qobject_cast<vantori::Form2 *>(m_flow->optionsWindow());
+    QVERIFY(options);
+    QTRY_VERIFY_WITH_TIMEOUT(!options->isSaving(), 15000);
+}
+
+void WindowFixture::waitForPreview()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_flow->mainWindow()->isPreviewLoading(), 15000);
 }
 
 void WindowFixture::writeStartupFile(const QByteArray &content) const

@@ -52,6 +52,11 @@ public:
     // Waits until the change of the crosshair the main window started, if
     // any, has ended and said what it had to say.
     void waitForCrosshairChange();
+    // Waits until the preview shows what was asked of it last (its picture,
+    // or the message saying why there is none).
+    void waitForPreview();
+    // Waits until "Use this Location" has saved, or said why it could not.
+    void waitForSave();
 
     void writeStartupFile(const QByteArray &content) const;
     QByteArray startupFile() const;

@@ -1,20 +1,12 @@
 #include "gallerytile.h"
 
-#include "bmpheader.h"
-#include "previewloader.h"
-#include "safefile.h"
+#include "bitmapdecoding.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QImageReader>
-#include <QSemaphore>
 
 namespace vantori {
 
 namespace {
-
-constexpr qint64 kMegabyte = qint64(1024) * 1024;
-constexpr qint64 kBytesPerPixel = 4;
 
 // The context this file's texts are translated in.
 struct GalleryTileText
@@ -27,42 +19,6 @@ GalleryTile failure(const QString &reason)
     GalleryTile tile;
     tile.error = reason;
     return tile;
-}
-
-// Holds part of the decoding budget while it lives.
-class BudgetShare
-{
-public:
-    BudgetShare(QSemaphore *budget, int megabytes)
-        : m_budget(budget)
-        , m_megabytes(megabytes)
-    {
-        if (m_budget)
-            m_budget->acquire(m_megabytes);
-    }
-    ~BudgetShare()
-    {
-        if (m_budget)
-            m_budget->release(m_megabytes);
-    }
-    BudgetShare(const BudgetShare &) = delete;
-    BudgetShare &operator=(const BudgetShare &) = delete;
-
-private:
-    QSemaphore *m_budget;
-    int m_megabytes;
-};
-
-QString readFailure(const QImageReader &reader, const QString &name)
-{
-    switch (reader.error()) {
-    case QImageReader::UnsupportedFormatError:
-        return GalleryTileText::tr("%1 is not a bitmap this program can read").arg(name);
-    case QImageReader::InvalidDataError:
-        return GalleryTileText::tr("%1 is damaged: its pixels cannot be read").arg(name);
-    default:
-        return GalleryTileText::tr("Could not read %1: %2").arg(name, reader.errorString());
-    }
 }
 
 // The decoded picture at the tile's size, in the format painted fastest.
@@ -112,46 +68,18 @@ QSize TilePictureSize(const QSize &size)
 
 GalleryTile MakeGalleryTile(const QString &path, const QString &name, QSemaphore *budget)
 {
-    // Never a FIFO or a device: opened without waiting, checked on what was
-    // opened.
-    QFile file;
-    QString reason;
-    if (!OpenRegularFile(file, path, &reason))
-        return failure(GalleryTileText::tr("Could not read %1: %2").arg(name, reason));
-
-    // The header says what is wrong with a broken bitmap, and how large the
-    // picture is, before any decoding.
-    const BmpHeader header = ReadBmpHeader(&file, name);
-    if (!header.ok)
-        return failure(header.message);
-    const QSize size(header.width, header.height);
-    const qint64 bytes = qint64(header.width) * header.height * kBytesPerPixel;
-    if (bytes > kPreviewAllocationLimitMb * kMegabyte)
-        return failure(GalleryTileText::tr("%1 is too large to show (%2 x %3 pixels)")
-                           .arg(name)
-                           .arg(header.width)
-                           .arg(header.height));
-
-    QImageReader reader(&file, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kPreviewAllocationLimitMb);
-    const QSize shown = TilePictureSize(size);
-    // Qt's bitmap reader decodes at full size whatever is asked, and its
-    // own scaling afterwards would copy the picture once more; fitted()
-    // scales it then, unless a reader can do better.
-    if (shown != size && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(shown);
-
+    // Qt's bitmap reader decodes at full size whatever is asked; fitted()
+    // scales the picture then, in place where it can.
+    DecodeOptions options;
+    options.budget = budget;
+    DecodedBitmap decoded = DecodeBitmap(path, name, options);
+    if (!decoded.ok())
+        return failure(decoded.error);
+    const QSize size(decoded.header.width, decoded.header.height);
     GalleryTile tile;
-    {
-        const BudgetShare share(budget, int((bytes + kMegabyte - 1) / kMegabyte));
-        QImage image;
-        if (!reader.read(&image) || image.isNull())
-            return failure(readFailure(reader, name));
-        tile.picture = fitted(std::move(image), shown);
-    }
+    tile.picture = fitted(std::move(decoded.image), TilePictureSize(size));
     tile.size = size;
-    tile.bitDepth = header.bitDepth;
+    tile.bitDepth = decoded.header.bitDepth;
     return tile;
 }
 

@@ -1,6 +1,6 @@
 #include "tilemaker.h"
 
-#include "previewloader.h"
+#include "bitmapdecoding.h"
 
 #include <QThread>
 

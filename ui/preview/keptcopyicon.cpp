@@ -1,7 +1,9 @@
 #include "keptcopyicon.h"
 
-#include "previewloader.h"
+#include "bitmapdecoding.h"
+#include "threadcheck.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 
@@ -13,17 +15,25 @@ constexpr int kIconPixels = 32;
 
 } // namespace
 
-QIcon KeptCopyIcon(const QString &path, bool isLink)
+QImage KeptCopyPicture(const QString &path, bool isLink)
 {
     if (isLink || QFileInfo(path).size() > kKeptCopyIconBytes)
         return {};
-    const PreviewImage preview = LoadPreviewImage(path);
-    if (!preview.ok())
+    DecodedBitmap decoded = DecodeBitmap(path, QDir::toNativeSeparators(path));
+    if (!decoded.ok())
         return {};
-    QImage image = preview.image;
+    QImage image = std::move(decoded.image);
     if (image.width() > kIconPixels || image.height() > kIconPixels)
         image = image.scaled(kIconPixels, kIconPixels, Qt::KeepAspectRatio, Qt::FastTransformation);
-    return QIcon(QPixmap::fromImage(image));
+    return image;
+}
+
+QIcon KeptCopyIcon(const QImage &picture)
+{
+    AssertWindowThread("KeptCopyIcon");
+    if (picture.isNull())
+        return {};
+    return QIcon(QPixmap::fromImage(picture));
 }
 
 } // namespace vantori

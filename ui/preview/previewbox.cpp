@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace vantori {
 
 PreviewBox::PreviewBox(QWidget *parent)
@@ -19,9 +21,9 @@ void PreviewBox::setZoom(int zoom)
     update();
 }
 
-void PreviewBox::setPicture(const QImage &image)
+void PreviewBox::setPicture(QImage image)
 {
-    setPixmap(QPixmap::fromImage(image));
+    setPixmap(QPixmap::fromImage(std::move(image)));
     fitToPicture();
 }
 

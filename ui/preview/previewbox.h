@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
-
-class QImage;
 
 namespace vantori {
 
@@ -23,7 +22,8 @@ public:
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
 
-    void setPicture(const QImage &image);
+    // Given by value: a picture moved in becomes the pixmap without a copy.
+    void setPicture(QImage image);
     // The picture's size on screen, without the border.
     QSize zoomedSize() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bitmapdecoding.h"
+
 #include <QImage>
 #include <QString>
 
@@ -7,15 +9,10 @@ class QIODevice;
 
 namespace vantori {
 
-// Loading the picture the main window previews. Only Windows bitmaps are
-// decoded, whatever else Qt could read: a file that is no bitmap, is cut
-// short, has vanished, is not a regular file, or would decode to more
-// memory than the limit below gives an error message and no picture;
-// nothing here blocks, throws or ends the program.
-
-// Largest decoded picture the preview accepts, in megabytes.
-constexpr int kPreviewAllocationLimitMb = 256;
-
+// The picture the main window previews, decoded by DecodeBitmap: a file
+// that is no bitmap, is cut short, has vanished, is not a regular file, or
+// would decode to more than kPreviewAllocationLimitMb gives its message and
+// no picture.
 struct PreviewImage
 {
     QImage image;

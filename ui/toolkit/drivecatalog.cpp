@@ -4,13 +4,14 @@
 
 #include "drives.h"
 #include "mountinfo.h"
+#include "threadcheck.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSocketNotifier>
 #include <QStorageInfo>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -76,6 +77,7 @@ bool isUsable(const QString &folder)
 std::shared_ptr<DriveCatalog> DriveCatalog::shared()
 {
     // Drive lists are made and destroyed on the window's thread only.
+    AssertWindowThread("DriveCatalog::shared");
     static std::weak_ptr<DriveCatalog> current;
     std::shared_ptr<DriveCatalog> catalog = current.lock();
     if (!catalog) {
@@ -87,15 +89,13 @@ std::shared_ptr<DriveCatalog> DriveCatalog::shared()
 
 DriveCatalog::DriveCatalog()
 {
+    connect(&m_reading, &QFutureWatcher<void>::finished, this, &DriveCatalog::onRead);
     watchMountTable();
 }
 
 DriveCatalog::~DriveCatalog()
 {
-    if (m_reading) {
-        m_reading->wait();
-        delete m_reading;
-    }
+    m_reading.waitForFinished();
 #ifdef Q_OS_LINUX
     delete m_mountTable;
     if (m_mountTableFile >= 0)
@@ -143,29 +143,22 @@ QStringList DriveCatalog::readDrives()
 
 void DriveCatalog::refresh()
 {
-    if (m_reading) {
+    if (m_reading.isRunning()) {
         m_again = true;
         return;
     }
     m_before = drives();
-    m_reading = QThread::create([] {
+    m_reading.setFuture(QtConcurrent::run([] {
         const QStringList drives = readDrives();
         Snapshot &shared = snapshot();
         const QMutexLocker lock(&shared.mutex);
         shared.drives = drives;
         shared.read = true;
-    });
-    m_reading->setObjectName(QStringLiteral("Vantori drive reader"));
-    connect(m_reading, &QThread::finished, this, &DriveCatalog::onRead);
-    m_reading->start();
+    }));
 }
 
 void DriveCatalog::onRead()
 {
-    // finished() comes just before the thread ends.
-    m_reading->wait();
-    delete m_reading;
-    m_reading = nullptr;
     if (drives() != m_before)
         emit changed();
     if (std::exchange(m_again, false))

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
 
 class QSocketNotifier;
-class QThread;
 
 namespace vantori {
 
@@ -43,7 +43,7 @@ private:
     void onRead();
     void watchMountTable();
 
-    QThread *m_reading = nullptr;
+    QFutureWatcher<void> m_reading;
     QStringList m_before; // the drives when the running read began
     bool m_again = false; // asked again while it ran
     QSocketNotifier *m_mountTable = nullptr;

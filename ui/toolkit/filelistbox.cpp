@@ -9,6 +9,7 @@
 #include <QStringListModel>
 #include <QStyle>
 #include <QToolTip>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vantori {
 
@@ -229,7 +230,11 @@ QString FileListBox::toolTipFor(const QString &name) const
 {
     if (name.isEmpty())
         return {};
-    QString tip = m_toolTips ? m_toolTips(QDir(m_path).filePath(name)) : QString();
+    return composeTip(name, m_toolTips ? m_toolTips(QDir(m_path).filePath(name)) : QString());
+}
+
+QString FileListBox::composeTip(const QString &name, const QString &tip) const
+{
     if (!isCutOff(name) || tip.contains(name))
         return tip;
     return tip.isEmpty() ? name : name + QLatin1Char('\n') + tip;
@@ -250,12 +255,31 @@ bool FileListBox::viewportEvent(QEvent *event)
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a ToolTip event is a QHelpEvent
     const auto *help = static_cast<QHelpEvent *>(event);
     const QModelIndex index = indexAt(help->pos());
+    ++m_tipsAsked;
     if (!index.isValid()) {
         QToolTip::hideText();
         return true;
     }
-    QToolTip::showText(help->globalPos(), toolTipFor(index.data().toString()), viewport(), visualRect(index));
+    askForTip(index, help->globalPos());
     return true;
+}
+
+void FileListBox::askForTip(const QModelIndex &index, const QPoint &globalPos)
+{
+    const QString name = index.data().toString();
+    const QRect place = visualRect(index);
+    const quint64 asked = m_tipsAsked;
+    if (!m_toolTips) {
+        QToolTip::showText(globalPos, composeTip(name, QString()), viewport(), place);
+        return;
+    }
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name, place, globalPos, asked] {
+        watcher->deleteLater();
+        if (asked == m_tipsAsked)
+            QToolTip::showText(globalPos, composeTip(name, watcher->result()), viewport(), place);
+    });
+    watcher->setFuture(QtConcurrent::run(m_toolTips, QDir(m_path).filePath(name)));
 }
 
 QStringList FileListBox::fileNames() const

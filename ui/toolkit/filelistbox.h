@@ -2,6 +2,7 @@
 
 #include "folderreader.h"
 
+#include <QFutureWatcher>
 #include <QListView>
 #include <QPersistentModelIndex>
 #include <QString>
@@ -52,10 +53,14 @@ public:
     static QStringList splitPattern(const QString &pattern);
 
     // Gives each entry a tool tip, asked for the entry's full path only when
-    // the pointer rests on it. A name too long for the list is said whole
-    // in its tip, above what the provider says.
+    // the pointer rests on it. The provider runs off the window's thread
+    // (it reads the file), so it must be safe on any thread; the tip shows
+    // when it is ready, unless the pointer has asked for another since. A
+    // name too long for the list is said whole in its tip, above what the
+    // provider says.
     using ToolTipProvider = std::function<QString(const QString &path)>;
     void setToolTipProvider(ToolTipProvider provider);
+    // The same tip, on the caller's thread.
     QString toolTipFor(const QString &name) const;
 
 signals:
@@ -79,6 +84,8 @@ private:
     void onSelectionChanged();
     void replaceNames(const QStringList &names);
     bool isCutOff(const QString &name) const;
+    QString composeTip(const QString &name, const QString &tip) const;
+    void askForTip(const QModelIndex &index, const QPoint &globalPos);
 
     // Rows laid out in one turn of the event loop, about half a millisecond's.
     static constexpr int LayoutBatch = 50000;
@@ -93,6 +100,7 @@ private:
     quint64 m_ticket = 0;
     ToolTipProvider m_toolTips;
     QPersistentModelIndex m_scrollPending;
+    quint64 m_tipsAsked = 0; // a tip that finds a newer one asked is dropped
 };
 
 } // namespace vantori

@@ -2,6 +2,7 @@
 
 #include "folderaccess.h"
 #include "folderscan.h"
+#include "threadcheck.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -49,6 +50,7 @@ bool FolderReader::Pending::isCurrent() const
 std::shared_ptr<FolderReader> FolderReader::shared()
 {
     // Lists are made and destroyed on the window's thread only.
+    AssertWindowThread("FolderReader::shared");
     static std::weak_ptr<FolderReader> current;
     std::shared_ptr<FolderReader> reader = current.lock();
     if (!reader) {

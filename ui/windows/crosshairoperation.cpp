@@ -1,6 +1,8 @@
 #include "crosshairoperation.h"
 
-#include <QThread>
+#include "threadcheck.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -8,33 +10,29 @@ namespace vantori {
 
 CrosshairOperation::CrosshairOperation(QObject *parent)
     : QObject(parent)
-{}
+{
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &CrosshairOperation::collect);
+}
 
 CrosshairOperation::~CrosshairOperation()
 {
-    if (m_thread)
-        m_thread->wait();
+    m_watcher.waitForFinished();
 }
 
 bool CrosshairOperation::start(Work work)
 {
-    if (m_thread)
+    AssertWindowThread("CrosshairOperation::start");
+    if (m_running)
         return false;
-    m_thread.reset(QThread::create([this, work = std::move(work)] { m_returned = work(); }));
-    m_thread->setObjectName(QStringLiteral("Crosshair change"));
-    // Emitted on the work's thread, so delivered on this object's.
-    connect(m_thread.get(), &QThread::finished, this, &CrosshairOperation::collect);
-    m_thread->start();
+    m_running = true;
+    m_watcher.setFuture(QtConcurrent::run(std::move(work)));
     return true;
 }
 
 void CrosshairOperation::collect()
 {
-    // finished() comes just before the thread ends; joined, its result is
-    // safe to read.
-    m_thread->wait();
-    m_thread.reset();
-    m_result = std::exchange(m_returned, {});
+    m_result = m_watcher.result();
+    m_running = false;
     emit finished();
 }
 

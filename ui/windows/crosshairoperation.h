@@ -3,17 +3,15 @@
 #include "crosshair.h"
 #include "result.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <functional>
-#include <memory>
-
-class QThread;
 
 namespace vantori {
 
 // Runs one change of the installed crosshair (an install, its removal, a
-// restore) on a thread of its own, so that the window goes on answering
+// restore) off the window's thread, so that the window goes on answering
 // and painting while the file work and any wait for another Vantori's lock
 // take their time. One at a time: the core's operations take only the
 // values they are given, and each is whole or changes nothing, so the
@@ -32,7 +30,7 @@ public:
     CrosshairOperation(const CrosshairOperation &) = delete;
     CrosshairOperation &operator=(const CrosshairOperation &) = delete;
 
-    bool isRunning() const { return m_thread != nullptr; }
+    bool isRunning() const { return m_running; }
 
     // Starts `work`; false, and nothing started, while another one runs.
     bool start(Work work);
@@ -47,9 +45,10 @@ signals:
 private:
     void collect();
 
-    std::unique_ptr<QThread> m_thread;
-    // Written by the work's thread only, read once it has been joined.
-    ResultOf<CrosshairChange> m_returned;
+    QFutureWatcher<ResultOf<CrosshairChange>> m_watcher;
+    // From start() until finished() is emitted, so that no second one
+    // starts between the work's end and the window's hearing of it.
+    bool m_running = false;
     ResultOf<CrosshairChange> m_result;
 };
 

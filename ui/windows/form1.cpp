@@ -1,23 +1,25 @@
+// Over 400 lines because the main window's design gives it twelve controls,
+// each built here at its own place and font, and nineteen handlers: the
+// eight of its buttons and lists, the Preview menu's, the gallery's and a
+// drop's. Everything behind them lives in a class of its own (see form1.h).
 #include "form1.h"
 
 #include "artwork.h"
 #include "basefoldertip.h"
 #include "bmpheader.h"
-#include "busyindicator.h"
 #include "crosshair.h"
-#include "crosshairoperation.h"
+#include "crosshairchanger.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "filelistbox.h"
 #include "focusmark.h"
+#include "folderbrowser.h"
 #include "framebox.h"
-#include "keptcopies.h"
-#include "keptcopyicon.h"
 #include "messagesink.h"
 #include "previewbox.h"
-#include "previewloader.h"
-#include "previewstage.h"
+#include "previewpanel.h"
 #include "programfolders.h"
+#include "restoremenu.h"
 #include "startupfile.h"
 #include "twips.h"
 #include "twipslayout.h"
@@ -35,17 +37,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
 namespace vantori {
 
 namespace {
-
-// How long a change of the crosshair runs before the window shows that it
-// is busy: most take a few milliseconds, and a window that flickered grey
-// at each of them would say less, not more.
-constexpr int kBusyDelayMs = 150;
 
 // A drop only reads the file: the source is told it was copied, never moved,
 // whatever it proposed, so that it does not delete its own. A source that
@@ -67,6 +65,8 @@ Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
     : QWidget(nullptr)
     , m_folders(folders)
     , m_messages(messages)
+    , m_found(folders, messages)
+    , m_browser(new FolderBrowser(this, messages))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantori"));
@@ -78,6 +78,12 @@ Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
 
     OnFirstShow(this, [this] { Dir1->setFocus(Qt::OtherFocusReason); });
     OnCloseRequest(this, [this] { Command1_Click(); });
+    connect(&m_installedLookup, &QFutureWatcherBase::finished, this, [this] {
+        m_lookingUp = false;
+        const CrosshairState installed = m_installedLookup.result();
+        if (m_lookupFor == m_previewRequests)
+            showInstalled(installed);
+    });
 }
 
 void Form1::setVisible(bool visible)
@@ -102,7 +108,18 @@ void Form1::ensureControls()
     setFocusOrder();
     nameForScreenReaders();
     buildPreviewMenu();
-    OfferBrowsePlaces(Drive1, Dir1, m_home, m_prefixes);
+    // Made after the controls, so that it is destroyed after them: a change
+    // under way when the window goes is waited for, never cut off, once the
+    // window is gone from the screen.
+    m_changer = new CrosshairChanger(this, m_messages);
+    connect(m_changer, &CrosshairChanger::finished, this, &Form1::crosshairChangeFinished);
+    connect(m_changer, &CrosshairChanger::busyChanged, this, &Form1::busyChanged);
+    // The busy line goes over the foot of the picture's place, Picture1's
+    // 120, 240, 4215 x 2655 twips; Options too is disabled, so that the
+    // base folder the change works on stays the one shown.
+    m_changer->setBusyPlace(Frame2,
+                            QRect(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(4215), TwipsToPixels(2655)));
+    m_changer->setChangeControls({Command2, Command3, Command4}, m_changeActions);
 }
 
 void Form1::buildBaseFolderField()
@@ -139,11 +156,8 @@ void Form1::buildPreviewMenu()
     addRestoreMenu();
     Frame2->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    m_previewStage = new PreviewStage(Frame2, Picture1);
-    connect(m_previewStage, &PreviewStage::zoomChanged, this, [this] {
-        CentrePreview();
-        m_previewStage->placed();
-    });
+    m_preview = new PreviewPanel(Frame2, Picture1, this);
+    connect(m_preview, &PreviewPanel::failed, this, &Form1::warn);
     addGalleryActions();
 }
 
@@ -169,30 +183,14 @@ void Form1::addGalleryActions()
 // newest first, filled each time it opens.
 void Form1::addRestoreMenu()
 {
-    m_restoreMenu = new QMenu(tr("Restore"), this);
-    m_restoreMenu->setObjectName(QStringLiteral("restoreMenu"));
+    m_restoreMenu = new RestoreMenu(
+        m_folders, [this] { return BaseFolder(); }, this);
     m_restoreMenu->setAccessibleName(tr("Kept crosshairs to restore"));
-    connect(m_restoreMenu, &QMenu::aboutToShow, this, &Form1::fillRestoreMenu);
+    connect(m_restoreMenu, &RestoreMenu::restoreRequested, this, &Form1::restoreKeptCrosshair);
     m_changeActions.append(m_restoreMenu->menuAction());
     QAction *submenu = m_restoreMenu->menuAction();
     submenu->setObjectName(QStringLiteral("restoreMenuAction"));
     Frame2->insertAction(Frame2->actions().value(2), submenu);
-}
-
-void Form1::fillRestoreMenu()
-{
-    m_restoreMenu->clear();
-    const QList<KeptCrosshair> kept = BaseFolder().isEmpty() ? QList<KeptCrosshair>()
-                                                             : KeptCrosshairs(BaseFolder(), m_folders);
-    if (kept.isEmpty()) {
-        m_restoreMenu->addAction(tr("No crosshair has been kept"))->setEnabled(false);
-        return;
-    }
-    for (const KeptCrosshair &copy : kept) {
-        QAction *item = m_restoreMenu->addAction(KeptCopyIcon(copy.path, copy.isLink), DescribeKeptCrosshair(copy));
-        const QString name = QFileInfo(copy.path).fileName();
-        connect(item, &QAction::triggered, this, [this, name] { restoreKeptCrosshair(name); });
-    }
 }
 
 void Form1::restoreKeptCrosshair(const QString &keptName)
@@ -203,15 +201,17 @@ void Form1::restoreKeptCrosshair(const QString &keptName)
     runCrosshairOperation(
         tr("Restoring the previous crosshair\xe2\x80\xa6"),
         [base, keptName, folders = m_folders] { return RestoreKeptCrosshair(base, keptName, folders); },
-        [this, base](const ResultOf<CrosshairChange> &result) {
-            if (!result.ok) {
-                warn(result.message);
-                return;
-            }
-            // The preview shows what is now installed, and says so.
-            showPreview(CrosshairFile(base), true);
-            tellIfAny(CrosshairChangeNote(result.value));
-        });
+        [this, base](const ResultOf<CrosshairChange> &result) { restored(base, result); });
+}
+
+void Form1::restored(const QString &baseFolder, const ResultOf<CrosshairChange> &result)
+{
+    if (!result.ok) {
+        warn(result.message);
+        return;
+    }
+    showPreview(CrosshairFile(baseFolder), true);
+    tellIfAny(CrosshairChangeNote(result.value));
 }
 
 void Form1::nameForScreenReaders()
@@ -273,13 +273,9 @@ void Form1::buildFileSelection()
     Frame1->setFont(NamedFont(kGeodetDisplayFont, 11.25));
     PlaceInTwips(Frame1, 4680, 120, 5655, 3975);
 
-    Drive1 = new DriveListBox(Frame1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    PlaceInTwips(Drive1, 120, 240, 2655, 315);
-
-    Dir1 = new DirListBox(Frame1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    PlaceInTwips(Dir1, 120, 600, 2655, 3240);
+    m_browser->build(Frame1, QRect(120, 240, 2655, 315), QRect(120, 600, 2655, 3240));
+    Drive1 = m_browser->drives();
+    Dir1 = m_browser->folders();
 
     File1 = new FileListBox(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
@@ -297,7 +293,6 @@ void Form1::connectEvents()
 {
     connect(Drive1, &DriveListBox::Change, this, &Form1::Drive1_Change);
     connect(Dir1, &DirListBox::Change, this, &Form1::Dir1_Change);
-    connect(Dir1, &DirListBox::OpenFailed, this, &Form1::warn);
     connect(Dir1, &DirListBox::Reopened, File1, &FileListBox::readAgain);
     connect(File1, &FileListBox::Click, this, &Form1::File1_Click);
     connect(File1, &FileListBox::LoadFailed, this, &Form1::warn);
@@ -331,15 +326,12 @@ void Form1::setBaseFolder(const QString &baseFolder)
 
 void Form1::setFoundInstalls(const FoundInstalls &installs)
 {
-    m_found = installs;
+    m_found.setFound(installs);
 }
 
 void Form1::setBrowsePlaces(const QString &home, const WinePrefixes &prefixes)
 {
-    m_home = home;
-    m_prefixes = prefixes;
-    if (Drive1)
-        OfferBrowsePlaces(Drive1, Dir1, m_home, m_prefixes);
+    m_browser->setPlaces(home, prefixes);
 }
 
 void Form1::Form_Load()
@@ -357,13 +349,13 @@ void Form1::Form_Load()
 
 void Form1::Drive1_Change()
 {
-    FollowDrive(Drive1, Dir1, m_messages, this);
+    m_browser->followDrive();
 }
 
 void Form1::Dir1_Change()
 {
     File1->setPath(Dir1->path());
-    Drive1->followFolder(Dir1->path());
+    m_browser->followFolder();
     // Empty until the folder is read, as File1 is.
     announceFolder();
 }
@@ -378,34 +370,13 @@ void Form1::File1_Click()
 
 void Form1::showPreview(const QString &path, bool installed)
 {
-    const PreviewImage preview = LoadPreviewImage(path);
-    if (!preview.ok()) {
-        clearPreview();
-        warn(preview.error);
-        return;
-    }
-    Picture1->setPicture(preview.image);
-    Picture1->setToolTip(preview.description);
-    Frame2->setTitle(installed ? tr("Preview - installed") : tr("Preview"));
-    CentrePreview();
-    Picture1->show();
-    m_previewStage->placed();
+    ++m_previewRequests;
+    m_preview->show(path, installed);
 }
 
-void Form1::CentrePreview()
+bool Form1::isPreviewLoading() const
 {
-    const QPoint topLeft = vantori::CentrePreview(PixelsToTwips(Frame2->width()), PixelsToTwips(Frame2->height()),
-                                                  PixelsToTwips(Picture1->width()), PixelsToTwips(Picture1->height()));
-    Picture1->move(TwipsToPixels(topLeft.x()), TwipsToPixels(topLeft.y()));
-}
-
-void Form1::clearPreview()
-{
-    Picture1->clear();
-    Picture1->setToolTip(QString());
-    Picture1->hide();
-    Frame2->setTitle(tr("Preview"));
-    m_previewStage->placed();
+    return (m_preview && m_preview->isLoading()) || m_lookingUp;
 }
 
 void Form1::Command1_Click()
@@ -454,119 +425,21 @@ void Form1::Command3_Click()
 
 bool Form1::isChangingCrosshair() const
 {
-    return m_operation && m_operation->isRunning();
+    return m_changer && m_changer->isRunning();
 }
 
-bool Form1::runCrosshairOperation(const QString &busyText, CrosshairWork work, CrosshairDone done)
+bool Form1::runCrosshairOperation(const QString &busyText, std::function<ResultOf<CrosshairChange>()> work,
+                                  std::function<void(const ResultOf<CrosshairChange> &)> done)
 {
-    if (!m_operation) {
-        m_operation = new CrosshairOperation(this);
-        connect(m_operation, &CrosshairOperation::finished, this, &Form1::endCrosshairOperation);
-        m_busyDelay.setSingleShot(true);
-        m_busyDelay.setInterval(kBusyDelayMs);
-        connect(&m_busyDelay, &QTimer::timeout, this, [this] { showBusy(true); });
-    }
-    if (!m_operation->start(std::move(work)))
-        return false;
-    m_busyText = busyText;
-    m_whenDone = done ? std::move(done) : [this](const ResultOf<CrosshairChange> &result) {
-        if (!result.ok)
-            warn(result.message);
-        else
-            tellIfAny(CrosshairChangeNote(result.value));
-    };
-    m_busyDelay.start();
-    return true;
+    ensureControls();
+    return m_changer->run(busyText, std::move(work), std::move(done));
 }
 
-void Form1::endCrosshairOperation()
-{
-    m_busyDelay.stop();
-    showBusy(false);
-    const CrosshairDone done = std::exchange(m_whenDone, {});
-    done(m_operation->result());
-    emit crosshairChangeFinished();
-}
-
-// A busy window keeps its layout: the buttons that would start another
-// change are disabled, the pointer says it is busy, and a line of text with
-// a moving bar appears at the foot of the "Preview" frame.
-void Form1::showBusy(bool busy)
-{
-    if (busy == m_busyShown)
-        return;
-    m_busyShown = busy;
-    if (busy) {
-        ensureControls();
-        if (!m_busy) {
-            m_busy = new BusyIndicator(Frame2);
-            m_busy->setObjectName(QStringLiteral("busyIndicator"));
-        }
-        m_busy->setText(m_busyText);
-        // Over the foot of the picture's place, Picture1's 120, 240, 4215 x
-        // 2655 twips.
-        m_busy->placeAtFoot(QRect(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(4215), TwipsToPixels(2655)));
-        m_busy->raise();
-        m_busy->show();
-        m_focusBeforeBusy = focusWidget();
-        setChangesEnabled(false);
-        m_focusWhileBusy = focusWidget();
-        setCursor(Qt::BusyCursor);
-        emit busyChanged(true);
-        return;
-    }
-    m_busy->hide();
-    unsetCursor();
-    setChangesEnabled(true);
-    // Back to the button that had it, unless the player has moved on.
-    if (m_focusBeforeBusy && focusWidget() == m_focusWhileBusy)
-        m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
-    emit busyChanged(false);
-}
-
-// Options too: the base folder the change works on stays the one shown.
-void Form1::setChangesEnabled(bool enabled)
-{
-    for (QPushButton *button : {Command2, Command3, Command4})
-        button->setEnabled(enabled);
-    for (QAction *action : std::as_const(m_changeActions))
-        action->setEnabled(enabled);
-}
-
-// With no base folder saved, the games found on the disks are offered before
-// an install: one as a yes/no question, several as a choice among them.
-// Declined, the install goes on to say that none is set.
 void Form1::offerFoundBaseFolder()
 {
-    if (!BaseFolder().isEmpty() || m_found.isEmpty())
-        return;
-    const QString chosen = chooseFoundBaseFolder();
-    if (chosen.isEmpty())
-        return;
-    const ResultOf<QString> saved = SaveBaseFolder(chosen, m_folders);
-    if (saved.ok)
-        setBaseFolder(saved.value);
-    else
-        warn(saved.message);
-}
-
-// The base folder the player picks among those found; empty for none.
-QString Form1::chooseFoundBaseFolder()
-{
-    if (m_found.size() == 1) {
-        const QString found = m_found.first().baseFolder;
-        const bool use = m_messages->ask(this,
-                                         tr("Tribes was found in %1: use it?").arg(QDir::toNativeSeparators(found)));
-        return use ? found : QString();
-    }
-    QStringList offers;
-    for (const FoundInstall &install : std::as_const(m_found))
-        offers << FoundInstallOffer(install);
-    const int chosen = m_messages->choose(
-        this,
-        tr("Tribes was found in %n places. Which one should be used as its base folder?", nullptr, int(m_found.size())),
-        offers);
-    return chosen >= 0 && chosen < m_found.size() ? m_found.at(chosen).baseFolder : QString();
+    const QString saved = m_found.offer(this, BaseFolder());
+    if (!saved.isEmpty())
+        setBaseFolder(saved);
 }
 
 bool Form1::checkBaseFolder()
@@ -578,11 +451,19 @@ bool Form1::checkBaseFolder()
     return base.ok;
 }
 
+// The base folder is listed off the window's thread: on a slow or network
+// disk that takes its time.
 void Form1::showInstalledCrosshair()
 {
     if (!checkBaseFolder())
         return;
-    const CrosshairState installed = InstalledCrosshair(BaseFolder());
+    m_lookupFor = ++m_previewRequests;
+    m_lookingUp = true;
+    m_installedLookup.setFuture(QtConcurrent::run(&InstalledCrosshair, BaseFolder()));
+}
+
+void Form1::showInstalled(const CrosshairState &installed)
+{
     if (!installed.present) {
         tell(tr("The game's own crosshair is in use: there is no %1 in %2.")
                  .arg(CrosshairFileName(), QDir::toNativeSeparators(BaseFolder())));
@@ -600,15 +481,7 @@ void Form1::restorePreviousCrosshair()
     runCrosshairOperation(
         tr("Restoring the previous crosshair\xe2\x80\xa6"),
         [base, folders = m_folders] { return RestorePreviousCrosshair(base, folders); },
-        [this, base](const ResultOf<CrosshairChange> &result) {
-            if (!result.ok) {
-                warn(result.message);
-                return;
-            }
-            // The preview shows what is now installed.
-            showPreview(CrosshairFile(base), true);
-            tellIfAny(CrosshairChangeNote(result.value));
-        });
+        [this, base](const ResultOf<CrosshairChange> &result) { restored(base, result); });
 }
 
 void Form1::openBaseFolder()

@@ -2,11 +2,11 @@
 
 #include "crosshair.h"
 #include "foundinstall.h"
+#include "foundinstallchooser.h"
 #include "programfolders.h"
 #include "wineprefix.h"
 
-#include <QPointer>
-#include <QTimer>
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <functional>
@@ -19,15 +19,16 @@ class QPushButton;
 
 namespace vantori {
 
-class BusyIndicator;
-class CrosshairOperation;
+class CrosshairChanger;
 class DirListBox;
 class DriveListBox;
 class FileListBox;
+class FolderBrowser;
 class FrameBox;
 class MessageSink;
 class PreviewBox;
-class PreviewStage;
+class PreviewPanel;
+class RestoreMenu;
 
 // The main window: browse to a bitmap, preview it, install it as the game's
 // crosshair or go back to the game's own. It owns the base folder in effect,
@@ -36,7 +37,12 @@ class PreviewStage;
 //
 // Controls carry the names of the window's layout (Command1, Frame2, ...)
 // as member and object names; handlers are named control_event. It knows
-// no other window: where the player goes next it asks by a signal.
+// no other window: where the player goes next it asks by a signal. What
+// the handlers lean on is each a class of its own: the preview
+// (PreviewPanel), the drive and folder lists (FolderBrowser, shared with
+// Form2), the change of the crosshair off the window's thread
+// (CrosshairChanger), the kept copies' menu (RestoreMenu) and the offer of
+// the games found (FoundInstallChooser).
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -75,6 +81,9 @@ public:
     // no other one starts, and after a moment the window shows that it is
     // busy and disables what would start one.
     bool isChangingCrosshair() const;
+    // Whether a picture or the installed crosshair is still being read for
+    // the preview.
+    bool isPreviewLoading() const;
 
 public slots:
     void Drive1_Change();
@@ -132,53 +141,45 @@ private:
     void buildPreviewMenu();
     void addGalleryActions();
     void addRestoreMenu();
-    void fillRestoreMenu();
-    void CentrePreview();
     // `installed`: the picture is the crosshair in the base folder, and the
     // frame's caption says so until another file is selected.
     void showPreview(const QString &path, bool installed = false);
-    void clearPreview();
+    void showInstalled(const CrosshairState &installed);
     void onFile1Loaded();
     void announceFolder();
     void offerFoundBaseFolder();
-    QString chooseFoundBaseFolder();
     bool checkBaseFolder();
     void selectPendingFile();
     void warn(const QString &message);
     void tell(const QString &message);
     void tellIfAny(const QString &message);
-
-    using CrosshairWork = std::function<ResultOf<CrosshairChange>()>;
-    using CrosshairDone = std::function<void(const ResultOf<CrosshairChange> &)>;
-    // Every change of the installed crosshair starts here: `work` runs off
-    // the window's thread, then `done` gets its result on the window's
-    // (by default a failure is told). `busyText` is what the window shows
-    // when it takes long. False, and nothing started, while one runs.
-    bool runCrosshairOperation(const QString &busyText, CrosshairWork work, CrosshairDone done = {});
-    void endCrosshairOperation();
-    void showBusy(bool busy);
-    void setChangesEnabled(bool enabled);
+    // Every change of the installed crosshair starts here; false, and
+    // nothing started, while one runs. With no `done`, a failure is told.
+    bool runCrosshairOperation(const QString &busyText, std::function<ResultOf<CrosshairChange>()> work,
+                               std::function<void(const ResultOf<CrosshairChange> &)> done = {});
+    // The result of a restore: the preview shows what is now installed,
+    // and says so.
+    void restored(const QString &baseFolder, const ResultOf<CrosshairChange> &result);
 
     ProgramFolders m_folders;
     MessageSink *m_messages;
-    QString m_baseFolder; // until Text1 exists
-    FoundInstalls m_found;
-    QString m_home;
-    WinePrefixes m_prefixes;
+    QString m_baseFolder;       // until Text1 exists
     QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
-
-    CrosshairOperation *m_operation = nullptr;
-    CrosshairDone m_whenDone;
-    QString m_busyText;
-    QTimer m_busyDelay;
-    bool m_busyShown = false;
-    BusyIndicator *m_busy = nullptr;
+    FoundInstallChooser m_found;
+    FolderBrowser *m_browser;
+    CrosshairChanger *m_changer = nullptr;
+    PreviewPanel *m_preview = nullptr;
+    RestoreMenu *m_restoreMenu = nullptr;
     // The Preview menu's entries that change the crosshair.
     QList<QAction *> m_changeActions;
-    // Where the focus was before the busy window disabled its buttons, and
-    // where that moved it.
-    QPointer<QWidget> m_focusBeforeBusy;
-    QPointer<QWidget> m_focusWhileBusy;
+    // The installed crosshair being looked for, for "Show Installed
+    // Crosshair".
+    QFutureWatcher<CrosshairState> m_installedLookup;
+    // Counts the preview's requests; a lookup that finds a newer one when
+    // it ends is not shown.
+    quint64 m_previewRequests = 0;
+    quint64 m_lookupFor = 0;
+    bool m_lookingUp = false; // until the lookup's end has been handled
 
     QLineEdit *Text1 = nullptr;
     QPushButton *Command4 = nullptr;
@@ -188,12 +189,10 @@ private:
     QPushButton *Command1 = nullptr;
     FrameBox *Frame2 = nullptr;
     PreviewBox *Picture1 = nullptr;
-    PreviewStage *m_previewStage = nullptr;
     FrameBox *Frame1 = nullptr;
     DriveListBox *Drive1 = nullptr;
     DirListBox *Dir1 = nullptr;
     FileListBox *File1 = nullptr;
-    QMenu *m_restoreMenu = nullptr;
 };
 
 } // namespace vantori

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
+#include "folderbrowser.h"
 #include "framebox.h"
 #include "messagesink.h"
 #include "programfolders.h"
@@ -18,6 +19,9 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace vantori {
 
@@ -25,6 +29,7 @@ Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
     : QWidget(nullptr)
     , m_folders(folders)
     , m_messages(messages)
+    , m_browser(new FolderBrowser(this, messages))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Options"));
@@ -41,6 +46,12 @@ Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
     nameForScreenReaders();
     OnFirstShow(this, [this] { firstShown(); });
     OnCloseRequest(this, [this] { Command2_Click(); });
+    connect(&m_save, &QFutureWatcherBase::finished, this, &Form2::saveDone);
+}
+
+Form2::~Form2()
+{
+    m_save.waitForFinished();
 }
 
 void Form2::setFoundInstalls(const FoundInstalls &installs)
@@ -53,7 +64,7 @@ void Form2::setFoundInstalls(const FoundInstalls &installs)
 void Form2::setBrowsePlaces(const QString &home, const WinePrefixes &prefixes)
 {
     m_prefixes = prefixes;
-    OfferBrowsePlaces(Drive1, Dir1, home, prefixes);
+    m_browser->setPlaces(home, prefixes);
 }
 
 void Form2::nameForScreenReaders()
@@ -85,12 +96,9 @@ void Form2::buildControls()
     Frame1->setFont(NamedFont(kGeodetDisplayFont, 8.25));
     PlaceInTwips(Frame1, 0, 0, 3495, 5055);
 
-    Dir1 = new DirListBox(Frame1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    PlaceInTwips(Dir1, 120, 600, 3255, 4140);
-    Drive1 = new DriveListBox(Frame1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    PlaceInTwips(Drive1, 120, 240, 3255, 315);
+    m_browser->build(Frame1, QRect(120, 240, 3255, 315), QRect(120, 600, 3255, 4140));
+    Drive1 = m_browser->drives();
+    Dir1 = m_browser->folders();
     // Only the frame uses the named font; the lists keep the default one.
     Dir1->setFont(font());
     Drive1->setFont(font());
@@ -100,7 +108,6 @@ void Form2::connectEvents()
 {
     connect(Drive1, &DriveListBox::Change, this, &Form2::Drive1_Change);
     connect(Dir1, &DirListBox::Change, this, &Form2::Dir1_Change);
-    connect(Dir1, &DirListBox::OpenFailed, this, &Form2::warn);
     connect(Text1, &QLineEdit::customContextMenuRequested, this, &Form2::Text1_ContextMenu);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
@@ -114,7 +121,7 @@ void Form2::setFocusOrder()
 
 void Form2::Drive1_Change()
 {
-    FollowDrive(Drive1, Dir1, m_messages, this);
+    m_browser->followDrive();
 }
 
 // A path too long for Text1 shows its start (the drive and the first
@@ -128,7 +135,7 @@ void Form2::showLocation(const QString &path)
 void Form2::Dir1_Change()
 {
     showLocation(Dir1->path());
-    Drive1->followFolder(Dir1->path());
+    m_browser->followFolder();
 }
 
 void Form2::Command1_Click()
@@ -149,8 +156,33 @@ void Form2::Command1_Click()
         location = resolved.folder;
     }
     // A relative or "~/" location would mean another folder once the
-    // program is started from elsewhere.
-    const ResultOf<QString> saved = SaveBaseFolder(AbsoluteBaseFolder(location), m_folders);
+    // program is started from elsewhere; resolved now, as it is asked.
+    const QString candidate = AbsoluteBaseFolder(location);
+    if (m_saving) {
+        m_nextSave = candidate;
+        m_saveAgain = true;
+        return;
+    }
+    startSave(candidate);
+}
+
+// Written off the window's thread (a slow or network disk, a flush); saves
+// never overlap, so the file always ends up with the last one asked for.
+void Form2::startSave(const QString &candidate)
+{
+    m_saving = true;
+    m_save.setFuture(QtConcurrent::run(&SaveBaseFolder, candidate, m_folders));
+}
+
+void Form2::saveDone()
+{
+    const ResultOf<QString> saved = m_save.result();
+    m_saving = false;
+    // A newer save makes this one's outcome stale: only the last is told.
+    if (std::exchange(m_saveAgain, false)) {
+        startSave(m_nextSave);
+        return;
+    }
     if (!saved.ok) {
         warn(saved.message);
         return;

@@ -2,8 +2,10 @@
 
 #include "foundinstall.h"
 #include "programfolders.h"
+#include "result.h"
 #include "wineprefix.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 class QLabel;
@@ -15,6 +17,7 @@ namespace vantori {
 
 class DirListBox;
 class DriveListBox;
+class FolderBrowser;
 class FrameBox;
 class MessageSink;
 
@@ -28,6 +31,10 @@ class Form2 : public QWidget
 
 public:
     Form2(const ProgramFolders &folders, MessageSink *messages);
+    // A save under way is finished first: it is never cut off.
+    ~Form2() override;
+    Form2(const Form2 &) = delete;
+    Form2 &operator=(const Form2 &) = delete;
 
     // The installations the game search found, the likeliest first. The
     // first one is suggested instead of the usual folder if known before
@@ -37,6 +44,11 @@ public:
     // The home folder and the Wine prefixes found, offered in Drive1 after
     // the drives.
     void setBrowsePlaces(const QString &home, const vantori::WinePrefixes &prefixes);
+
+    // Whether "Use this Location" is still writing the startup file. The
+    // save runs off the window's thread, one at a time: one asked for while
+    // another runs follows it, and only the last one's outcome is told.
+    bool isSaving() const { return m_saving; }
 
 public slots:
     void Drive1_Change();
@@ -61,12 +73,19 @@ private:
     void firstShown();
     void warn(const QString &message);
     void addFoundInstallations(QMenu *menu);
+    void startSave(const QString &candidate);
+    void saveDone();
 
     ProgramFolders m_folders;
     MessageSink *m_messages;
     FoundInstalls m_found;
     bool m_searched = false; // whether the search has reported yet
     WinePrefixes m_prefixes; // where a Windows path typed in Text1 is looked for
+    FolderBrowser *m_browser;
+    QFutureWatcher<ResultOf<QString>> m_save;
+    bool m_saving = false; // until the save's end has been handled
+    QString m_nextSave;    // asked for while one ran
+    bool m_saveAgain = false;
 
     QLabel *Picture1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -1,17 +1,10 @@
 #include "windowsetup.h"
 
 #include "commandbutton.h"
-#include "dirlistbox.h"
-#include "drivelistbox.h"
-#include "drives.h"
 #include "focusmark.h"
-#include "gamesearch.h"
-#include "messagesink.h"
 #include "twipslayout.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -95,39 +88,6 @@ void CentreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
-}
-
-void FollowDrive(DriveListBox *drives, DirListBox *folders, MessageSink *messages, QWidget *window)
-{
-    QString error;
-    const bool moved = drives->isExtraDrive() ? folders->setPath(drives->drive(), &error)
-                                              : folders->setDrive(drives->drive(), &error);
-    if (moved)
-        return;
-    messages->warn(window, error);
-    drives->followFolder(folders->path());
-}
-
-QList<ExtraDrive> BrowsePlaces(const QString &home, const WinePrefixes &prefixes)
-{
-    QList<ExtraDrive> places;
-    if (home.isEmpty())
-        return places;
-    const QString homeFolder = QDir::toNativeSeparators(QDir::cleanPath(home));
-    places.append({QCoreApplication::translate("DriveList", "Home (~)"), homeFolder, homeFolder});
-    for (const WinePrefix &prefix : prefixes) {
-        for (const WineDrive &drive : prefix.drives)
-            places.append({drive.label, drive.folder, QDir::toNativeSeparators(drive.folder)});
-    }
-    return places;
-}
-
-void OfferBrowsePlaces(DriveListBox *drives, DirListBox *folders, const QString &home, const WinePrefixes &prefixes)
-{
-    drives->setExtraDrives(BrowsePlaces(home, prefixes));
-    if (!home.isEmpty())
-        folders->setHiddenShownIn(home, HiddenPrefixRoots(home, prefixes));
-    drives->followFolder(folders->path());
 }
 
 } // namespace vantori

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "drives.h"
-#include "wineprefix.h"
-
 #include <QFont>
 #include <QLatin1String>
 #include <QList>
@@ -13,10 +10,6 @@ class QPushButton;
 class QWidget;
 
 namespace vantori {
-
-class DirListBox;
-class DriveListBox;
-class MessageSink;
 
 // What the three windows share in how they are put together.
 
@@ -51,21 +44,5 @@ void SetFocusChain(const QList<QWidget *> &order);
 void UseTitleOnlyFrame(QWidget *window);
 
 void CentreOnScreen(QWidget *window);
-
-// Drive1_Change of a window with a drive and a folder list: the folder
-// list moves to the drive picked, or straight to an extra drive's folder.
-// A drive that cannot be read is told in a warning, and the drive list
-// steps back to the folder list's drive.
-void FollowDrive(DriveListBox *drives, DirListBox *folders, MessageSink *messages, QWidget *window);
-
-// The extra drives a drive list offers on Linux: the home folder ("Home
-// (~)"), then each Wine prefix's drive C: under the prefix's label, its
-// folder as tool tip. Nothing for an empty home folder.
-QList<ExtraDrive> BrowsePlaces(const QString &home, const WinePrefixes &prefixes);
-
-// Offers those in the drive list, and has the folder list show the home
-// folder's hidden prefix roots (.wine, ...) while hidden folders are not
-// shown; the drive list then names the entry the folder list is on.
-void OfferBrowsePlaces(DriveListBox *drives, DirListBox *folders, const QString &home, const WinePrefixes &prefixes);
 
 } // namespace vantori

@@ -176,6 +176,7 @@ void TestGalleryFlow::clickSelectsInFile1()
     openGallery();
 
     QTest::mouseClick(tiles()->viewport(), Qt::LeftButton, {}, tileAt(1));
+    m_fixture->waitForPreview();
 
     // As if clicked in File1: selected there, and previewed.
     QCOMPARE(file1()->fileName(), QStringLiteral("wide.bmp"));
@@ -193,8 +194,10 @@ void TestGalleryFlow::clickSelectsInFile1()
     }
     QVERIFY(QFile::copy(m_fixture->bitmaps + QStringLiteral("/small.bmp"), crosshair()));
     installed->trigger();
+    m_fixture->waitForPreview();
     QCOMPARE(picture1()->pixmap().size(), QSize(12, 10));
     QTest::mouseClick(tiles()->viewport(), Qt::LeftButton, {}, tileAt(1));
+    m_fixture->waitForPreview();
     QCOMPARE(picture1()->pixmap().size(), QSize(30, 20));
     QVERIFY(m_fixture->sink.warnings.isEmpty());
 }

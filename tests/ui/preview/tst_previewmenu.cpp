@@ -122,6 +122,7 @@ void TestPreviewMenu::previewMenu()
                                                                             : QStringLiteral("first.bmp");
     QTRY_VERIFY(file1()->fileNames().contains(other));
     QVERIFY(file1()->selectFileName(other));
+    m_fixture->waitForPreview();
     QCOMPARE(frame->title(), QStringLiteral("Preview"));
 }
 
@@ -143,6 +144,7 @@ void TestPreviewMenu::previewBackground()
     m_fixture->startAtMainWindow();
     auto *frame = WindowFixture::control<vantori::FrameBox>(main(), "Frame2");
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    m_fixture->waitForPreview();
     const QImage before = frame->grab().toImage();
     // At first the window's own colour and no zoom, checked in the menu.
     for (const char *name : {"backgroundWindowAction", "zoom1Action"})
@@ -174,6 +176,7 @@ void TestPreviewMenu::previewBackground()
     WindowFixture::click(main(), "Command4");
     WindowFixture::click(m_fixture->form2(), "Command2");
     QVERIFY(file1()->selectFileName(QStringLiteral("next.bmp")));
+    m_fixture->waitForPreview();
     QCOMPARE(frame->grab().toImage().pixelColor(inside), shot.pixelColor(inside));
     QCOMPARE(picture1()->size(), QSize(24, 24));
 
@@ -181,6 +184,7 @@ void TestPreviewMenu::previewBackground()
     trigger("zoom1Action");
     trigger("backgroundWindowAction");
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    m_fixture->waitForPreview();
     QCOMPARE(frame->grab().toImage(), before);
 }
 
@@ -218,8 +222,9 @@ void TestPreviewMenu::restoreMenuListsEveryKeptCopy()
     QCOMPARE(items.size(), 2);
     QVERIFY2(items.at(0)->text().startsWith(QStringLiteral("second.bmp, installed ")), qPrintable(items.at(0)->text()));
     QVERIFY2(items.at(1)->text().startsWith(QStringLiteral("first.bmp, installed ")), qPrintable(items.at(1)->text()));
+    // Decoded off the window's thread, set as they come.
     for (QAction *item : items)
-        QVERIFY(!item->icon().isNull());
+        QTRY_VERIFY(!item->icon().isNull());
 
     items.at(1)->trigger();
     menu->hide();

@@ -56,6 +56,7 @@ void TestCrosshairCases::crosshairNamedInOtherLetterCases()
     m_fixture->startAtMainWindow();
 
     trigger("showInstalledAction");
+    m_fixture->waitForPreview();
     QVERIFY(picture1()->isVisible());
     QCOMPARE(picture1()->pixmap().size(), QSize(12, 10));
     checkNote(QStringLiteral("Tribes may draw any of them"));

@@ -85,6 +85,7 @@ void TestDrop::drop()
     QCOMPARE(dir1->path(), QDir::toNativeSeparators(target.absolutePath()));
     QTRY_COMPARE(file1()->fileName(), target.fileName());
     QCOMPARE(file1()->path(), dir1->path());
+    m_fixture->waitForPreview();
     QVERIFY(picture1()->isVisible());
     QCOMPARE(picture1()->pixmap().size(), QSize(20, 16));
     QVERIFY(m_fixture->sink.warnings.isEmpty());

@@ -218,6 +218,7 @@ void TestFoundGame::optionsOfferFoundInstallations()
     QCOMPARE(form1->BaseFolder(), m_fixture->base);
 
     WindowFixture::click(options, "Command1");
+    m_fixture->waitForSave();
     QCOMPARE(m_fixture->startupFile(), '"' + chosen.toUtf8() + "\"\r\n");
     QCOMPARE(form1->BaseFolder(), chosen);
 }
@@ -343,6 +344,7 @@ void TestFoundGame::optionsTakeAWindowsPathThroughThePrefixes()
 
     WindowFixture::control<QLineEdit>(options, "Text1")->setText(typed);
     WindowFixture::click(options, "Command1");
+    m_fixture->waitForSave();
     auto *form1 = qobject_cast<vantori::Form1 *>(main());
     if (taken.isEmpty()) {
         // The setting in effect stays.

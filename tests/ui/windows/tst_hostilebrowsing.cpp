@@ -102,6 +102,7 @@ void TestHostileBrowsing::eachFile()
     QVERIFY2(listed, qPrintable(entry.name));
 
     QVERIFY(file1()->selectFileName(entry.name));
+    m_fixture->waitForPreview();
     QVERIFY(main()->isVisible());
     if (entry.previewShows) {
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
@@ -148,9 +149,14 @@ void TestHostileBrowsing::walkingTheListStaysWithinMemory()
     const bool fresh = memory::resetPeakResident();
 
     file1()->setFocus();
+    // Each one given the time to show: a selection passed over before its
+    // picture came is dropped, message and all.
     QTest::keyClick(file1(), Qt::Key_Home);
-    for (int i = 1; i < rows; ++i)
+    m_fixture->waitForPreview();
+    for (int i = 1; i < rows; ++i) {
         QTest::keyClick(file1(), Qt::Key_Down);
+        m_fixture->waitForPreview();
+    }
     QVERIFY(main()->isVisible());
     QCOMPARE(file1()->fileName(), file1()->fileNames().constLast());
 

@@ -135,6 +135,8 @@ void TestInstallFaults::faults()
     auto *file1 = WindowFixture::control<FileListBox>(main, "File1");
     QTRY_VERIFY(file1->fileNames().contains(QStringLiteral("pick.bmp")));
     QVERIFY(file1->selectFileName(QStringLiteral("pick.bmp")));
+    // Previewed first, so that only the install meets what was done to it.
+    m_fixture->waitForPreview();
     if (how == QLatin1String("source deleted"))
         QVERIFY(QFile::remove(source));
     const QByteArray fresh = fixture::readFile(source);

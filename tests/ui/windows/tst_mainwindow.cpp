@@ -51,7 +51,11 @@ bool TestMainWindow::selectFile(const QString &name)
     // The list fills off the user-interface thread; wait for the name.
     if (!QTest::qWaitFor([&] { return file1()->fileNames().contains(name); }))
         return false;
-    return file1()->selectFileName(name);
+    if (!file1()->selectFileName(name))
+        return false;
+    // The picture is decoded off the user-interface thread too.
+    m_fixture->waitForPreview();
+    return true;
 }
 
 void TestMainWindow::captionsAndToolTips()
@@ -173,6 +177,7 @@ void TestMainWindow::previewOfABadFile()
         QVERIFY(QFile::remove(m_fixture->bitmaps + QStringLiteral("/bad.bmp")));
 
     QVERIFY(file1()->selectFileName(QStringLiteral("bad.bmp")));
+    m_fixture->waitForPreview();
     QCOMPARE(m_fixture->sink.warnings.size(), 1);
     QVERIFY2(m_fixture->sink.warnings.first().contains(reason), qPrintable(m_fixture->sink.warnings.first()));
     QVERIFY(!picture1()->isVisible());
@@ -180,6 +185,7 @@ void TestMainWindow::previewOfABadFile()
 
     // The next good file shows again.
     QVERIFY(file1()->selectFileName(QStringLiteral("good.bmp")));
+    m_fixture->waitForPreview();
     QVERIFY(picture1()->isVisible());
 }
 
@@ -394,6 +400,7 @@ void TestMainWindow::fileListReadAgain()
     // Still in the same folder, with the same bitmap selected and previewed.
     QCOMPARE(dir1->path(), folder);
     QCOMPARE(file1()->fileName(), QStringLiteral("a.bmp"));
+    m_fixture->waitForPreview();
     QCOMPARE(picture1()->pixmap().size(), QSize(4, 4));
     QVERIFY(m_fixture->sink.warnings.isEmpty());
 }

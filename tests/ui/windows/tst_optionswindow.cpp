@@ -1,4 +1,6 @@
 #include "dirlistbox.h"
+#include "form1.h"
+#include "form2.h"
 #include "framebox.h"
 #include "windowfixture.h"
 
@@ -6,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -25,6 +28,8 @@ private slots:
     void optionsWindow();
     void folderListOverwritesTypedText();
     void longLocationShowsItsStart();
+    void lastSaveWins_data();
+    void lastSaveWins();
 
 private:
     QWidget *showOptions();
@@ -86,6 +91,7 @@ void TestOptionsWindow::folderListOverwritesTypedText()
     // Editing after browsing is what gets saved.
     text->setText(folder + QStringLiteral("/base"));
     WindowFixture::click(options, "Command1");
+    m_fixture->waitForSave();
     QCOMPARE(m_fixture->startupFile(), '"' + (folder + QStringLiteral("/base")).toUtf8() + "\"\r\n");
 }
 
@@ -102,6 +108,38 @@ void TestOptionsWindow::longLocationShowsItsStart()
     QVERIFY(WindowFixture::control<DirListBox>(options, "Dir1")->setPath(folder));
     QCOMPARE(text->text(), QDir::toNativeSeparators(folder));
     QCOMPARE(text->cursorPosition(), 0);
+}
+
+void TestOptionsWindow::lastSaveWins_data()
+{
+    QTest::addColumn<QStringList>("typed"); // saved in turn, each before the last has ended
+    QTest::newRow("one") << QStringList{QStringLiteral("/games/one/base")};
+    QTest::newRow("two at once") << QStringList{QStringLiteral("/games/one/base"), QStringLiteral("/games/two/base")};
+    QTest::newRow("three at once") << QStringList{QStringLiteral("/games/one/base"), QStringLiteral("/games/two/base"),
+                                                  QStringLiteral("/games/three/base")};
+}
+
+// "Use this Location" writes off the window's thread, one save at a time:
+// pressed again before the file is written, the last location typed is
+// the one saved, in effect and told, never an older one.
+void TestOptionsWindow::lastSaveWins()
+{
+    QFETCH(QStringList, typed);
+    auto *options = qobject_cast<vantori::Form2 *>(showOptions());
+    QVERIFY(options);
+    auto *text = WindowFixture::control<QLineEdit>(options, "Text1");
+    QSignalSpy saved(options, &vantori::Form2::saved);
+    for (const QString &location : std::as_const(typed)) {
+        text->setText(location);
+        WindowFixture::click(options, "Command1");
+    }
+    QVERIFY(options->isSaving());
+    m_fixture->waitForSave();
+    QCOMPARE(m_fixture->startupFile(), '"' + typed.constLast().toUtf8() + "\"\r\n");
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().first().toString(), typed.constLast());
+    QCOMPARE(qobject_cast<vantori::Form1 *>(m_fixture->form1())->BaseFolder(), typed.constLast());
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestOptionsWindow)

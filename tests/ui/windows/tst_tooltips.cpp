@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 // Tool tips: the bitmap described in the file list and on the preview, long
@@ -21,6 +22,8 @@ class TestToolTips : public WindowTest
 
 private slots:
     void toolTipsDescribeBitmaps();
+    void hoverTipComesWhenRead_data();
+    void hoverTipComesWhenRead();
     void toolTipsSayLongNamesWhole_data();
     void toolTipsSayLongNamesWhole();
     void optionsToolTipSaysTheBaseFolder_data();
@@ -41,10 +44,55 @@ void TestToolTips::toolTipsDescribeBitmaps()
 
     QVERIFY(picture1()->toolTip().isEmpty());
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
+    m_fixture->waitForPreview();
     QCOMPARE(picture1()->toolTip(), expected);
     // The preview frame says that its context menu is there.
     QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->toolTip(),
              QStringLiteral("Right-click for more choices."));
+}
+
+void TestToolTips::hoverTipComesWhenRead_data()
+{
+    QTest::addColumn<QStringList>("hovered"); // in turn, before any tip is shown
+    QTest::addColumn<QString>("last");        // the entry whose tip alone is shown at the end
+    const QString pick = QStringLiteral("pick.bmp");
+    const QString other = QStringLiteral("other.bmp");
+    QTest::newRow("one entry") << QStringList{pick} << pick;
+    QTest::newRow("moved on before it came") << QStringList{pick, other} << other;
+    QTest::newRow("and back") << QStringList{pick, other, pick} << pick;
+}
+
+// The pointer resting on an entry: its header is read off the window's
+// thread, and the tip shows once read; a tip asked for before the newest
+// one is never shown.
+void TestToolTips::hoverTipComesWhenRead()
+{
+    QFETCH(QStringList, hovered);
+    QFETCH(QString, last);
+    m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 64, 64);
+    m_fixture->saveBitmap(QStringLiteral("other.bmp"), 8, 4);
+    m_fixture->startAtMainWindow();
+    QTRY_COMPARE(file1()->fileNames().size(), 2);
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+    QStringList shown;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!QToolTip::text().isEmpty() && (shown.isEmpty() || shown.constLast() != QToolTip::text()))
+            shown.append(QToolTip::text());
+    });
+    watch.start(0);
+    for (const QString &name : std::as_const(hovered)) {
+        const int row = int(file1()->fileNames().indexOf(name));
+        const QPoint at = file1()->visualRect(file1()->model()->index(row, 0)).center();
+        QHelpEvent ask(QEvent::ToolTip, at, file1()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(file1()->viewport(), &ask);
+    }
+    // The header's own words, as the entry's tip gives them on this thread.
+    const QString tip = file1()->toolTipFor(last);
+    QVERIFY2(tip.contains(QStringLiteral(" pixels, 24-bit colour")), qPrintable(tip));
+    QTRY_COMPARE(QToolTip::text(), tip);
+    QCOMPARE(shown, QStringList{tip});
 }
 
 void TestToolTips::toolTipsSayLongNamesWhole_data()

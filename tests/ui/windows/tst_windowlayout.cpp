@@ -49,61 +49,148 @@ QWidget *TestWindowLayout::open(const QString &window)
     return m_fixture->form2();
 }
 
+namespace {
+
+// The windows' layout as designed, in twips: each window's client area,
+// then each control's place in its parent (the window, or the frame it is
+// in). The one copy of these numbers in the tests.
+struct Placed
+{
+    const char *window = nullptr;
+    const char *name = nullptr;
+    const char *parent = nullptr; // the window's own name for its client area
+    QRect twips;                  // left, top, width, height
+};
+
+const struct
+{
+    const char *window = nullptr;
+    QSize twips;
+    int missingHints = 0; // title bar buttons the window must not offer
+} kWindows[] = {
+    {"frmSplash", {7380, 4245}, 0},
+    {"Form1",
+     {10425, 5040},
+     int(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint
+         | Qt::WindowCloseButtonHint)},
+    {"Form2", {7935, 5130}, int(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)},
+};
+
+const Placed kControls[] = {
+    {"frmSplash", "Command2", "frmSplash", {5400, 2520, 1215, 495}},
+    {"frmSplash", "Command1", "frmSplash", {5400, 1440, 1215, 495}},
+    {"frmSplash", "Frame1", "frmSplash", {150, 60, 7080, 4050}},
+    {"frmSplash", "Label2", "Frame1", {4560, 3720, 2415, 255}},
+    {"frmSplash", "Label1", "Frame1", {4560, 3480, 2295, 255}},
+    {"frmSplash", "imgLogo", "Frame1", {120, 240, 4335, 3705}},
+    {"Form1", "Command4", "Form1", {6240, 4200, 1935, 735}},
+    {"Form1", "Picture2", "Form1", {120, 4200, 6015, 735}},
+    {"Form1", "Command3", "Form1", {2400, 3240, 2175, 855}},
+    {"Form1", "Command2", "Form1", {120, 3240, 2175, 855}},
+    {"Form1", "Command1", "Form1", {8400, 4200, 1935, 735}},
+    {"Form1", "Frame2", "Form1", {120, 120, 4455, 3015}},
+    {"Form1", "Frame1", "Form1", {4680, 120, 5655, 3975}},
+    {"Form1", "Drive1", "Frame1", {120, 240, 2655, 315}},
+    {"Form1", "Dir1", "Frame1", {120, 600, 2655, 3240}},
+    {"Form1", "File1", "Frame1", {2880, 240, 2655, 3600}},
+    {"Form2", "Picture1", "Form2", {3840, 1200, 3810, 3810}},
+    {"Form2", "Command2", "Form2", {5760, 600, 2055, 495}},
+    {"Form2", "Command1", "Form2", {3600, 600, 2055, 495}},
+    {"Form2", "Text1", "Form2", {3600, 120, 4215, 375}},
+    {"Form2", "Frame1", "Form2", {0, 0, 3495, 5055}},
+    {"Form2", "Dir1", "Frame1", {120, 600, 3255, 4140}},
+    {"Form2", "Drive1", "Frame1", {120, 240, 3255, 315}},
+};
+
+// Where the design itself lets two boxes meet: Label1's reaches 15 twips
+// into Label2's, below its text.
+bool mayOverlap(const Placed &a, const Placed &b)
+{
+    return qstrcmp(a.window, "frmSplash") == 0 && qstrncmp(a.name, "Label", 5) == 0
+           && qstrncmp(b.name, "Label", 5) == 0;
+}
+
+QRect pixels(const QRect &twips)
+{
+    return vantori::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QString rowName(const Placed &control)
+{
+    return QString::fromLatin1(control.window) + QLatin1Char(' ') + QString::fromLatin1(control.name);
+}
+
+} // namespace
+
 void TestWindowLayout::layout_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips"); // left, top, width, height
-    const QString splash = QStringLiteral("frmSplash");
-    const QString main = QStringLiteral("Form1");
-    const QString options = QStringLiteral("Form2");
-    QTest::newRow("splash Command2") << splash << QStringLiteral("Command2") << QRect(5400, 2520, 1215, 495);
-    QTest::newRow("splash Command1") << splash << QStringLiteral("Command1") << QRect(5400, 1440, 1215, 495);
-    QTest::newRow("splash Frame1") << splash << QStringLiteral("Frame1") << QRect(150, 60, 7080, 4050);
-    QTest::newRow("splash Label2") << splash << QStringLiteral("Label2") << QRect(4560, 3720, 2415, 255);
-    QTest::newRow("splash Label1") << splash << QStringLiteral("Label1") << QRect(4560, 3480, 2295, 255);
-    QTest::newRow("splash imgLogo") << splash << QStringLiteral("imgLogo") << QRect(120, 240, 4335, 3705);
-    QTest::newRow("main Command4") << main << QStringLiteral("Command4") << QRect(6240, 4200, 1935, 735);
-    QTest::newRow("main Picture2") << main << QStringLiteral("Picture2") << QRect(120, 4200, 6015, 735);
-    QTest::newRow("main Command3") << main << QStringLiteral("Command3") << QRect(2400, 3240, 2175, 855);
-    QTest::newRow("main Command2") << main << QStringLiteral("Command2") << QRect(120, 3240, 2175, 855);
-    QTest::newRow("main Command1") << main << QStringLiteral("Command1") << QRect(8400, 4200, 1935, 735);
-    QTest::newRow("main Frame2") << main << QStringLiteral("Frame2") << QRect(120, 120, 4455, 3015);
-    QTest::newRow("main Frame1") << main << QStringLiteral("Frame1") << QRect(4680, 120, 5655, 3975);
-    QTest::newRow("main Drive1 in Frame1") << main << QStringLiteral("Drive1") << QRect(120, 240, 2655, 315);
-    QTest::newRow("main Dir1 in Frame1") << main << QStringLiteral("Dir1") << QRect(120, 600, 2655, 3240);
-    QTest::newRow("main File1 in Frame1") << main << QStringLiteral("File1") << QRect(2880, 240, 2655, 3600);
-    QTest::newRow("options Picture1") << options << QStringLiteral("Picture1") << QRect(3840, 1200, 3810, 3810);
-    QTest::newRow("options Command2") << options << QStringLiteral("Command2") << QRect(5760, 600, 2055, 495);
-    QTest::newRow("options Command1") << options << QStringLiteral("Command1") << QRect(3600, 600, 2055, 495);
-    QTest::newRow("options Text1") << options << QStringLiteral("Text1") << QRect(3600, 120, 4215, 375);
-    QTest::newRow("options Frame1") << options << QStringLiteral("Frame1") << QRect(0, 0, 3495, 5055);
-    QTest::newRow("options Dir1") << options << QStringLiteral("Dir1") << QRect(120, 600, 3255, 4140);
-    QTest::newRow("options Drive1") << options << QStringLiteral("Drive1") << QRect(120, 240, 3255, 315);
+    for (const auto &window : kWindows)
+        QTest::newRow(window.window) << QString::fromLatin1(window.window);
 }
 
+// Every control where the design puts it, in the parent it names; inside
+// that parent (a frame's border, the window's client area); and no two
+// controls of a parent overlapping, except a control laid wholly over a
+// frame it is not in.
 void TestWindowLayout::layout()
 {
     QFETCH(QString, window);
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
     QWidget *shown = open(window);
     QCOMPARE(shown->objectName(), window);
-    auto *widget = shown->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), vantori::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QList<const Placed *> placed;
+    for (const Placed &control : kControls) {
+        if (window != QLatin1String(control.window))
+            continue;
+        placed.append(&control);
+        auto *widget = shown->findChild<QWidget *>(QString::fromLatin1(control.name));
+        QVERIFY2(widget, qPrintable(rowName(control)));
+        const QRect at = widget->geometry();
+        QVERIFY2(at == pixels(control.twips),
+                 qPrintable(
+                     rowName(control)
+                     + QStringLiteral(" at %1, %2, %3 x %4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+        QWidget *parent = widget->parentWidget();
+        const bool inWindow = window == QLatin1String(control.parent);
+        // A window may draw its controls on a client widget of its own.
+        QVERIFY2(inWindow ? parent->window() == shown && !qobject_cast<vantori::FrameBox *>(parent)
+                          : parent->objectName() == QLatin1String(control.parent),
+                 qPrintable(rowName(control)));
+        const auto *frame = qobject_cast<vantori::FrameBox *>(parent);
+        QVERIFY2(inWindow || frame, qPrintable(rowName(control)));
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY2 returned if frame is null
+        const QRect room = inWindow ? parent->rect() : frame->borderRect();
+        QVERIFY2(room.contains(widget->geometry()), qPrintable(rowName(control)));
+        if (inWindow)
+            QVERIFY2(QRect(QPoint(), shown->size()).contains(widget->geometry()), qPrintable(rowName(control)));
+    }
+    for (const Placed *a : std::as_const(placed)) {
+        for (const Placed *b : std::as_const(placed)) {
+            if (a >= b || qstrcmp(a->parent, b->parent) != 0)
+                continue;
+            const bool frames = qstrncmp(a->name, "Frame", 5) == 0 || qstrncmp(b->name, "Frame", 5) == 0;
+            const QRect ra = pixels(a->twips);
+            const QRect rb = pixels(b->twips);
+            const bool apart = !ra.intersects(rb);
+            const bool over = frames && (ra.contains(rb) || rb.contains(ra));
+            QVERIFY2(apart || over || mayOverlap(*a, *b),
+                     qPrintable(rowName(*a) + QStringLiteral(" and ") + QString::fromLatin1(b->name)));
+        }
+    }
 }
 
 void TestWindowLayout::windowSize_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("missingHints"); // title bar buttons the window must not offer
-    QTest::newRow("main") << QStringLiteral("Form1") << QSize(695, 336)
-                          << int(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint
-                                 | Qt::WindowCloseButtonHint);
-    QTest::newRow("options") << QStringLiteral("Form2") << QSize(529, 342)
-                             << int(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    QTest::addColumn<int>("missingHints");
+    // The splash has no title bar: its border is drawn around its client
+    // area, and its size is its own test's.
+    for (const auto &window : kWindows) {
+        if (qstrcmp(window.window, "frmSplash") != 0)
+            QTest::newRow(window.window) << QString::fromLatin1(window.window)
+                                         << pixels(QRect(QPoint(), window.twips)).size() << window.missingHints;
+    }
 }
 
 void TestWindowLayout::windowSize()

@@ -64,6 +64,16 @@ jq -n --arg root "$ROOT/" --argjson wanted "$(printf '%s\n' "${sources[@]}" | jq
     | unique_by(.file)' "${databases[@]}" >"$OUT/compile_commands.json"
 mapfile -t missing < <(comm -23 <(printf '%s\n' "${sources[@]}" | sort) \
     <(jq -r --arg root "$ROOT/" '.[].file | ltrimstr($root)' "$OUT/compile_commands.json" | sort))
+# Sources of the Windows build alone (they include <windows.h>) cannot be
+# parsed with this machine's headers; the Windows build compiles them with
+# the same warnings (scripts/test-windows.sh).
+windows_only=()
+unchecked=()
+for file in "${missing[@]}"; do
+    if grep -q '^#include <windows.h>' "$file"; then windows_only+=("$file"); else unchecked+=("$file"); fi
+done
+missing=("${unchecked[@]}")
+[ "${#windows_only[@]}" -eq 0 ] || echo "Windows only, left to the Windows build: ${windows_only[*]}"
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "No build compiles these, so they cannot be checked:" >&2
     printf '  %s\n' "${missing[@]}" >&2

@@ -16,7 +16,6 @@
 #include "stagingcleanup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,16 +37,11 @@ struct CrosshairText
     Q_DECLARE_TR_FUNCTIONS(Crosshair)
 };
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // The base folder's own kept-copies folder as messages name it, with a
 // separator.
 QString ownFolderText(const KeptCopyFolder &kept)
 {
-    return native(kept.path() + PathSeparator());
+    return PathForMessage(kept.path() + PathSeparator());
 }
 
 // One look at the entry at `path` itself, so that a file that vanishes
@@ -90,13 +84,13 @@ QList<CrosshairState> installedFiles(const QString &baseFolder, const FolderList
 Result refuseUnreplaceable(const CrosshairState &state, const char *readOnlyText)
 {
     if (state.isFolder)
-        return Result::failure(
-            CrosshairText::tr("%1 is a folder, not a crosshair file, so it was left in place").arg(native(state.path)));
+        return Result::failure(CrosshairText::tr("%1 is a folder, not a crosshair file, so it was left in place")
+                                   .arg(PathForMessage(state.path)));
     if (!state.special.isEmpty())
         return Result::failure(CrosshairText::tr("%1 is %2, not a crosshair file, so it was left in place")
-                                   .arg(native(state.path), state.special));
+                                   .arg(PathForMessage(state.path), state.special));
     if (state.readOnly)
-        return Result::failure(CrosshairText::tr(readOnlyText).arg(native(state.path)));
+        return Result::failure(CrosshairText::tr(readOnlyText).arg(PathForMessage(state.path)));
     return Result::success();
 }
 
@@ -120,7 +114,7 @@ Result openSource(QFile &file, const QString &source)
 {
     QString reason;
     if (!OpenRegularFile(file, source, &reason))
-        return Result::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), reason));
+        return Result::failure(CrosshairText::tr("Could not read %1: %2").arg(PathForMessage(source), reason));
     return Result::success();
 }
 
@@ -247,15 +241,15 @@ Result removeOtherNames(CrosshairChange &change, const QString &baseFolder, cons
         if (*letterCase == LetterCase::Unknown)
             failures << CrosshairText::tr("%1 could not be removed: the folder would not say whether it tells "
                                           "letter cases apart, so it may be the new crosshair itself")
-                            .arg(native(file.path));
+                            .arg(PathForMessage(file.path));
         else if (!removeCrosshairFile(file, &reason))
-            failures << CrosshairText::tr("%1 could not be removed: %2").arg(native(file.path), reason);
+            failures << CrosshairText::tr("%1 could not be removed: %2").arg(PathForMessage(file.path), reason);
     }
     if (failures.isEmpty())
         return Result::success();
     return Result::failure(
         CrosshairText::tr("The crosshair is installed as %1, but %2. Tribes may still draw it: remove it by hand.")
-            .arg(native(installed), failures.join(QStringLiteral("; "))));
+            .arg(PathForMessage(installed), failures.join(QStringLiteral("; "))));
 }
 
 // The record of the crosshair just put in place from `replacement`.
@@ -307,8 +301,10 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     if (!replaced.ok) {
         withdrawCopies(keptFiles.value, kept);
         if (replaced.side == ReplaceResult::Side::Source)
-            return Change::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), replaced.reason));
-        return Change::failure(CrosshairText::tr("Could not replace %1: %2").arg(native(target), replaced.reason));
+            return Change::failure(
+                CrosshairText::tr("Could not read %1: %2").arg(PathForMessage(source), replaced.reason));
+        return Change::failure(
+            CrosshairText::tr("Could not replace %1: %2").arg(PathForMessage(target), replaced.reason));
     }
     CrosshairChange change = changeOf(keptFiles.value);
     const Result others = removeOtherNames(change, baseFolder, target);
@@ -367,7 +363,7 @@ BaseFolderState InspectBaseFolder(const QString &baseFolder)
 Result CheckBaseFolder(const QString &baseFolder)
 {
     // The setting may come from a damaged file: quote it only in part.
-    const QString shown = QuoteForMessage(native(baseFolder));
+    const QString shown = QuoteForMessage(PathForMessage(baseFolder));
     // Never a folder of that name under the current one: such a path names
     // a folder of a Wine prefix, found only by looking in the prefixes.
     if (IsWindowsPath(baseFolder))
@@ -458,7 +454,7 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     for (CrosshairFileChange &file : change.files) {
         QString reason;
         if (!removeCrosshairFile(file, &reason))
-            failures << CrosshairText::tr("Could not remove %1: %2").arg(native(file.path), reason);
+            failures << CrosshairText::tr("Could not remove %1: %2").arg(PathForMessage(file.path), reason);
         else
             change.removed = true;
     }
@@ -545,7 +541,7 @@ Change RestoreKeptCrosshair(const QString &baseFolder, int number, const Program
                     "There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n", nullptr,
                     int(copies.size()))
                     .arg(number)
-                    .arg(native(baseFolder)));
+                    .arg(PathForMessage(baseFolder)));
         return ResultOf<KeptCrosshair>::success(copies.at(number - 1));
     });
 }

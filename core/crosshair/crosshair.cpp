@@ -1,6 +1,7 @@
 #include "crosshair.h"
 
 #include "backup.h"
+#include "crosshairentries.h"
 #include "crosshairvariants.h"
 #include "filereplace.h"
 #include "folderlisting.h"
@@ -8,12 +9,11 @@
 #include "keptcopyfolder.h"
 #include "lettercase.h"
 #include "messagetext.h"
-#include "operationlock.h"
+#include "operationscope.h"
 #include "paths.h"
 #include "pendingflush.h"
 #include "programfolders.h"
 #include "safefile.h"
-#include "stagingcleanup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,43 +42,6 @@ struct CrosshairText
 QString ownFolderText(const KeptCopyFolder &kept)
 {
     return PathForMessage(kept.path() + PathSeparator());
-}
-
-// One look at the entry at `path` itself, so that a file that vanishes
-// meanwhile is missing rather than "read-only"; by the name's own bytes.
-CrosshairState entryState(const QString &path)
-{
-    CrosshairState state;
-    state.path = path;
-    state.entry = InspectEntry(path);
-    state.present = state.entry.exists;
-    state.isLink = state.entry.isLink;
-    if (state.isLink) {
-#ifndef Q_OS_WIN
-        struct stat target = {};
-        state.isFolder = ::stat(EncodeFileName(path).constData(), &target) == 0 && S_ISDIR(target.st_mode);
-#else
-        state.isFolder = QFileInfo(path).isDir();
-#endif
-        return state;
-    }
-    state.isFolder = state.entry.isFolder;
-    state.special = state.entry.special;
-    state.readOnly = state.entry.readOnly;
-    return state;
-}
-
-// Each crosshair file of the base folder, in the order of its variants, as
-// `listing` (the base folder's) shows them.
-QList<CrosshairState> installedFiles(const QString &baseFolder, const FolderListing &listing)
-{
-    QList<CrosshairState> files;
-    for (const QString &path : CrosshairVariants(baseFolder, listing)) {
-        CrosshairState state = entryState(path);
-        if (state.present)
-            files << state;
-    }
-    return files;
 }
 
 Result refuseUnreplaceable(const CrosshairState &state, const char *readOnlyText)
@@ -115,31 +78,6 @@ Result openSource(QFile &file, const QString &source)
     QString reason;
     if (!OpenRegularFile(file, source, &reason))
         return Result::failure(CrosshairText::tr("Could not read %1: %2").arg(PathForMessage(source), reason));
-    return Result::success();
-}
-
-// Takes the locks of one operation on baseFolder's crosshair: the base
-// folder, then the folder that holds the kept copies' folder (the data
-// folder made first if need be; it holds the copies of every base folder).
-// Held, it lists the base folder into *listing and reads the kept copies,
-// clears what killed runs left where the operation writes, and gives the
-// base folder the kept copies from before that are no one's yet.
-Result beginOperation(OperationLock &lock, const QString &baseFolder, const ProgramFolders &folders,
-                      KeptCopyFolder &kept, FolderListing *listing)
-{
-    if (!lock.lock(baseFolder))
-        return Result::failure(lock.message());
-    const QString holder = QFileInfo(kept.root()).path();
-    // The player's data folder may not exist yet; an ini folder is never
-    // made here, since its being there makes a copy portable.
-    if (!folders.userData.isEmpty() && holder == folders.userData)
-        MakeOwnFolders(holder);
-    if (!lock.lock(holder))
-        return Result::failure(lock.message());
-    *listing = ListFolder(baseFolder);
-    RemoveStaleStagingFiles(baseFolder, *listing);
-    kept.read(true);
-    kept.adoptEarlier();
     return Result::success();
 }
 
@@ -389,9 +327,9 @@ Result CheckBaseFolder(const QString &baseFolder)
 
 CrosshairState InstalledCrosshair(const QString &baseFolder)
 {
-    const QList<CrosshairState> files = installedFiles(baseFolder, ListFolder(baseFolder));
+    const QList<CrosshairState> files = InstalledCrosshairFiles(baseFolder, ListFolder(baseFolder));
     if (files.isEmpty())
-        return entryState(CrosshairFile(baseFolder));
+        return CrosshairEntryState(CrosshairFile(baseFolder));
     CrosshairState state = files.first();
     for (const CrosshairState &file : files)
         state.variants << file.path;
@@ -401,18 +339,14 @@ CrosshairState InstalledCrosshair(const QString &baseFolder)
 Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName, const QString &baseFolder,
                             const ProgramFolders &folders)
 {
-    if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return Change::failure(base);
-    if (fileName.isEmpty())
-        return Change::failure(CrosshairText::tr("No bitmap is selected"));
-
-    OperationLock lock;
-    KeptCopyFolder kept(baseFolder, folders);
-    FolderListing listing;
-    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
+    OperationScope scope(baseFolder, folders);
+    const Result picked = fileName.isEmpty() ? Result::failure(CrosshairText::tr("No bitmap is selected"))
+                                             : Result::success();
+    if (Result begun = scope.begin(picked); !begun.ok)
         return Change::failure(begun);
+    KeptCopyFolder &kept = scope.kept();
     const QString source = JoinPath(sourceFolder, fileName);
-    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
+    const QList<CrosshairState> &installed = scope.installed();
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
     QFile in;
@@ -426,15 +360,11 @@ Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName
 
 Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders)
 {
-    if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return Change::failure(base);
-    OperationLock lock;
-    KeptCopyFolder kept(baseFolder, folders);
-    FolderListing listing;
-    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
+    OperationScope scope(baseFolder, folders);
+    if (Result begun = scope.begin(); !begun.ok)
         return Change::failure(begun);
-
-    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
+    KeptCopyFolder &kept = scope.kept();
+    const QList<CrosshairState> &installed = scope.installed();
     if (installed.isEmpty())
         return Change::success({});
     if (Result refused = refuseUnreplaceable(installed,
@@ -483,15 +413,11 @@ using KeptCopyPick = std::function<ResultOf<KeptCrosshair>(const CrosshairState 
 // after the checks every restore makes.
 Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders, const KeptCopyPick &pick)
 {
-    if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return Change::failure(base);
-    OperationLock lock;
-    KeptCopyFolder kept(baseFolder, folders);
-    FolderListing listing;
-    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
+    OperationScope scope(baseFolder, folders);
+    if (Result begun = scope.begin(); !begun.ok)
         return Change::failure(begun);
-
-    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
+    KeptCopyFolder &kept = scope.kept();
+    const QList<CrosshairState> &installed = scope.installed();
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
 
@@ -501,7 +427,7 @@ Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders,
                 .arg(ownFolderText(kept)));
     // The one picked is read before the installed crosshair is kept, since
     // keeping it makes it the newest copy.
-    const CrosshairState now = installed.isEmpty() ? entryState(CrosshairFile(baseFolder)) : installed.first();
+    const CrosshairState now = installed.isEmpty() ? CrosshairEntryState(CrosshairFile(baseFolder)) : installed.first();
     const ResultOf<KeptCrosshair> picked = pick(now, kept);
     if (!picked.ok)
         return Change::failure(picked.message);

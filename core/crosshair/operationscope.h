@@ -16,12 +16,11 @@ namespace vantori {
 // The start every operation on a base folder's crosshair shares: the base
 // folder checked, the locks taken (held for the scope's life), the kept
 // copies read, the base folder listed and its crosshair files looked at.
+// Not copied: it holds the operation's locks.
 class OperationScope
 {
 public:
     OperationScope(const QString &baseFolder, const ProgramFolders &folders);
-    OperationScope(const OperationScope &) = delete;
-    OperationScope &operator=(const OperationScope &) = delete;
 
     // Begins the operation unless the base folder, or else `ready` (the
     // operation's own refusal, which comes after the base folder's), says

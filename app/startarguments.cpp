@@ -1,8 +1,9 @@
 #include "startarguments.h"
 
+#include "paths.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -16,11 +17,6 @@ struct StartArgumentsText
 {
     Q_DECLARE_TR_FUNCTIONS(StartArguments)
 };
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // The options, as --help lists them. Added by hand: QCommandLineParser's
 // own help option also brings --help-all, for Qt's options, which the
@@ -82,7 +78,7 @@ QString menuEntryStep()
     if (!QFileInfo(step).isExecutable())
         return {};
     return QLatin1Char('\n')
-           + StartArgumentsText::tr("To add Vantori to your applications menu, run %1.").arg(native(step))
+           + StartArgumentsText::tr("To add Vantori to your applications menu, run %1.").arg(PathForMessage(step))
            + QLatin1Char('\n');
 }
 
@@ -171,17 +167,19 @@ QString StartBitmapProblem(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return StartArgumentsText::tr("Vantori was asked to open %1, which does not exist.").arg(native(path));
+        return StartArgumentsText::tr("Vantori was asked to open %1, which does not exist.").arg(PathForMessage(path));
     if (info.isDir())
         return StartArgumentsText::tr("Vantori was asked to open %1, which is a folder, not a bitmap.")
-            .arg(native(path));
+            .arg(PathForMessage(path));
     if (!info.isFile())
-        return StartArgumentsText::tr("Vantori was asked to open %1, which is not a regular file.").arg(native(path));
+        return StartArgumentsText::tr("Vantori was asked to open %1, which is not a regular file.")
+            .arg(PathForMessage(path));
     if (QFile file(path); !file.open(QIODevice::ReadOnly))
         return StartArgumentsText::tr("Vantori was asked to open %1, which cannot be read: %2")
-            .arg(native(path), file.errorString());
+            .arg(PathForMessage(path), file.errorString());
     if (info.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
-        return StartArgumentsText::tr("Vantori was asked to open %1, which is not a .bmp file.").arg(native(path));
+        return StartArgumentsText::tr("Vantori was asked to open %1, which is not a .bmp file.")
+            .arg(PathForMessage(path));
     return {};
 }
 

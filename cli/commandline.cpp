@@ -35,11 +35,6 @@ struct CliText
     Q_DECLARE_TR_FUNCTIONS(Cli)
 };
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // What one run works on, once the command line has been understood.
 struct Context
 {
@@ -178,7 +173,7 @@ QString baseFolderProblem(const QString &folder, StatusReport::From from)
 {
     const bool given = from == StatusReport::From::Option;
     // The setting may come from a damaged file: quote it only in part.
-    const QString shown = QuoteForMessage(native(folder));
+    const QString shown = QuoteForMessage(PathForMessage(folder));
     switch (InspectBaseFolder(folder)) {
     case BaseFolderState::NotSet:
         return given ? CliText::tr("--base was given an empty folder")
@@ -252,13 +247,14 @@ void reportKept(const Context &context, const CrosshairChange &change)
 {
     if (change.files.size() < 2) {
         if (!change.keptCopy.isEmpty())
-            say(context, CliText::tr("The crosshair it replaced is kept as %1.").arg(native(change.keptCopy)));
+            say(context, CliText::tr("The crosshair it replaced is kept as %1.").arg(PathForMessage(change.keptCopy)));
         return;
     }
     say(context, CrosshairChangeNote(change));
     for (const CrosshairFileChange &file : change.files) {
         if (!file.keptCopy.isEmpty())
-            say(context, CliText::tr("%1 is kept as %2.").arg(native(file.path), native(file.keptCopy)));
+            say(context,
+                CliText::tr("%1 is kept as %2.").arg(PathForMessage(file.path), PathForMessage(file.keptCopy)));
     }
 }
 
@@ -273,7 +269,7 @@ QString unreadableBitmap(const Context &context)
     if (header.ok || header.reason.isEmpty())
         return {};
     return CliText::tr("%1 is not a bitmap the game can read: %2; give --force to install it anyway")
-        .arg(native(context.arguments.first()), header.reason);
+        .arg(PathForMessage(context.arguments.first()), header.reason);
 }
 
 // install --code: the design is saved in the designer's folder under its
@@ -290,7 +286,7 @@ int installCode(const Context &context)
     if (!result.ok)
         return fail(context, result.message);
     say(context, CliText::tr("Installed %1 as %2.")
-                     .arg(native(JoinPath(folder, name)), native(CrosshairFile(context.baseFolder()))));
+                     .arg(PathForMessage(JoinPath(folder, name)), PathForMessage(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -303,15 +299,17 @@ int install(const Context &context)
     // A folder (or a path ending in a separator) names no bitmap at all.
     if (file.isDir() || file.fileName().isEmpty())
         return fail(context, CliText::tr("%1 is a folder, not a bitmap: name the bitmap file to install")
-                                 .arg(native(context.arguments.first())));
+                                 .arg(PathForMessage(context.arguments.first())));
     if (const QString refused = unreadableBitmap(context); !refused.isEmpty())
         return fail(context, refused);
-    const ResultOf<CrosshairChange> result = InstallThisCrosshair(native(file.path()), file.fileName(),
-                                                                  context.baseFolder(), context.folders);
+    const ResultOf<CrosshairChange> result = InstallThisCrosshair(QDir::toNativeSeparators(file.path()),
+                                                                  file.fileName(), context.baseFolder(),
+                                                                  context.folders);
     if (!result.ok)
         return fail(context, result.message);
-    say(context, CliText::tr("Installed %1 as %2.")
-                     .arg(native(context.arguments.first()), native(CrosshairFile(context.baseFolder()))));
+    say(context,
+        CliText::tr("Installed %1 as %2.")
+            .arg(PathForMessage(context.arguments.first()), PathForMessage(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -325,12 +323,13 @@ int installDefault(const Context &context)
     if (result.value.removed && files.size() > 1)
         say(context, CliText::tr("Removed %n crosshair files from %1: Tribes draws its own crosshair.", nullptr,
                                  int(files.size()))
-                         .arg(native(context.baseFolder())));
+                         .arg(PathForMessage(context.baseFolder())));
     else if (result.value.removed)
-        say(context, CliText::tr("Removed %1: Tribes draws its own crosshair.").arg(native(files.first().path)));
+        say(context,
+            CliText::tr("Removed %1: Tribes draws its own crosshair.").arg(PathForMessage(files.first().path)));
     else
         say(context, CliText::tr("No crosshair of your own is installed in %1: Tribes already draws its own.")
-                         .arg(native(context.baseFolder())));
+                         .arg(PathForMessage(context.baseFolder())));
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -355,7 +354,7 @@ int restore(const Context &context)
     if (!result.ok)
         return fail(context, result.message);
     say(context, CliText::tr("Restored the crosshair kept on %1 as %2.")
-                     .arg(keptTime(result.value.restoredFrom), native(CrosshairFile(context.baseFolder()))));
+                     .arg(keptTime(result.value.restoredFrom), PathForMessage(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);
     return ExitOk;
 }
@@ -386,7 +385,7 @@ int list(const Context &context)
         return listJson(context);
     const QList<KeptCrosshair> kept = KeptCrosshairs(context.baseFolder(), context.folders);
     if (kept.isEmpty()) {
-        say(context, CliText::tr("No crosshair of %1 has been kept.").arg(native(context.baseFolder())));
+        say(context, CliText::tr("No crosshair of %1 has been kept.").arg(PathForMessage(context.baseFolder())));
         return ExitOk;
     }
     for (int i = 0; i < kept.size(); ++i)
@@ -420,7 +419,8 @@ int find(const Context &context)
         return ExitOk;
     // The tab stays the one separator: each field shows its own escaped.
     for (const FoundInstall &install : installs)
-        *context.out << ForTerminal(native(install.baseFolder)) << u'\t' << ForTerminal(install.label) << Qt::endl;
+        *context.out << ForTerminal(PathForMessage(install.baseFolder)) << u'\t' << ForTerminal(install.label)
+                     << Qt::endl;
     return ExitOk;
 }
 
@@ -437,7 +437,8 @@ int setBase(const Context &context)
             return fail(context, message);
         *context.out << message << Qt::endl;
     }
-    const QString folder = given.isEmpty() ? given : native(QDir::cleanPath(AbsoluteBaseFolder(given)));
+    const QString folder = given.isEmpty() ? given
+                                           : QDir::toNativeSeparators(QDir::cleanPath(AbsoluteBaseFolder(given)));
     const ResultOf<QString> saved = SaveBaseFolder(folder, context.folders);
     if (!saved.ok)
         return fail(context, saved.message);
@@ -445,10 +446,10 @@ int setBase(const Context &context)
         say(context, CliText::tr("Saved an empty base folder: none is set now."));
         return ExitOk;
     }
-    say(context, CliText::tr("Saved the base folder: %1").arg(native(saved.value)));
+    say(context, CliText::tr("Saved the base folder: %1").arg(PathForMessage(saved.value)));
     // By the name's own bytes, which need not be UTF-8.
     if (InspectBaseFolder(saved.value) != BaseFolderState::Usable)
-        say(context, CliText::tr("Note: %1 is not a folder that exists now.").arg(native(saved.value)));
+        say(context, CliText::tr("Note: %1 is not a folder that exists now.").arg(PathForMessage(saved.value)));
     return ExitOk;
 }
 

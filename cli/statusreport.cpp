@@ -4,10 +4,10 @@
 #include "bmpheader.h"
 #include "crosshair.h"
 #include "keptcopies.h"
+#include "paths.h"
 #include "terminaltext.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,11 +28,6 @@ struct CliText
 {
     Q_DECLARE_TR_FUNCTIONS(Cli)
 };
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 StatusReport::Kind kindOf(const QFileInfo &place)
 {
@@ -70,12 +65,12 @@ void gatherCrosshair(StatusReport &report)
     const QFileInfo place(installed.path); // follows a link, except for isSymLink()
     report.kind = kindOf(place);
     if (place.isSymLink())
-        report.linkTarget = native(place.symLinkTarget());
+        report.linkTarget = PathForMessage(place.symLinkTarget());
     report.leadsToFolder = installed.isFolder;
     report.leadsToSpecial = place.exists() && !place.isFile() && !place.isDir();
     report.readOnly = installed.readOnly;
     if (report.leadsToFolder) {
-        report.problem = CliText::tr("%1 is a folder, not a crosshair file").arg(native(installed.path));
+        report.problem = CliText::tr("%1 is a folder, not a crosshair file").arg(PathForMessage(installed.path));
         return;
     }
     if (report.leadsToSpecial) {
@@ -83,8 +78,8 @@ void gatherCrosshair(StatusReport &report)
         report.problem =
             installed.special.isEmpty()
                 ? CliText::tr("%1 leads to something that is not a file, not a crosshair file")
-                      .arg(native(installed.path))
-                : CliText::tr("%1 is %2, not a crosshair file").arg(native(installed.path), installed.special);
+                      .arg(PathForMessage(installed.path))
+                : CliText::tr("%1 is %2, not a crosshair file").arg(PathForMessage(installed.path), installed.special);
         return;
     }
     // A link that leads nowhere has no size; reading it says why.
@@ -130,7 +125,7 @@ QJsonArray variantsJson(const StatusReport &report)
 {
     QJsonArray paths;
     for (const QString &path : report.variants)
-        paths.append(native(path));
+        paths.append(PathForMessage(path));
     return paths;
 }
 
@@ -170,9 +165,9 @@ QString kindJson(StatusReport::Kind kind)
 
 QJsonObject baseJson(const StatusReport &report)
 {
-    return {{QStringLiteral("folder"), textOrNull(native(report.baseFolder))},
+    return {{QStringLiteral("folder"), textOrNull(PathForMessage(report.baseFolder))},
             {QStringLiteral("from"), fromJson(report.from)},
-            {QStringLiteral("startupFile"), native(report.startupFile)},
+            {QStringLiteral("startupFile"), PathForMessage(report.startupFile)},
             {QStringLiteral("problem"), textOrNull(report.baseProblem)}};
 }
 
@@ -191,7 +186,7 @@ QJsonValue crosshairJson(const StatusReport &report)
 {
     if (!report.baseUsable() || report.kind == StatusReport::Kind::None)
         return {};
-    return QJsonObject{{QStringLiteral("path"), native(report.crosshairPath)},
+    return QJsonObject{{QStringLiteral("path"), PathForMessage(report.crosshairPath)},
                        {QStringLiteral("type"), kindJson(report.kind)},
                        {QStringLiteral("linkTarget"), textOrNull(report.linkTarget)},
                        {QStringLiteral("size"), report.size < 0 ? QJsonValue() : QJsonValue(report.size)},
@@ -205,7 +200,7 @@ QJsonArray keptJson(const StatusReport &report)
 {
     QJsonArray kept;
     for (const StatusReport::KeptCopy &copy : report.keptCopies) {
-        kept.append(QJsonObject{{QStringLiteral("path"), native(copy.path)},
+        kept.append(QJsonObject{{QStringLiteral("path"), PathForMessage(copy.path)},
                                 {QStringLiteral("time"), copy.time.toString(Qt::ISODateWithMs)},
                                 {QStringLiteral("size"), copy.size},
                                 {QStringLiteral("source"), textOrNull(copy.source)},
@@ -236,13 +231,14 @@ void GatherKeptCopies(StatusReport &report, const ProgramFolders &folders)
 
 void WriteStatusText(const StatusReport &report, QTextStream &out)
 {
-    out << ForTerminal(CliText::tr("Base folder: %1").arg(native(report.baseFolder))) << Qt::endl;
+    out << ForTerminal(CliText::tr("Base folder: %1").arg(PathForMessage(report.baseFolder))) << Qt::endl;
     if (report.kind == StatusReport::Kind::None) {
         out << ForTerminal(CliText::tr("Crosshair: the game's own (no %1)").arg(CrosshairFileName())) << Qt::endl;
     } else if (report.leadsToFolder || report.leadsToSpecial) {
         out << ForTerminal(CliText::tr("Crosshair: %1").arg(report.problem)) << Qt::endl;
     } else {
-        out << ForTerminal(CliText::tr("Crosshair: your own, %1").arg(native(report.crosshairPath))) << Qt::endl;
+        out << ForTerminal(CliText::tr("Crosshair: your own, %1").arg(PathForMessage(report.crosshairPath)))
+            << Qt::endl;
         if (report.size >= 0)
             out << ForTerminal(CliText::tr("Size: %L1 byte(s)", nullptr, pluralCount(report.size)).arg(report.size))
                 << Qt::endl;

@@ -1,6 +1,7 @@
 #include "crosshair.h"
 
 #include "backup.h"
+#include "crosshairentries.h"
 #include "crosshairvariants.h"
 #include "filereplace.h"
 #include "folderlisting.h"
@@ -8,15 +9,13 @@
 #include "keptcopyfolder.h"
 #include "lettercase.h"
 #include "messagetext.h"
-#include "operationlock.h"
+#include "operationscope.h"
 #include "paths.h"
 #include "pendingflush.h"
 #include "programfolders.h"
 #include "safefile.h"
-#include "stagingcleanup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,65 +37,23 @@ struct CrosshairText
     Q_DECLARE_TR_FUNCTIONS(Crosshair)
 };
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // The base folder's own kept-copies folder as messages name it, with a
 // separator.
 QString ownFolderText(const KeptCopyFolder &kept)
 {
-    return native(kept.path() + PathSeparator());
-}
-
-// One look at the entry at `path` itself, so that a file that vanishes
-// meanwhile is missing rather than "read-only"; by the name's own bytes.
-CrosshairState entryState(const QString &path)
-{
-    CrosshairState state;
-    state.path = path;
-    state.entry = InspectEntry(path);
-    state.present = state.entry.exists;
-    state.isLink = state.entry.isLink;
-    if (state.isLink) {
-#ifndef Q_OS_WIN
-        struct stat target = {};
-        state.isFolder = ::stat(EncodeFileName(path).constData(), &target) == 0 && S_ISDIR(target.st_mode);
-#else
-        state.isFolder = QFileInfo(path).isDir();
-#endif
-        return state;
-    }
-    state.isFolder = state.entry.isFolder;
-    state.special = state.entry.special;
-    state.readOnly = state.entry.readOnly;
-    return state;
-}
-
-// Each crosshair file of the base folder, in the order of its variants, as
-// `listing` (the base folder's) shows them.
-QList<CrosshairState> installedFiles(const QString &baseFolder, const FolderListing &listing)
-{
-    QList<CrosshairState> files;
-    for (const QString &path : CrosshairVariants(baseFolder, listing)) {
-        CrosshairState state = entryState(path);
-        if (state.present)
-            files << state;
-    }
-    return files;
+    return PathForMessage(kept.path() + PathSeparator());
 }
 
 Result refuseUnreplaceable(const CrosshairState &state, const char *readOnlyText)
 {
     if (state.isFolder)
-        return Result::failure(
-            CrosshairText::tr("%1 is a folder, not a crosshair file, so it was left in place").arg(native(state.path)));
+        return Result::failure(CrosshairText::tr("%1 is a folder, not a crosshair file, so it was left in place")
+                                   .arg(PathForMessage(state.path)));
     if (!state.special.isEmpty())
         return Result::failure(CrosshairText::tr("%1 is %2, not a crosshair file, so it was left in place")
-                                   .arg(native(state.path), state.special));
+                                   .arg(PathForMessage(state.path), state.special));
     if (state.readOnly)
-        return Result::failure(CrosshairText::tr(readOnlyText).arg(native(state.path)));
+        return Result::failure(CrosshairText::tr(readOnlyText).arg(PathForMessage(state.path)));
     return Result::success();
 }
 
@@ -120,32 +77,7 @@ Result openSource(QFile &file, const QString &source)
 {
     QString reason;
     if (!OpenRegularFile(file, source, &reason))
-        return Result::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), reason));
-    return Result::success();
-}
-
-// Takes the locks of one operation on baseFolder's crosshair: the base
-// folder, then the folder that holds the kept copies' folder (the data
-// folder made first if need be; it holds the copies of every base folder).
-// Held, it lists the base folder into *listing and reads the kept copies,
-// clears what killed runs left where the operation writes, and gives the
-// base folder the kept copies from before that are no one's yet.
-Result beginOperation(OperationLock &lock, const QString &baseFolder, const ProgramFolders &folders,
-                      KeptCopyFolder &kept, FolderListing *listing)
-{
-    if (!lock.lock(baseFolder))
-        return Result::failure(lock.message());
-    const QString holder = QFileInfo(kept.root()).path();
-    // The player's data folder may not exist yet; an ini folder is never
-    // made here, since its being there makes a copy portable.
-    if (!folders.userData.isEmpty() && holder == folders.userData)
-        MakeOwnFolders(holder);
-    if (!lock.lock(holder))
-        return Result::failure(lock.message());
-    *listing = ListFolder(baseFolder);
-    RemoveStaleStagingFiles(baseFolder, *listing);
-    kept.read(true);
-    kept.adoptEarlier();
+        return Result::failure(CrosshairText::tr("Could not read %1: %2").arg(PathForMessage(source), reason));
     return Result::success();
 }
 
@@ -247,15 +179,15 @@ Result removeOtherNames(CrosshairChange &change, const QString &baseFolder, cons
         if (*letterCase == LetterCase::Unknown)
             failures << CrosshairText::tr("%1 could not be removed: the folder would not say whether it tells "
                                           "letter cases apart, so it may be the new crosshair itself")
-                            .arg(native(file.path));
+                            .arg(PathForMessage(file.path));
         else if (!removeCrosshairFile(file, &reason))
-            failures << CrosshairText::tr("%1 could not be removed: %2").arg(native(file.path), reason);
+            failures << CrosshairText::tr("%1 could not be removed: %2").arg(PathForMessage(file.path), reason);
     }
     if (failures.isEmpty())
         return Result::success();
     return Result::failure(
         CrosshairText::tr("The crosshair is installed as %1, but %2. Tribes may still draw it: remove it by hand.")
-            .arg(native(installed), failures.join(QStringLiteral("; "))));
+            .arg(PathForMessage(installed), failures.join(QStringLiteral("; "))));
 }
 
 // The record of the crosshair just put in place from `replacement`.
@@ -307,8 +239,10 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     if (!replaced.ok) {
         withdrawCopies(keptFiles.value, kept);
         if (replaced.side == ReplaceResult::Side::Source)
-            return Change::failure(CrosshairText::tr("Could not read %1: %2").arg(native(source), replaced.reason));
-        return Change::failure(CrosshairText::tr("Could not replace %1: %2").arg(native(target), replaced.reason));
+            return Change::failure(
+                CrosshairText::tr("Could not read %1: %2").arg(PathForMessage(source), replaced.reason));
+        return Change::failure(
+            CrosshairText::tr("Could not replace %1: %2").arg(PathForMessage(target), replaced.reason));
     }
     CrosshairChange change = changeOf(keptFiles.value);
     const Result others = removeOtherNames(change, baseFolder, target);
@@ -367,7 +301,7 @@ BaseFolderState InspectBaseFolder(const QString &baseFolder)
 Result CheckBaseFolder(const QString &baseFolder)
 {
     // The setting may come from a damaged file: quote it only in part.
-    const QString shown = QuoteForMessage(native(baseFolder));
+    const QString shown = QuoteForMessage(PathForMessage(baseFolder));
     // Never a folder of that name under the current one: such a path names
     // a folder of a Wine prefix, found only by looking in the prefixes.
     if (IsWindowsPath(baseFolder))
@@ -393,9 +327,9 @@ Result CheckBaseFolder(const QString &baseFolder)
 
 CrosshairState InstalledCrosshair(const QString &baseFolder)
 {
-    const QList<CrosshairState> files = installedFiles(baseFolder, ListFolder(baseFolder));
+    const QList<CrosshairState> files = InstalledCrosshairFiles(baseFolder, ListFolder(baseFolder));
     if (files.isEmpty())
-        return entryState(CrosshairFile(baseFolder));
+        return CrosshairEntryState(CrosshairFile(baseFolder));
     CrosshairState state = files.first();
     for (const CrosshairState &file : files)
         state.variants << file.path;
@@ -405,18 +339,14 @@ CrosshairState InstalledCrosshair(const QString &baseFolder)
 Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName, const QString &baseFolder,
                             const ProgramFolders &folders)
 {
-    if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return Change::failure(base);
-    if (fileName.isEmpty())
-        return Change::failure(CrosshairText::tr("No bitmap is selected"));
-
-    OperationLock lock;
-    KeptCopyFolder kept(baseFolder, folders);
-    FolderListing listing;
-    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
+    OperationScope scope(baseFolder, folders);
+    const Result picked = fileName.isEmpty() ? Result::failure(CrosshairText::tr("No bitmap is selected"))
+                                             : Result::success();
+    if (Result begun = scope.begin(picked); !begun.ok)
         return Change::failure(begun);
+    KeptCopyFolder &kept = scope.kept();
     const QString source = JoinPath(sourceFolder, fileName);
-    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
+    const QList<CrosshairState> &installed = scope.installed();
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
     QFile in;
@@ -430,15 +360,11 @@ Change InstallThisCrosshair(const QString &sourceFolder, const QString &fileName
 
 Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &folders)
 {
-    if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return Change::failure(base);
-    OperationLock lock;
-    KeptCopyFolder kept(baseFolder, folders);
-    FolderListing listing;
-    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
+    OperationScope scope(baseFolder, folders);
+    if (Result begun = scope.begin(); !begun.ok)
         return Change::failure(begun);
-
-    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
+    KeptCopyFolder &kept = scope.kept();
+    const QList<CrosshairState> &installed = scope.installed();
     if (installed.isEmpty())
         return Change::success({});
     if (Result refused = refuseUnreplaceable(installed,
@@ -458,7 +384,7 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     for (CrosshairFileChange &file : change.files) {
         QString reason;
         if (!removeCrosshairFile(file, &reason))
-            failures << CrosshairText::tr("Could not remove %1: %2").arg(native(file.path), reason);
+            failures << CrosshairText::tr("Could not remove %1: %2").arg(PathForMessage(file.path), reason);
         else
             change.removed = true;
     }
@@ -487,15 +413,11 @@ using KeptCopyPick = std::function<ResultOf<KeptCrosshair>(const CrosshairState 
 // after the checks every restore makes.
 Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders, const KeptCopyPick &pick)
 {
-    if (Result base = CheckBaseFolder(baseFolder); !base.ok)
-        return Change::failure(base);
-    OperationLock lock;
-    KeptCopyFolder kept(baseFolder, folders);
-    FolderListing listing;
-    if (Result begun = beginOperation(lock, baseFolder, folders, kept, &listing); !begun.ok)
+    OperationScope scope(baseFolder, folders);
+    if (Result begun = scope.begin(); !begun.ok)
         return Change::failure(begun);
-
-    const QList<CrosshairState> installed = installedFiles(baseFolder, listing);
+    KeptCopyFolder &kept = scope.kept();
+    const QList<CrosshairState> &installed = scope.installed();
     if (Result refused = refuseUnreplaceable(installed, kReadOnlyReplaceText); !refused.ok)
         return Change::failure(refused);
 
@@ -505,7 +427,7 @@ Change restoreKeptCopy(const QString &baseFolder, const ProgramFolders &folders,
                 .arg(ownFolderText(kept)));
     // The one picked is read before the installed crosshair is kept, since
     // keeping it makes it the newest copy.
-    const CrosshairState now = installed.isEmpty() ? entryState(CrosshairFile(baseFolder)) : installed.first();
+    const CrosshairState now = installed.isEmpty() ? CrosshairEntryState(CrosshairFile(baseFolder)) : installed.first();
     const ResultOf<KeptCrosshair> picked = pick(now, kept);
     if (!picked.ok)
         return Change::failure(picked.message);
@@ -545,7 +467,7 @@ Change RestoreKeptCrosshair(const QString &baseFolder, int number, const Program
                     "There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n", nullptr,
                     int(copies.size()))
                     .arg(number)
-                    .arg(native(baseFolder)));
+                    .arg(PathForMessage(baseFolder)));
         return ResultOf<KeptCrosshair>::success(copies.at(number - 1));
     });
 }

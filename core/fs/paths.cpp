@@ -1,5 +1,6 @@
 #include "paths.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace vantori {
@@ -27,6 +28,11 @@ bool IsWindowsPath(const QString &text)
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:([\\\\/]|$)"));
     return drive.match(text).hasMatch();
 #endif
+}
+
+QString PathForMessage(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace vantori

@@ -19,4 +19,8 @@ QString JoinPath(const QString &folder, const QString &name);
 // names no folder of its own: false on Windows, where every path is one.
 bool IsWindowsPath(const QString &text);
 
+// A path as a message shows it to the player: with the platform's own
+// separators.
+QString PathForMessage(const QString &path);
+
 } // namespace vantori

@@ -2,6 +2,7 @@
 
 #include "contentdigest.h"
 #include "filereplace.h"
+#include "paths.h"
 #include "programfolders.h"
 #include "safefile.h"
 
@@ -31,11 +32,6 @@ struct BackupText
 {
     Q_DECLARE_TR_FUNCTIONS(Backup)
 };
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // The last moment a name can hold: its year has four digits.
 QDateTime latestStamp()
@@ -77,14 +73,14 @@ Result ensureFolder(KeptCopyFolder &kept, const QString &crosshairPath)
         if (info.exists() || info.isSymLink())
             return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
                                                   "%2 is a file, not a folder")
-                                       .arg(native(crosshairPath), native(step)));
+                                       .arg(PathForMessage(crosshairPath), PathForMessage(step)));
         QStringList made;
         const bool ok = MakeOwnFolders(step, &made);
         kept.madeFolders(made);
         if (!ok)
             return Result::failure(BackupText::tr("Could not keep a copy of %1, so it was left as it was: "
                                                   "the folder %2 could not be created")
-                                       .arg(native(crosshairPath), native(step)));
+                                       .arg(PathForMessage(crosshairPath), PathForMessage(step)));
     }
     kept.setExists();
     return Result::success();
@@ -181,9 +177,9 @@ ResultOf<QString> keepFailure(const ReplaceResult &copied, const QString &crossh
     if (copied.side == ReplaceResult::Side::Source)
         return ResultOf<QString>::failure(
             BackupText::tr("Could not read %1 to keep a copy of it, so it was left as it was: %2")
-                .arg(native(crosshair), copied.reason));
+                .arg(PathForMessage(crosshair), copied.reason));
     return ResultOf<QString>::failure(BackupText::tr("Could not keep a copy of %1 in %2, so it was left as it was: %3")
-                                          .arg(native(crosshair), native(folder), copied.reason));
+                                          .arg(PathForMessage(crosshair), PathForMessage(folder), copied.reason));
 }
 
 } // namespace
@@ -202,7 +198,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
     if (Result made = ensureFolder(kept, crosshair); !made.ok)
         return Kept::failure(made);
     const QString folder = kept.path();
-    kept.index().setBaseFolder(native(kept.baseFolder()));
+    kept.index().setBaseFolder(QDir::toNativeSeparators(kept.baseFolder()));
 
     // What the record says of the crosshair, if it is still the file that
     // Vantori put in place.

@@ -9,21 +9,23 @@ namespace vantori {
 // What a core operation tells its caller. The core never shows anything:
 // on failure `message` says, in a player's words, what went wrong and names
 // the file and the operating system's reason, ready for the window to show.
-struct Result
+// A result left at its default is a failure with no message: success is
+// only ever said with success(), and a result is never dropped unread.
+struct [[nodiscard]] Result
 {
-    bool ok = true;
+    bool ok = false;
     QString message;
 
-    static Result success() { return {}; }
+    static Result success() { return {true, QString()}; }
     static Result failure(const QString &message) { return {false, message}; }
 };
 
 // The same for an operation that gives something back: `value` holds it on
 // success and is left at its default on failure.
 template<typename T>
-struct ResultOf
+struct [[nodiscard]] ResultOf
 {
-    bool ok = true;
+    bool ok = false;
     QString message;
     T value{};
 

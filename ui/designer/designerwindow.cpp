@@ -39,11 +39,6 @@ namespace {
 
 constexpr int kSliderWidth = 90;
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QGroupBox *group(const QString &title, QFormLayout **form)
 {
     auto *box = new QGroupBox(title);
@@ -382,7 +377,7 @@ bool DesignerWindow::mayReplace(const QString &folder, const QString &name)
     QString reason;
     if (OpenRegularFile(existing, path, &reason) && existing.readAll() == DesignBitmap(m_design))
         return true;
-    return m_messages->askNoByDefault(this, tr("%1 already exists. Replace it?").arg(native(path)));
+    return m_messages->askNoByDefault(this, tr("%1 already exists. Replace it?").arg(PathForMessage(path)));
 }
 
 void DesignerWindow::save()
@@ -395,7 +390,7 @@ void DesignerWindow::save()
     if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
         path += QStringLiteral(".bmp");
     const QFileInfo target(path);
-    const QString folder = native(target.path());
+    const QString folder = PathForMessage(target.path());
     if (!mayReplace(folder, target.fileName()))
         return;
     const Result saved = SaveDesign(m_design, folder, target.fileName());
@@ -403,7 +398,7 @@ void DesignerWindow::save()
         m_messages->warn(this, saved.message);
         return;
     }
-    m_messages->tell(this, tr("Saved %1.").arg(native(path)));
+    m_messages->tell(this, tr("Saved %1.").arg(PathForMessage(path)));
 }
 
 bool DesignerWindow::isInstalling() const
@@ -444,7 +439,7 @@ void DesignerWindow::endInstall()
     if (!result.ok) {
         m_messages->warn(this, result.message);
     } else {
-        QString text = tr("Installed %1 as the game's crosshair.").arg(native(m_installing));
+        QString text = tr("Installed %1 as the game's crosshair.").arg(PathForMessage(m_installing));
         if (const QString note = CrosshairChangeNote(result.value); !note.isEmpty())
             text += u'\n' + note;
         m_messages->tell(this, text);

@@ -256,7 +256,9 @@ void TestRaceSafety::linkPlantedInARaceIsNeverFollowed()
 
     int leaks = 0;
     for (int i = 0; i < installs && leaks == 0; ++i) {
-        InstallThisCrosshair(run.bitmaps(), pick, base, folders);
+        // Whether an install wins the race with the flipper or refuses is
+        // both right; only what it keeps matters here.
+        static_cast<void>(InstallThisCrosshair(run.bitmaps(), pick, base, folders));
         for (const QString &copy : CrosshairBackups(base, folders)) {
             struct stat st = {};
             if (::lstat(QFile::encodeName(copy).constData(), &st) != 0 || S_ISLNK(st.st_mode))

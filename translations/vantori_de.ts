@@ -4,7 +4,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/keptcopies/backup.cpp" line="+78"/>
+        <location filename="../core/keptcopies/backup.cpp" line="+74"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Von %1 konnte keine Sicherungskopie angelegt werden, daher wurde nichts geändert: %2 ist eine Datei, kein Ordner</translation>
     </message>
@@ -295,7 +295,7 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+89"/>
+        <location filename="../cli/commandline.cpp" line="+84"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
@@ -395,18 +395,18 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 ist ein Ordner, keine Bitmap: Geben Sie die zu installierende Bitmap-Datei an</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Installed %1 as %2.</source>
         <translation>%1 ist als %2 installiert.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 ist entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</translation>
     </message>
@@ -421,7 +421,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Das am %1 aufbewahrte Fadenkreuz ist als %2 wiederhergestellt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+112"/>
+        <location filename="../cli/statusreport.cpp" line="+107"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 Pixel, %n Bit pro Pixel</numerusform>
@@ -434,7 +434,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Fadenkreuz: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-193"/>
+        <location filename="../cli/commandline.cpp" line="-197"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore erwartet die Nummer eines aufbewahrten Fadenkreuzes (1 ist das neueste), nicht „%1“</translation>
     </message>
@@ -469,7 +469,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>der gespeicherte Tribes-Basisordner %1 ist kein Ordner: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 ist als %2 aufbewahrt.</translation>
     </message>
@@ -479,7 +479,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2; geben Sie --force an, um sie trotzdem zu installieren</translation>
     </message>
     <message numerus="yes">
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>%n Fadenkreuzdatei aus %1 entfernt: Tribes zeichnet sein eigenes Fadenkreuz.</numerusform>
@@ -487,7 +487,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>(not known: kept as %1)</source>
         <translation>(unbekannt: aufbewahrt als %1)</translation>
     </message>
@@ -502,7 +502,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Tribes wurde an den üblichen Orten nicht gefunden: Speichern Sie seinen Basisordner mit „vantori-cli set-base ORDNER“</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Saved an empty base folder: none is set now.</source>
         <translation>Ein leerer Basisordner ist gespeichert: Jetzt ist keiner festgelegt.</translation>
     </message>
@@ -637,7 +637,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Fadenkreuz: ein eigenes, %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Size: %L1 byte(s)</source>
         <translation>
             <numerusform>Größe: %L1 Byte</numerusform>
@@ -738,12 +738,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+94"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+50"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is %2, not a crosshair file, so it was left in place</source>
         <translation>%1 ist %2, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
@@ -754,12 +754,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+9"/>
-        <location line="+187"/>
+        <location line="+163"/>
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>%1 could not be removed: the folder would not say whether it tells letter cases apart, so it may be the new crosshair itself</source>
         <translation>%1 konnte nicht entfernt werden: Der Ordner ließ nicht erkennen, ob er Groß- und Kleinschreibung unterscheidet, daher könnte es das neue Fadenkreuz selbst sein</translation>
     </message>
@@ -774,7 +774,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Das Fadenkreuz ist als %1 installiert, aber %2. Tribes zeichnet es womöglich noch: Entfernen Sie es von Hand.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Could not replace %1: %2</source>
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
@@ -799,12 +799,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Der Tribes-Basisordner %1 ist kein Ordner: Wählen Sie ihn unter „Optionen“</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>No bitmap is selected</source>
         <translation>Keine Bitmap ausgewählt</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+28"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
         <translation>%1 ist schreibgeschützt, daher wurde nichts verändert: Heben Sie den Schreibschutz auf, um die Datei zu entfernen</translation>
     </message>
@@ -819,7 +819,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>. Die übrigen Fadenkreuzdateien wurden entfernt, von jeder ist eine Kopie aufbewahrt</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>In %1 ist kein früheres Fadenkreuz aufbewahrt, daher gibt es nichts wiederherzustellen</translation>
     </message>
@@ -1109,9 +1109,14 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/windows/folderbrowser.cpp" line="+75"/>
+        <location filename="../ui/windows/folderbrowser.cpp" line="+77"/>
         <source>Home (~)</source>
         <translation>Persönlicher Ordner (~)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Crosshairs</source>
+        <translation>Fadenkreuze</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1389,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>StartArguments</name>
     <message>
-        <location filename="../app/startarguments.cpp" line="+30"/>
+        <location filename="../app/startarguments.cpp" line="+26"/>
         <source>Show the options.</source>
         <translation>Die Optionen anzeigen.</translation>
     </message>
@@ -1470,7 +1475,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Vantori sollte %1 öffnen, doch das ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Vantori was asked to open %1, which cannot be read: %2</source>
         <translation>Vantori sollte %1 öffnen, doch die Datei kann nicht gelesen werden: %2</translation>
     </message>
@@ -1636,7 +1641,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::DesignerWindow</name>
     <message>
-        <location filename="../ui/designer/designerwindow.cpp" line="+64"/>
+        <location filename="../ui/designer/designerwindow.cpp" line="+59"/>
         <source>Crosshair Designer</source>
         <translation>Fadenkreuz-Designer</translation>
     </message>

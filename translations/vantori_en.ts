@@ -15,7 +15,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+112"/>
+        <location filename="../cli/statusreport.cpp" line="+107"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit per pixel</numerusform>
@@ -23,7 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Size: %L1 byte(s)</source>
         <translation>
             <numerusform>Size: %L1 byte</numerusform>
@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+326"/>
+        <location filename="../cli/commandline.cpp" line="+324"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>Removed %n crosshair file from %1: Tribes draws its own crosshair.</numerusform>
@@ -42,7 +42,7 @@
 <context>
     <name>Crosshair</name>
     <message numerus="yes">
-        <location filename="../core/crosshair/crosshair.cpp" line="+544"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+466"/>
         <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</source>
         <translation>
             <numerusform>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</numerusform>

@@ -4,7 +4,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../core/keptcopies/backup.cpp" line="+78"/>
+        <location filename="../core/keptcopies/backup.cpp" line="+74"/>
         <source>Could not keep a copy of %1, so it was left as it was: %2 is a file, not a folder</source>
         <translation>Impossible de conserver une copie de %1, rien n&apos;a donc été modifié&#xa0;: %2 est un fichier, pas un dossier</translation>
     </message>
@@ -295,7 +295,7 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+89"/>
+        <location filename="../cli/commandline.cpp" line="+84"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
@@ -394,18 +394,18 @@ erreur d&apos;utilisation.</translation>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%1 is a folder, not a bitmap: name the bitmap file to install</source>
         <translation>%1 est un dossier, pas un bitmap&#xa0;: indiquez le fichier bitmap à installer</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Installed %1 as %2.</source>
         <translation>%1 est installé sous %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Removed %1: Tribes draws its own crosshair.</source>
         <translation>%1 est retiré&#xa0;: Tribes dessine son propre réticule.</translation>
     </message>
@@ -420,7 +420,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Le réticule conservé le %1 est remis en place sous %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/statusreport.cpp" line="+112"/>
+        <location filename="../cli/statusreport.cpp" line="+107"/>
         <source>%1 x %2 pixels, %n bit(s) per pixel</source>
         <translation>
             <numerusform>%1 x %2 pixels, %n bit par pixel</numerusform>
@@ -433,7 +433,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Réticule&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-193"/>
+        <location filename="../cli/commandline.cpp" line="-197"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore attend le numéro d&apos;un réticule conservé (1 est le plus récent), pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -468,7 +468,7 @@ erreur d&apos;utilisation.</translation>
         <translation>le dossier base de Tribes enregistré %1 n&apos;est pas un dossier&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 est conservé sous %2.</translation>
     </message>
@@ -478,7 +478,7 @@ erreur d&apos;utilisation.</translation>
         <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2&#xa0;; indiquez --force pour l&apos;installer quand même</translation>
     </message>
     <message numerus="yes">
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>%n fichier de réticule retiré de %1&#xa0;: Tribes dessine son propre réticule.</numerusform>
@@ -486,7 +486,7 @@ erreur d&apos;utilisation.</translation>
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>(not known: kept as %1)</source>
         <translation>(inconnu&#xa0;: conservé comme %1)</translation>
     </message>
@@ -501,7 +501,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Tribes n&apos;a pas été trouvé aux endroits habituels&#xa0;: enregistrez son dossier base avec «&#xa0;vantori-cli set-base DOSSIER&#xa0;»</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Saved an empty base folder: none is set now.</source>
         <translation>Dossier base vide enregistré&#xa0;: aucun n&apos;est défini maintenant.</translation>
     </message>
@@ -636,7 +636,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Réticule&#xa0;: personnel, %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Size: %L1 byte(s)</source>
         <translation>
             <numerusform>Taille&#xa0;: %L1 octet</numerusform>
@@ -737,12 +737,12 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+94"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+50"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is %2, not a crosshair file, so it was left in place</source>
         <translation>%1 est %2, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
@@ -753,12 +753,12 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+187"/>
+        <location line="+163"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>%1 could not be removed: the folder would not say whether it tells letter cases apart, so it may be the new crosshair itself</source>
         <translation>%1 n&apos;a pas pu être supprimé&#xa0;: le dossier n&apos;a pas permis de savoir s&apos;il distingue majuscules et minuscules, ce pourrait donc être le nouveau réticule lui-même</translation>
     </message>
@@ -773,7 +773,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Le réticule est installé sous %1, mais %2. Tribes peut encore le dessiner&#xa0;: retirez-le à la main.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Could not replace %1: %2</source>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
@@ -798,12 +798,12 @@ erreur d&apos;utilisation.</translation>
         <translation>Le dossier base de Tribes %1 n&apos;est pas un dossier&#xa0;: choisissez-le dans les Options</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>No bitmap is selected</source>
         <translation>Aucun bitmap n&apos;est sélectionné</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+28"/>
         <source>%1 is read-only, so it was left in place: clear its read-only flag to remove it</source>
         <translation>%1 est en lecture seule, rien n&apos;a donc été modifié&#xa0;: retirez-lui l&apos;attribut lecture seule pour le retirer</translation>
     </message>
@@ -818,7 +818,7 @@ erreur d&apos;utilisation.</translation>
         <translation>. Les autres fichiers de réticule ont été retirés, une copie de chacun étant conservée</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>No earlier crosshair has been kept in %1, so there is nothing to restore</source>
         <translation>Aucun réticule précédent n&apos;a été conservé dans %1, il n&apos;y a donc rien à remettre</translation>
     </message>
@@ -1108,9 +1108,14 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/windows/folderbrowser.cpp" line="+75"/>
+        <location filename="../ui/windows/folderbrowser.cpp" line="+77"/>
         <source>Home (~)</source>
         <translation>Dossier personnel (~)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Crosshairs</source>
+        <translation>Réticules</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1388,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>StartArguments</name>
     <message>
-        <location filename="../app/startarguments.cpp" line="+30"/>
+        <location filename="../app/startarguments.cpp" line="+26"/>
         <source>Show the options.</source>
         <translation>Afficher les options.</translation>
     </message>
@@ -1469,7 +1474,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Vantori devait ouvrir %1, qui n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Vantori was asked to open %1, which cannot be read: %2</source>
         <translation>Vantori devait ouvrir %1, qui ne peut pas être lu&#xa0;: %2</translation>
     </message>
@@ -1635,7 +1640,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::DesignerWindow</name>
     <message>
-        <location filename="../ui/designer/designerwindow.cpp" line="+64"/>
+        <location filename="../ui/designer/designerwindow.cpp" line="+59"/>
         <source>Crosshair Designer</source>
         <translation>Concepteur de réticules</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "folderbrowser.h"
 
+#include "designfile.h"
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "gamesearch.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace vantori {
@@ -44,7 +46,7 @@ void FolderBrowser::setPlaces(const QString &home, const WinePrefixes &prefixes)
 // hidden folders are not shown.
 void FolderBrowser::offerPlaces()
 {
-    m_drives->setExtraDrives(BrowsePlaces(m_home, m_prefixes));
+    m_drives->setExtraDrives(BrowsePlaces(m_home, m_prefixes, DesignsFolder()));
     if (!m_home.isEmpty())
         m_folders->setHiddenShownIn(m_home, HiddenPrefixRoots(m_home, m_prefixes));
     followFolder();
@@ -66,13 +68,19 @@ void FolderBrowser::followFolder()
     m_drives->followFolder(m_folders->path());
 }
 
-QList<ExtraDrive> BrowsePlaces(const QString &home, const WinePrefixes &prefixes)
+QList<ExtraDrive> BrowsePlaces(const QString &home, const WinePrefixes &prefixes, const QString &designs)
 {
     QList<ExtraDrive> places;
     if (home.isEmpty())
         return places;
     const QString homeFolder = QDir::toNativeSeparators(QDir::cleanPath(home));
     places.append({QCoreApplication::translate("DriveList", "Home (~)"), homeFolder, homeFolder});
+    // Made by the designer's first save; offered from then on, so a saved
+    // crosshair is two clicks away.
+    if (!designs.isEmpty() && QFileInfo(designs).isDir()) {
+        const QString folder = QDir::toNativeSeparators(designs);
+        places.append({QCoreApplication::translate("DriveList", "Crosshairs"), folder, folder});
+    }
     for (const WinePrefix &prefix : prefixes) {
         for (const WineDrive &drive : prefix.drives)
             places.append({drive.label, drive.folder, QDir::toNativeSeparators(drive.folder)});

@@ -58,8 +58,9 @@ private:
 };
 
 // The extra drives a drive list offers on Linux: the home folder ("Home
-// (~)"), then each Wine prefix's drive C: under the prefix's label, its
-// folder as tool tip. Nothing for an empty home folder.
-QList<ExtraDrive> BrowsePlaces(const QString &home, const WinePrefixes &prefixes);
+// (~)"), the designer's "Crosshairs" folder `designs` once it exists, then
+// each drive of each Wine prefix under its label, its folder as tool tip.
+// Nothing for an empty home folder.
+QList<ExtraDrive> BrowsePlaces(const QString &home, const WinePrefixes &prefixes, const QString &designs);
 
 } // namespace vantori

@@ -1,12 +1,15 @@
+#include "folderbrowser.h"
 #include "windowsetup.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vantori;
 
-// The fonts the windows ask for, installed or not.
+// The fonts the windows ask for, installed or not, and the places their
+// drive lists offer besides the drives.
 class TestWindowSetup : public QObject
 {
     Q_OBJECT
@@ -14,6 +17,8 @@ class TestWindowSetup : public QObject
 private slots:
     void namedFont_data();
     void namedFont();
+    void designsFolderIsOfferedOnceMade_data();
+    void designsFolderIsOfferedOnceMade();
 };
 
 void TestWindowSetup::namedFont_data()
@@ -52,6 +57,34 @@ void TestWindowSetup::namedFont()
     QCOMPARE(font.family(), expectedFamily);
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
+}
+
+void TestWindowSetup::designsFolderIsOfferedOnceMade_data()
+{
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("made by a save") << true << QStringList{QStringLiteral("Home (~)"), QStringLiteral("Crosshairs")};
+    QTest::newRow("not made yet") << false << QStringList{QStringLiteral("Home (~)")};
+}
+
+void TestWindowSetup::designsFolderIsOfferedOnceMade()
+{
+    QFETCH(bool, made);
+    QFETCH(QStringList, labels);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString designs = home.filePath(QStringLiteral("Pictures/Crosshairs"));
+    if (made)
+        QVERIFY(QDir().mkpath(designs));
+
+    const QList<ExtraDrive> places = BrowsePlaces(home.path(), {}, designs);
+    QStringList shown;
+    for (const ExtraDrive &place : places)
+        shown << place.label;
+    QCOMPARE(shown, labels);
+    if (made)
+        QCOMPARE(places.last().folder, QDir::toNativeSeparators(designs));
+    QVERIFY(BrowsePlaces(QString(), {}, designs).isEmpty());
 }
 
 QTEST_MAIN(TestWindowSetup)

@@ -73,6 +73,9 @@ for file in "${missing[@]}"; do
     if grep -q '^#include <windows.h>' "$file"; then windows_only+=("$file"); else unchecked+=("$file"); fi
 done
 missing=("${unchecked[@]}")
+if [ "${#windows_only[@]}" -gt 0 ]; then
+    mapfile -t sources < <(printf '%s\n' "${sources[@]}" | grep -vxF -f <(printf '%s\n' "${windows_only[@]}"))
+fi
 [ "${#windows_only[@]}" -eq 0 ] || echo "Windows only, left to the Windows build: ${windows_only[*]}"
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "No build compiles these, so they cannot be checked:" >&2

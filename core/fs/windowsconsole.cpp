@@ -84,9 +84,9 @@ void AttachParentConsole()
         return;
     // NOLINTBEGIN(cert-err33-c): a console that cannot be opened leaves the stream as it was
     if (!outRedirected)
-        std::freopen("CONOUT$", "w", stdout);
+        static_cast<void>(std::freopen("CONOUT$", "w", stdout));
     if (!errRedirected)
-        std::freopen("CONOUT$", "w", stderr);
+        static_cast<void>(std::freopen("CONOUT$", "w", stderr));
     // NOLINTEND(cert-err33-c)
 }
 #else

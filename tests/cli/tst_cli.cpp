@@ -8,6 +8,7 @@
 #include "programfolders.h"
 #include "safefile.h"
 #include "startupfile.h"
+#include "systemreason.h"
 #include "vantoriversion.h"
 
 #include <QDir>
@@ -345,7 +346,7 @@ void TestCli::command_data()
         << "pick" << 0;
     QTest::newRow("install a missing file")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "bitmaps/gone.bmp"}) << 1 << none
-        << QStringLiteral("Could not read bitmaps/gone.bmp: No such file or directory") << "old"
+        << QStringLiteral("Could not read bitmaps/gone.bmp: ") + systemreason::missingFile() << "old"
         << "none" << 0;
     QTest::newRow("install over a read-only crosshair")
         << QStringList{QStringLiteral("old.bmp"), QStringLiteral("read-only")} << saved

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "keptcopies.h"
 #include "operationlock.h"
+#include "printedtext.h"
 #include "programfolders.h"
 #include "safefile.h"
 #include "startupfile.h"
@@ -291,7 +292,7 @@ QStringList TestCli::outcome(QProcess *process)
     for (const auto &[channel, tag] :
          {std::pair{QProcess::StandardOutput, "out: "}, std::pair{QProcess::StandardError, "err: "}}) {
         process->setReadChannel(channel);
-        const QString text = QString::fromUtf8(process->readAll());
+        const QString text = PrintedText(process->readAll());
         for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
             lines << QString::fromLatin1(tag) + line;
     }
@@ -670,8 +671,8 @@ void TestCli::command()
     const QByteArray startup = startupContent();
 
     QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
-    const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
+    const QString stdOut = PrintedText(cli->readAllStandardOutput());
+    const QString stdErr = PrintedText(cli->readAllStandardError());
 
     QCOMPARE(cli->exitStatus(), QProcess::NormalExit);
     QVERIFY2(cli->exitCode() == exitCode,
@@ -1161,7 +1162,7 @@ void TestCli::statusJson()
 
     QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
     const QByteArray stdOut = cli->readAllStandardOutput();
-    const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
+    const QString stdErr = PrintedText(cli->readAllStandardError());
     QCOMPARE(cli->exitCode(), exitCode);
     const QJsonDocument printed = QJsonDocument::fromJson(stdOut, &error);
     QVERIFY2(printed.isObject(), qPrintable(error.errorString() + u'\n' + QString::fromUtf8(stdOut)));
@@ -1186,7 +1187,7 @@ void TestCli::listShowsNumberTimeAndSource()
 
     QProcess *cli = run(program, {QStringLiteral("list")});
     QCOMPARE(cli->exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(cli->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = PrintedText(cli->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
     const QStringList expected{QStringLiteral("^ 1  %1  red-dot\\.bmp$").arg(time),
                                QStringLiteral("^ 2  %1  pick\\.bmp$").arg(time)};
@@ -1229,7 +1230,7 @@ void TestCli::listShowsNumberTimeAndSource()
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
     cli = run(program, {QStringLiteral("list")});
-    const QString after = QString::fromUtf8(cli->readAllStandardOutput());
+    const QString after = PrintedText(cli->readAllStandardOutput());
     QVERIFY2(after.contains(QStringLiteral("  old.bmp\n")) && after.startsWith(QStringLiteral(" 1  ")),
              qPrintable(after));
 }
@@ -1270,7 +1271,7 @@ void TestCli::controlCharactersAreEscaped()
 
     const auto textOf = [&](const QStringList &arguments, int exitCode) {
         QProcess *cli = run(program, arguments, places);
-        const QString text = QString::fromUtf8(cli->readAllStandardOutput() + cli->readAllStandardError());
+        const QString text = PrintedText(cli->readAllStandardOutput() + cli->readAllStandardError());
         if (cli->exitCode() != exitCode)
             qWarning("%s", qPrintable(text));
         return cli->exitCode() == exitCode ? text : QString();
@@ -1349,7 +1350,7 @@ void TestCli::lostOutputFails()
     cli.setStandardOutputFile(QStringLiteral("/dev/full"));
     cli.start(copyProgramInto(m_program), expand(arguments));
     QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), err);
+    QCOMPARE(PrintedText(cli.readAllStandardError()), err);
     QCOMPARE(cli.exitCode(), exitCode);
 }
 
@@ -1394,7 +1395,7 @@ void TestCli::countsInTheLanguage()
         language.insert(QString::fromLatin1(name), locale);
     language.insert(QStringLiteral("LANGUAGE"), QString());
     QProcess *cli = run(copyProgramInto(m_program), arguments, language);
-    const QString printed = QString::fromUtf8(cli->readAllStandardOutput() + cli->readAllStandardError());
+    const QString printed = PrintedText(cli->readAllStandardOutput() + cli->readAllStandardError());
     QVERIFY2(printed.contains(expected), qPrintable(printed));
 }
 
@@ -1428,7 +1429,7 @@ void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
     fixture::writeFile(CrosshairFile(m_base), kOld);
 
     QProcess *cli = run(copyProgramInto(folder), {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")});
-    const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
+    const QString stdOut = PrintedText(cli->readAllStandardOutput());
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
     const QString keptFolder = m_root + QStringLiteral("/data/Vantori/backup/")

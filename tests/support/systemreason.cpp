@@ -21,9 +21,9 @@ QString missingFile()
 QString fileExists()
 {
 #ifdef Q_OS_WIN
-    // The program makes a new file with CreateFileW, whose refusal Qt's
-    // QFile words differently.
-    return qt_error_string(ERROR_FILE_EXISTS);
+    // The program gives a copy its name with a move that never replaces,
+    // refused there with this code, which QFile's words do not match.
+    return qt_error_string(ERROR_ALREADY_EXISTS);
 #else
     const QTemporaryDir dir;
     QFile taken(dir.filePath(QStringLiteral("taken")));

@@ -677,9 +677,11 @@ void TestCli::command()
     QCOMPARE(cli->exitStatus(), QProcess::NormalExit);
     QVERIFY2(cli->exitCode() == exitCode,
              qPrintable(QStringLiteral("exit %1\nout: %2\nerr: %3").arg(cli->exitCode()).arg(stdOut, stdErr)));
+    // The program shows paths with the platform's separators, the rows
+    // write them with "/".
     for (const QString &part : expand(out))
-        QVERIFY2(stdOut.contains(part), qPrintable(stdOut));
-    QVERIFY2(stdErr.contains(expand(err)), qPrintable(stdErr));
+        QVERIFY2(stdOut.contains(QDir::toNativeSeparators(part)), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(QDir::toNativeSeparators(expand(err))), qPrintable(stdErr));
     // Reports go to one stream: results to standard output, failures to
     // standard error, each of them after the program's name.
     if (exitCode == 0)

@@ -7,11 +7,7 @@ namespace vantori {
 
 QString PathSeparator()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("\\");
-#else
     return QStringLiteral("/");
-#endif
 }
 
 QString JoinPath(const QString &folder, const QString &name)

@@ -248,7 +248,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
 
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const ProgramFolders &folders)
 {
-    KeptCopyFolder kept(QDir::toNativeSeparators(QFileInfo(crosshairPath).path()), folders);
+    KeptCopyFolder kept(QFileInfo(crosshairPath).path(), folders);
     kept.read();
     ResultOf<QString> copy = KeepCrosshairBackup(crosshairPath, InspectEntry(crosshairPath), kept);
     if (copy.ok && !copy.value.isEmpty())

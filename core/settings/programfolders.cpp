@@ -16,7 +16,7 @@ namespace vantori {
 
 QString ProgramFolder()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return QCoreApplication::applicationDirPath();
 }
 
 QString IniFolder(const QString &programFolder)
@@ -37,13 +37,13 @@ QString StartupFile(const QString &programFolder)
 QString UserSettingsFolder()
 {
     const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir::toNativeSeparators(generic + QStringLiteral("/Vantori"));
+    return generic + QStringLiteral("/Vantori");
 }
 
 QString UserDataFolder()
 {
     const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir::toNativeSeparators(generic + QStringLiteral("/Vantori"));
+    return generic + QStringLiteral("/Vantori");
 }
 
 bool IniFolderWritable(const QString &programFolder)
@@ -103,7 +103,8 @@ QString CrosshairFileName()
 
 QString CrosshairFile(const QString &baseFolder)
 {
-    return JoinPath(baseFolder, CrosshairFileName());
+    // The base folder is the player's text and may have "\" on Windows.
+    return JoinPath(QDir::fromNativeSeparators(baseFolder), CrosshairFileName());
 }
 
 } // namespace vantori

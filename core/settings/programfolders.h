@@ -24,10 +24,10 @@ struct ProgramFolders
     QString userData{};
 };
 
-// The folder of the running executable, with the platform's separators.
+// The folder of the running executable, as Qt reports it ("/" separators).
 QString ProgramFolder();
 
-// programFolder + "\ini\"
+// programFolder + "/ini/"
 QString IniFolder(const QString &programFolder);
 
 // The name of the program's settings file, "startup.vtr".
@@ -56,7 +56,7 @@ bool IniFolderWritable(const QString &programFolder);
 
 // The settings folder, where the startup file and the kept crosshairs live:
 // IniFolder(folders.program) when it is writable or there is no user
-// settings folder, else folders.userSettings + "\".
+// settings folder, else folders.userSettings + "/".
 QString SettingsFolder(const ProgramFolders &folders);
 
 // SettingsFolder(folders) + "startup.vtr": the file a save writes.
@@ -67,7 +67,7 @@ QString StartupFileForWriting(const ProgramFolders &folders);
 // shipped read-only beside the executable is read instead.
 QString StartupFileForReading(const ProgramFolders &folders);
 
-// baseFolder + "\" + "h_reticle.bmp"
+// baseFolder + "/" + "h_reticle.bmp"
 QString CrosshairFile(const QString &baseFolder);
 
 // Where the game's base folder usually is, offered in the options window:

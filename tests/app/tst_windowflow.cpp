@@ -211,8 +211,14 @@ void TestWindowFlow::save()
     act(QStringLiteral("options"));
     auto *text = WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1");
     const bool untouched = QLatin1String(QTest::currentDataTag()) == QLatin1String("the untouched suggestion");
+#ifdef Q_OS_WIN
+    const QString suggestion = QStringLiteral("C:\\Dynamix\\Tribes\\base");
+#else
+    // Where a Windows game lives on Linux: the default Wine prefix.
+    const QString suggestion = QDir::homePath() + QStringLiteral("/.wine/drive_c/Dynamix/Tribes/base");
+#endif
     if (untouched)
-        QCOMPARE(text->text(), QDir::homePath() + QStringLiteral("/.wine/drive_c/Dynamix/Tribes/base"));
+        QCOMPARE(text->text(), suggestion);
     else
         text->setText(typed);
     saved.replace(QStringLiteral("{current}"), QDir::currentPath());

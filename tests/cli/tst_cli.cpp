@@ -5,9 +5,11 @@
 #include "fixture.h"
 #include "keptcopies.h"
 #include "operationlock.h"
+#include "printedtext.h"
 #include "programfolders.h"
 #include "safefile.h"
 #include "startupfile.h"
+#include "systemreason.h"
 #include "vantoriversion.h"
 
 #include <QDir>
@@ -290,7 +292,7 @@ QStringList TestCli::outcome(QProcess *process)
     for (const auto &[channel, tag] :
          {std::pair{QProcess::StandardOutput, "out: "}, std::pair{QProcess::StandardError, "err: "}}) {
         process->setReadChannel(channel);
-        const QString text = QString::fromUtf8(process->readAll());
+        const QString text = PrintedText(process->readAll());
         for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
             lines << QString::fromLatin1(tag) + line;
     }
@@ -345,7 +347,7 @@ void TestCli::command_data()
         << "pick" << 0;
     QTest::newRow("install a missing file")
         << QStringList{QStringLiteral("old.bmp")} << saved << args({"install", "bitmaps/gone.bmp"}) << 1 << none
-        << QStringLiteral("Could not read bitmaps/gone.bmp: No such file or directory") << "old"
+        << QStringLiteral("Could not read bitmaps/gone.bmp: ") + systemreason::missingFile() << "old"
         << "none" << 0;
     QTest::newRow("install over a read-only crosshair")
         << QStringList{QStringLiteral("old.bmp"), QStringLiteral("read-only")} << saved
@@ -669,15 +671,17 @@ void TestCli::command()
     const QByteArray startup = startupContent();
 
     QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
-    const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
+    const QString stdOut = PrintedText(cli->readAllStandardOutput());
+    const QString stdErr = PrintedText(cli->readAllStandardError());
 
     QCOMPARE(cli->exitStatus(), QProcess::NormalExit);
     QVERIFY2(cli->exitCode() == exitCode,
              qPrintable(QStringLiteral("exit %1\nout: %2\nerr: %3").arg(cli->exitCode()).arg(stdOut, stdErr)));
+    // The program shows paths with the platform's separators, the rows
+    // write them with "/".
     for (const QString &part : expand(out))
-        QVERIFY2(stdOut.contains(part), qPrintable(stdOut));
-    QVERIFY2(stdErr.contains(expand(err)), qPrintable(stdErr));
+        QVERIFY2(stdOut.contains(QDir::toNativeSeparators(part)), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(QDir::toNativeSeparators(expand(err))), qPrintable(stdErr));
     // Reports go to one stream: results to standard output, failures to
     // standard error, each of them after the program's name.
     if (exitCode == 0)
@@ -1160,7 +1164,7 @@ void TestCli::statusJson()
 
     QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
     const QByteArray stdOut = cli->readAllStandardOutput();
-    const QString stdErr = QString::fromUtf8(cli->readAllStandardError());
+    const QString stdErr = PrintedText(cli->readAllStandardError());
     QCOMPARE(cli->exitCode(), exitCode);
     const QJsonDocument printed = QJsonDocument::fromJson(stdOut, &error);
     QVERIFY2(printed.isObject(), qPrintable(error.errorString() + u'\n' + QString::fromUtf8(stdOut)));
@@ -1185,7 +1189,7 @@ void TestCli::listShowsNumberTimeAndSource()
 
     QProcess *cli = run(program, {QStringLiteral("list")});
     QCOMPARE(cli->exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(cli->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = PrintedText(cli->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
     const QStringList expected{QStringLiteral("^ 1  %1  red-dot\\.bmp$").arg(time),
                                QStringLiteral("^ 2  %1  pick\\.bmp$").arg(time)};
@@ -1228,7 +1232,7 @@ void TestCli::listShowsNumberTimeAndSource()
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
     cli = run(program, {QStringLiteral("list")});
-    const QString after = QString::fromUtf8(cli->readAllStandardOutput());
+    const QString after = PrintedText(cli->readAllStandardOutput());
     QVERIFY2(after.contains(QStringLiteral("  old.bmp\n")) && after.startsWith(QStringLiteral(" 1  ")),
              qPrintable(after));
 }
@@ -1269,7 +1273,7 @@ void TestCli::controlCharactersAreEscaped()
 
     const auto textOf = [&](const QStringList &arguments, int exitCode) {
         QProcess *cli = run(program, arguments, places);
-        const QString text = QString::fromUtf8(cli->readAllStandardOutput() + cli->readAllStandardError());
+        const QString text = PrintedText(cli->readAllStandardOutput() + cli->readAllStandardError());
         if (cli->exitCode() != exitCode)
             qWarning("%s", qPrintable(text));
         return cli->exitCode() == exitCode ? text : QString();
@@ -1348,7 +1352,7 @@ void TestCli::lostOutputFails()
     cli.setStandardOutputFile(QStringLiteral("/dev/full"));
     cli.start(copyProgramInto(m_program), expand(arguments));
     QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), err);
+    QCOMPARE(PrintedText(cli.readAllStandardError()), err);
     QCOMPARE(cli.exitCode(), exitCode);
 }
 
@@ -1393,7 +1397,7 @@ void TestCli::countsInTheLanguage()
         language.insert(QString::fromLatin1(name), locale);
     language.insert(QStringLiteral("LANGUAGE"), QString());
     QProcess *cli = run(copyProgramInto(m_program), arguments, language);
-    const QString printed = QString::fromUtf8(cli->readAllStandardOutput() + cli->readAllStandardError());
+    const QString printed = PrintedText(cli->readAllStandardOutput() + cli->readAllStandardError());
     QVERIFY2(printed.contains(expected), qPrintable(printed));
 }
 
@@ -1427,7 +1431,7 @@ void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
     fixture::writeFile(CrosshairFile(m_base), kOld);
 
     QProcess *cli = run(copyProgramInto(folder), {QStringLiteral("install"), m_bitmaps + QStringLiteral("/pick.bmp")});
-    const QString stdOut = QString::fromUtf8(cli->readAllStandardOutput());
+    const QString stdOut = PrintedText(cli->readAllStandardOutput());
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
     const QString keptFolder = m_root + QStringLiteral("/data/Vantori/backup/")

@@ -2,6 +2,7 @@
 #include "dirlistbox.h"
 #include "filelistbox.h"
 #include "fixture.h"
+#include "printedtext.h"
 #include "vantoriversion.h"
 #include "windowfixture.h"
 
@@ -184,8 +185,8 @@ void TestDesktop::commandLine()
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VANTORI_PATH), arguments);
     QVERIFY(program.waitForFinished(60000));
-    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+    const QString stdOut = PrintedText(program.readAllStandardOutput());
+    const QString stdErr = PrintedText(program.readAllStandardError());
     QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == exitCode, qPrintable(stdErr));
     QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
     QCOMPARE(stdErr, err);
@@ -209,7 +210,7 @@ void TestDesktop::lostOutputFails()
     program.setStandardOutputFile(QStringLiteral("/dev/full"));
     program.start(QStringLiteral(VANTORI_PATH), {argument});
     QVERIFY(program.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+    QCOMPARE(PrintedText(program.readAllStandardError()),
              QStringLiteral("vantori: write error: No space left on device\n"));
     QCOMPARE(program.exitCode(), 1);
 }

@@ -1,6 +1,7 @@
 #include "bitmapwriter.h"
 #include "fixture.h"
 #include "helptext.h"
+#include "printedtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +122,7 @@ QString TestReadme::runInstalled(const QStringList &arguments)
         qWarning("vantori-cli %s: %s", qPrintable(arguments.join(u' ')), cli.readAllStandardError().constData());
         return {};
     }
-    return QString::fromUtf8(cli.readAllStandardOutput());
+    return PrintedText(cli.readAllStandardOutput());
 }
 
 void TestReadme::synopsisListsWhatHelpLists()

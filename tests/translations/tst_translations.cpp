@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "framebox.h"
 #include "gallerywindow.h"
+#include "printedtext.h"
 #include "textfit.h"
 #include "translations.h"
 #include "windowfixture.h"
@@ -166,8 +167,7 @@ void TestTranslations::languageFromTheEnvironment()
     QFETCH(QString, expected);
     const std::unique_ptr<QProcess> cli(runCli({}, environment));
     QVERIFY(cli->waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(cli->readAllStandardError()).section(u'\n', 0, 0),
-             QStringLiteral("vantori-cli: ") + expected);
+    QCOMPARE(PrintedText(cli->readAllStandardError()).section(u'\n', 0, 0), QStringLiteral("vantori-cli: ") + expected);
 }
 
 void TestTranslations::pluralForms_data()
@@ -224,7 +224,7 @@ void TestTranslations::eachLanguageThroughout()
     const std::unique_ptr<QProcess> cli(runCli({QStringLiteral("--bogus")}, {QStringLiteral("LANGUAGE=") + language,
                                                                              QStringLiteral("LANG=en_GB.UTF-8")}));
     QVERIFY(cli->waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(cli->readAllStandardError()).section(u'\n', 0, 0), unknownOption);
+    QCOMPARE(PrintedText(cli->readAllStandardError()).section(u'\n', 0, 0), unknownOption);
 }
 
 void TestTranslations::textsFitTheWindows_data()

@@ -1,6 +1,7 @@
 #include "bitmapwriter.h"
 #include "bmpheader.h"
 #include "fixture.h"
+#include "systemreason.h"
 #include "translations.h"
 
 #include <QDir>
@@ -290,7 +291,7 @@ void TestBmpHeader::missingFileNamesTheReason()
     QVERIFY(dir.isValid());
     const BmpHeader header = ReadBmpHeader(dir.path() + QStringLiteral("/gone.bmp"));
     QVERIFY(!header.ok);
-    QVERIFY2(header.message.contains(QStringLiteral("gone.bmp: No such file or directory")),
+    QVERIFY2(header.message.contains(QStringLiteral("gone.bmp: ") + systemreason::missingFile()),
              qPrintable(header.message));
 }
 

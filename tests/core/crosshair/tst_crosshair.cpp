@@ -10,6 +10,7 @@
 #include "keptcopyindex.h"
 #include "programfolders.h"
 #include "safefile.h"
+#include "systemreason.h"
 #include "tempmount.h"
 
 #include <QDir>
@@ -188,12 +189,11 @@ void TestCrosshair::install_data()
     QTest::newRow("empty file name") << QStringLiteral("empty file name") << false
                                      << QStringLiteral("No bitmap is selected") << After::Old;
     QTest::newRow("vanished source") << QStringLiteral("vanished source") << false
-                                     << QStringLiteral("pick.bmp: No such file or directory") << After::Old;
+                                     << QStringLiteral("pick.bmp: ") + systemreason::missingFile() << After::Old;
     QTest::newRow("source is a folder") << QStringLiteral("source is a folder") << false
                                         << QStringLiteral("folder.bmp: it is a folder") << After::Old;
     QTest::newRow("stale staging file never installed")
-        << QStringLiteral("stale staging file, vanished source") << false << QStringLiteral("No such file or directory")
-        << After::Old;
+        << QStringLiteral("stale staging file, vanished source") << false << systemreason::missingFile() << After::Old;
     QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
                                          << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
                                          << After::Old;

@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "keptcopyindex.h"
 #include "programfolders.h"
+#include "systemreason.h"
 #include "tempmount.h"
 
 #include <QDir>
@@ -511,7 +512,7 @@ void TestBackup::takenNameIsNeverReplaced()
     copied = CopyToNewFile(source, target, {QStringLiteral("first"), QStringLiteral("second")});
     QVERIFY(!copied.ok);
     QCOMPARE(copied.side, ReplaceResult::Side::Target);
-    QCOMPARE(copied.reason, QStringLiteral("File exists"));
+    QCOMPARE(copied.reason, systemreason::fileExists());
     QVERIFY(copied.name.isEmpty());
     QCOMPARE(fixture::entries(target), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QCOMPARE(fixture::readFile(target + QStringLiteral("/second")), content('a'));

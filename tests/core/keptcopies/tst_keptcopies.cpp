@@ -647,7 +647,12 @@ void TestKeptCopies::folderNameIsRecognisable_data()
         << QStringLiteral("/My Games/Tribes 1.40: GOTY/base") << QString() << QStringLiteral("Tribes_1.40__GOTY-base");
     QTest::newRow("a hidden folder") << QStringLiteral("/home/player/.wine") << QString()
                                      << QStringLiteral("player-wine");
+#ifdef Q_OS_WIN
+    // "/" is the root of the current drive there, named by its letter.
+    QTest::newRow("the root") << QStringLiteral("/") << QString() << QDir::currentPath().left(1) + u'_';
+#else
     QTest::newRow("the root") << QStringLiteral("/") << QString() << QStringLiteral("root");
+#endif
 }
 
 void TestKeptCopies::folderNameIsRecognisable()
@@ -656,6 +661,10 @@ void TestKeptCopies::folderNameIsRecognisable()
     QFETCH(QString, sameAs);
     QFETCH(QString, label);
     const QString name = KeptCopiesFolderName(baseFolder);
+#ifdef Q_OS_WIN
+    // Names there ignore letter case, and so does the folder's name.
+    label = label.toLower();
+#endif
     const QRegularExpression form(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(label) + QStringLiteral("-[0-9a-f]{8}")));
     QVERIFY2(form.match(name).hasMatch(), qPrintable(name));

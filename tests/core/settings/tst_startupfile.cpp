@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,7 +85,10 @@ void TestStartupFile::roundTrip()
     QFETCH(QString, text);
     const Result written = WriteStartupFile(text, m_folders);
     QVERIFY2(written.ok, qPrintable(written.message));
-    QCOMPARE(fixture::readFile(startupPath()), '"' + text.toUtf8() + "\"\r\n");
+    // In the system's code page: UTF-8 on Linux, the ANSI code page on Windows.
+    QStringEncoder system(QStringEncoder::System);
+    const QByteArray field = system.encode(text);
+    QCOMPARE(fixture::readFile(startupPath()), '"' + field + "\"\r\n");
 
     const StartupRead read = ReadStartupFile(m_folders);
     QCOMPARE(read.status, Status::Saved);

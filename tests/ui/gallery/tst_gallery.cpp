@@ -4,6 +4,7 @@
 #include "gallerytile.h"
 #include "gallerywindow.h"
 #include "previewloader.h"
+#include "systemreason.h"
 #include "tilemaker.h"
 
 #include <QBuffer>
@@ -162,7 +163,7 @@ void TestGallery::tileOfWhatIsNoFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("vanished") << QStringLiteral("missing") << QStringLiteral("No such file");
+    QTest::newRow("vanished") << QStringLiteral("missing") << systemreason::missingFile();
     QTest::newRow("a folder named .bmp") << QStringLiteral("folder") << QStringLiteral("it is a folder, not a file");
 #ifdef Q_OS_UNIX
     // A FIFO with no writer: opening it for reading would wait forever.

@@ -2,6 +2,7 @@
 #include "filelistbox.h"
 #include "fixture.h"
 #include "framebox.h"
+#include "systemreason.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ void TestPreviewMenu::previewMenu_data()
     // game's own crosshair.
     QTest::newRow("show installed, a link to nowhere")
         << QStringLiteral("showInstalledAction") << QStringLiteral("broken link")
-        << QStringLiteral("h_reticle.bmp: No such file or directory") << QString() << QSize() << plain;
+        << QStringLiteral("h_reticle.bmp: ") + systemreason::missingFile() << QString() << QSize() << plain;
     QTest::newRow("show installed, no base folder")
         << QStringLiteral("showInstalledAction") << QStringLiteral("no base") << QStringLiteral("No Tribes base folder")
         << QString() << QSize() << plain;

@@ -270,7 +270,14 @@ void TestFileListBox::fileLoadFailed()
 
 void TestFileListBox::fileHugeFolderKeepsWindowLive()
 {
+#ifdef Q_OS_WIN
+    // Wine makes each new name cost a look through the whole folder, so a
+    // hundred thousand take minutes to make; a tenth still takes the reader
+    // long enough to see the window stay live.
+    constexpr int kFiles = 10000;
+#else
     constexpr int kFiles = 100000;
+#endif
     QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("huge")));
     for (int i = 0; i < kFiles; ++i) {
         QFile file(

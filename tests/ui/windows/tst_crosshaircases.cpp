@@ -23,8 +23,11 @@ void TestCrosshairCases::crosshairNamedInOtherLetterCases_data()
 {
     QTest::addColumn<QStringList>("names"); // the crosshair files, the one the game draws first
     QTest::newRow("one, H_Reticle.BMP") << QStringList{QStringLiteral("H_Reticle.BMP")};
+#ifndef Q_OS_WIN
+    // Names that ignore letter case (NTFS) hold only one of them.
     QTest::newRow("two, h_reticle.bmp and H_RETICLE.BMP")
         << QStringList{QStringLiteral("h_reticle.bmp"), QStringLiteral("H_RETICLE.BMP")};
+#endif
 }
 
 void TestCrosshairCases::crosshairNamedInOtherLetterCases()
@@ -66,7 +69,15 @@ void TestCrosshairCases::crosshairNamedInOtherLetterCases()
     QVERIFY(file1()->selectFileName(QStringLiteral("pick.bmp")));
     WindowFixture::click(main(), "Command2");
     m_fixture->waitForCrosshairChange();
-    QCOMPARE(fixture::entries(m_fixture->base), QStringList{QStringLiteral("h_reticle.bmp")});
+    const QStringList installed = fixture::entries(m_fixture->base);
+#ifdef Q_OS_WIN
+    // H_Reticle.BMP is h_reticle.bmp there; the file system may keep the
+    // name's old letter case.
+    QCOMPARE(installed.size(), 1);
+    QCOMPARE(installed.first().toLower(), QStringLiteral("h_reticle.bmp"));
+#else
+    QCOMPARE(installed, QStringList{QStringLiteral("h_reticle.bmp")});
+#endif
     QCOMPARE(fixture::readFile(crosshair()), fixture::readFile(pick));
     checkNote(QStringLiteral("h_reticle.bmp is now the only one"));
     m_fixture->sink.notes.clear();

@@ -3,6 +3,7 @@
 #include "filelistbox.h"
 #include "fixture.h"
 #include "safefile.h"
+#include "systemreason.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ void TestInstallFaults::faults_data()
     QTest::newRow("install, full disk") << QStringLiteral("base on a full disk") << install
                                         << QStringLiteral("No space left on device");
     QTest::newRow("install, source deleted after selection")
-        << QStringLiteral("source deleted") << install << QStringLiteral("No such file or directory");
+        << QStringLiteral("source deleted") << install << systemreason::missingFile();
     QTest::newRow("install, base on another file system")
         << QStringLiteral("base on another file system") << install << QString();
     QTest::newRow("default, missing base folder")

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "form1.h"
 #include "framebox.h"
+#include "systemreason.h"
 #include "textfit.h"
 #include "twips.h"
 #include "windowtest.h"
@@ -272,7 +273,7 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead_data()
         << QString() << true;
     // Nothing to ask about: the install says why at once.
     QTest::newRow("gone since it was selected")
-        << words << QStringLiteral("vanishes") << QString() << QStringLiteral("No such file or directory") << false;
+        << words << QStringLiteral("vanishes") << QString() << systemreason::missingFile() << false;
     QTest::newRow("no base folder") << words << QStringLiteral("no base folder") << QString()
                                     << QStringLiteral("No Tribes base folder is set") << false;
 }

@@ -261,6 +261,8 @@ QList<Entry> createHostileFiles(const QString &folder)
     add(QStringLiteral("height INT_MIN"), QStringLiteral("height-int-min.bmp"), Kind::NegativeHeight, false,
         bitmapwriter::headers(lowest, 64) + QByteArray(64, '\x55'));
 
+    add(QStringLiteral("zero bytes"), QStringLiteral("empty.bmp"), Kind::ZeroBytes, false, {});
+
     // Bit fields whose masks share bits: no colour can be told from another.
     bitmapwriter::Spec fields32;
     fields32.bitCount = 32;

@@ -32,7 +32,9 @@
 # VANTORI_JOBS           how many compilers and tests run at once.
 # Extra arguments go to ctest (-R tst_cli, say).
 #
-# Not yet part of scripts/test.sh: the suite does not pass under Wine yet.
+# scripts/wine-not-yet-passing.txt names the test programs that do not
+# pass under Wine yet: they run and are reported, but only a failure of
+# another test fails this script.
 source "$(dirname "$0")/common.sh"
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 
@@ -126,9 +128,33 @@ fi
 [ "$status" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
 [ "$total" -lt "$bad" ] && total="$bad"
 
+# The failures of tests the list does not name; the named ones that passed.
+known="$ROOT/scripts/wine-not-yet-passing.txt"
+mapfile -t listed < <(grep -v '^#' "$known" | awk 'NF { print $1 }')
+failed_names=()
+if [ -s "$report" ]; then
+    mapfile -t failed_names < <(xmllint --xpath '//testcase[@status="fail" or @status="notrun"]/@name' "$report" \
+                                2>/dev/null | sed -E 's/^ *name="([^"]*)"/\1/')
+    mapfile -t passed_names < <(xmllint --xpath '//testcase[@status="run"]/@name' "$report" 2>/dev/null |
+                                sed -E 's/^ *name="([^"]*)"/\1/')
+fi
+program() { echo "${1%%:*}"; }
+is_listed() {
+    local name
+    for name in "${listed[@]}"; do [ "$name" = "$(program "$1")" ] && return 0; done
+    return 1
+}
+unexpected=()
+for name in "${failed_names[@]}"; do is_listed "$name" || unexpected+=("$name"); done
+now_passing=()
+for name in "${passed_names[@]}"; do is_listed "$name" && now_passing+=("$name"); done
+[ "$status" -ne 0 ] && [ "$bad" -eq 0 ] && unexpected+=("(ctest failed without a failing test: see above)")
+[ -s "$report" ] || unexpected+=("(no test report)")
+
 echo
 [ -n "$hung" ] && echo "stopped after $VANTORI_WINE_TIMEOUT s (hung): $hung"
 echo "tests under Wine took $tests_time s"
-echo "$label: $((total - bad)) of $total tests passed, $((SECONDS - started)) s with the build"
-echo "total: $((total - bad)) passed, $bad failed"
-[ "$bad" -eq 0 ]
+[ "${#now_passing[@]}" -eq 0 ] || echo "named in $(basename "$known") but passed this time: ${now_passing[*]}"
+[ "${#unexpected[@]}" -eq 0 ] || echo "FAILED under Wine and not named in $(basename "$known"): ${unexpected[*]}"
+echo "$label: $((total - bad)) of $total tests passed; of the rest, ${#unexpected[@]} not named as not yet passing, $((SECONDS - started)) s with the build"
+[ "${#unexpected[@]}" -eq 0 ]

@@ -231,6 +231,16 @@ bool GalleryWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::MouseButtonDblClick)
             m_pressedOnCurrent = false;
+    } else if (watched == m_tiles && event->type() == QEvent::FocusIn && !m_tiles->currentIndex().isValid()) {
+        // A view given the focus with no tile current makes its first tile
+        // current. Activating the window is not a choice of the player's:
+        // nothing is said and no tile stays current, so the view stays
+        // where it was scrolled and a click lands where it was aimed.
+        m_quiet = true;
+        static_cast<QObject *>(m_tiles)->event(event);
+        m_tiles->selectionModel()->clearCurrentIndex();
+        m_quiet = false;
+        return true;
     } else if (watched == m_tiles && event->type() == QEvent::KeyPress) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a key press is a QKeyEvent
         const auto *key = static_cast<QKeyEvent *>(event);

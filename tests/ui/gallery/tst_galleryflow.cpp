@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,8 @@ private slots:
     void opens();
     void followsFile1();
     void clickSelectsInFile1();
+    void activatingKeepsTheSelection_data();
+    void activatingKeepsTheSelection();
     void doubleClickInstallsAsTheButtonDoes_data();
     void doubleClickInstallsAsTheButtonDoes();
     void hiddenWithTheMainWindow();
@@ -199,6 +202,58 @@ void TestGalleryFlow::clickSelectsInFile1()
     QTest::mouseClick(tiles()->viewport(), Qt::LeftButton, {}, tileAt(1));
     m_fixture->waitForPreview();
     QCOMPARE(picture1()->pixmap().size(), QSize(30, 20));
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestGalleryFlow::activatingKeepsTheSelection_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("nothing selected") << QString();
+    QTest::newRow("the first bitmap selected") << QStringLiteral("b000.bmp");
+}
+
+// Switching between the windows with the gallery scrolled down: no jump,
+// no new selection, and a click picks the tile under the pointer.
+void TestGalleryFlow::activatingKeepsTheSelection()
+{
+    QFETCH(QString, selected);
+    const QString first = m_fixture->saveBitmap(QStringLiteral("b000.bmp"), 8, 8);
+    for (int i = 1; i < 300; ++i)
+        QVERIFY(QFile::copy(first, m_fixture->bitmaps + QStringLiteral("/b%1.bmp").arg(i, 3, 10, QLatin1Char('0'))));
+    m_fixture->startAtMainWindow();
+    QTRY_VERIFY(!file1()->isLoading());
+    openGallery();
+    QTRY_VERIFY(gallery()->isActiveWindow());
+    // The folder read again, as after a change, leaves the view with no
+    // tile it has made current itself.
+    file1()->refresh();
+    QTRY_VERIFY(!file1()->isLoading());
+    QCOMPARE(model()->rowCount(), 300);
+    if (!selected.isEmpty())
+        QVERIFY(file1()->selectFileName(selected));
+    QCOMPARE(gallery()->currentName(), selected);
+
+    QScrollBar *scroll = tiles()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+    for (QWidget *window : {main(), static_cast<QWidget *>(gallery()), main(), static_cast<QWidget *>(gallery())}) {
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+    QTRY_VERIFY(tiles()->hasFocus());
+    QCOMPARE(scroll->value(), scrolled);
+    QCOMPARE(file1()->fileName(), selected);
+    QCOMPARE(gallery()->currentName(), selected);
+
+    const QPoint middle = tiles()->viewport()->rect().center();
+    const QModelIndex aimed = tiles()->indexAt(middle);
+    QVERIFY(aimed.isValid());
+    QVERIFY(aimed.row() > 0);
+    QTest::mouseClick(tiles()->viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(file1()->fileName(), model()->nameAt(aimed.row()));
+    QCOMPARE(gallery()->currentName(), model()->nameAt(aimed.row()));
+    QCOMPARE(scroll->value(), scrolled);
     QVERIFY(m_fixture->sink.warnings.isEmpty());
 }
 

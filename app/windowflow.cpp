@@ -91,8 +91,16 @@ void WindowFlow::takeStartBitmap(const QString &bitmapPath)
         return;
     }
     // Said once the splash is on screen, not before the loop runs.
-    QTimer::singleShot(0, this,
-                       [this, problem] { m_messages->show(splashWindow(), MessageSink::Kind::Warning, problem); });
+    QTimer::singleShot(0, this, [this, problem] {
+        m_messages->show(splashWindow(), MessageSink::Kind::Warning, problem);
+        // The box was the active window; once it is gone the window manager
+        // may give the keyboard to no window, and the splash would then
+        // answer no key until clicked.
+        if (m_splash && m_splash->isVisible()) {
+            m_splash->raise();
+            m_splash->activateWindow();
+        }
+    });
 }
 
 // The moves between the windows, one line a button (window, button,

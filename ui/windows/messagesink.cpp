@@ -1,5 +1,7 @@
 #include "messagesink.h"
 
+#include "titlebarhint.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -30,29 +32,34 @@ QWidget *ShownParent(QWidget *parent)
     return parent;
 }
 
+// A message box's title bar has its caption and a close box, nothing more.
+int ShowMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+                   QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons, parent);
+    box.setDefaultButton(byDefault);
+    KeepTitleBarPlain(&box, TitleBarBoxes::CloseOnly);
+    return box.exec();
+}
+
 } // namespace
 
 void DialogMessageSink::show(QWidget *requested, Kind kind, const QString &text)
 {
-    QWidget *parent = ShownParent(requested);
-    const QString title = QGuiApplication::applicationDisplayName();
-    if (kind == Kind::Warning)
-        QMessageBox::warning(parent, title, text);
-    else
-        QMessageBox::information(parent, title, text);
+    ShowMessageBox(ShownParent(requested), kind == Kind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                   text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool DialogMessageSink::ask(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(ShownParent(parent), QGuiApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return ShowMessageBox(ShownParent(parent), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
 bool DialogMessageSink::askNoByDefault(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return ShowMessageBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -66,6 +73,7 @@ int DialogMessageSink::choose(QWidget *parent, const QString &text, const QStrin
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
     dialog.setComboBoxItems(options);
     dialog.setTextValue(options.value(0));
+    KeepTitleBarPlain(&dialog, TitleBarBoxes::CloseOnly);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return static_cast<int>(options.indexOf(dialog.textValue()));

@@ -32,6 +32,16 @@ QWidget *ShownParent(QWidget *parent)
     return parent;
 }
 
+// Once a box is gone a window manager may give the keyboard to no window
+// (openbox does, over a window kept out of the task bar); the window the
+// box was over takes it back, so that its keys work without a click.
+void GiveKeyboardBack(QWidget *parent)
+{
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (window && window->isVisible() && !QApplication::activeModalWidget())
+        window->activateWindow();
+}
+
 // A message box's title bar has its caption and a close box, nothing more.
 int ShowMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                    QMessageBox::StandardButton byDefault)
@@ -39,7 +49,9 @@ int ShowMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(byDefault);
     KeepTitleBarPlain(&box, TitleBarBoxes::CloseOnly);
-    return box.exec();
+    const int answer = box.exec();
+    GiveKeyboardBack(parent);
+    return answer;
 }
 
 } // namespace
@@ -74,7 +86,9 @@ int DialogMessageSink::choose(QWidget *parent, const QString &text, const QStrin
     dialog.setComboBoxItems(options);
     dialog.setTextValue(options.value(0));
     KeepTitleBarPlain(&dialog, TitleBarBoxes::CloseOnly);
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = dialog.exec();
+    GiveKeyboardBack(dialog.parentWidget());
+    if (result != QDialog::Accepted)
         return -1;
     return static_cast<int>(options.indexOf(dialog.textValue()));
 }

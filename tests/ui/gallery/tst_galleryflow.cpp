@@ -129,8 +129,16 @@ void TestGalleryFlow::opens()
     QVERIFY(gallery()->parentWidget() == nullptr);
     QCOMPARE(m_fixture->visibleWindows().size(), 2);
     QVERIFY(main()->isVisible());
-    QVERIFY(!gallery()->frameGeometry().intersects(main()->frameGeometry())
-            || gallery()->frameGeometry().right() >= main()->screen()->availableGeometry().right());
+    // On the screen; beside the main window where either side has room for
+    // its least width, else against the screen's edge.
+    const QRect screen = main()->screen()->availableGeometry();
+    const QRect beside = gallery()->frameGeometry();
+    const QRect frame1 = main()->frameGeometry();
+    QVERIFY(screen.contains(beside));
+    if (qMax(screen.right() - frame1.right(), frame1.left() - screen.left()) >= gallery()->minimumWidth())
+        QVERIFY(!beside.intersects(frame1));
+    else
+        QVERIFY(beside.left() == screen.left() || beside.right() == screen.right());
     QTRY_VERIFY(madeAll(0, 1));
 
     // Closed, it is hidden, not destroyed: the same window opens again.

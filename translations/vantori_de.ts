@@ -1974,7 +1974,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
     <message>
         <location line="+11"/>
         <source>Install Default Crosshair</source>
-        <translation>Standard-Fadenkreuz</translation>
+        <translation>Standard installieren</translation>
     </message>
     <message>
         <location line="+1"/>

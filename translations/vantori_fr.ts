@@ -1973,7 +1973,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
     <message>
         <location line="+11"/>
         <source>Install Default Crosshair</source>
-        <translation>Réticule par défaut</translation>
+        <translation>Remettre par défaut</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -6,7 +6,10 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QListView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QUrl>
 #include <QWidget>
 
@@ -40,6 +43,20 @@ void GiveKeyboardBack(QWidget *parent)
     QWidget *window = parent ? parent->window() : nullptr;
     if (window && window->isVisible() && !QApplication::activeModalWidget())
         window->activateWindow();
+}
+
+// A list as wide as its longest entry (a Steam library's path runs long),
+// as far as the screen allows.
+void WidenToShowAll(QListView *list)
+{
+    if (!list)
+        return;
+    const int frame = 2 * list->frameWidth();
+    const int scrollBar = list->verticalScrollBar()->sizeHint().width();
+    int wanted = list->sizeHintForColumn(0) + frame + scrollBar + 8;
+    if (const QScreen *screen = list->screen())
+        wanted = qMin(wanted, screen->availableGeometry().width() * 9 / 10);
+    list->setMinimumWidth(qMax(list->minimumWidth(), wanted));
 }
 
 // A message box's title bar has its caption and a close box, nothing more.
@@ -86,6 +103,7 @@ int DialogMessageSink::choose(QWidget *parent, const QString &text, const QStrin
     dialog.setComboBoxItems(options);
     dialog.setTextValue(options.value(0));
     KeepTitleBarPlain(&dialog, TitleBarBoxes::CloseOnly);
+    WidenToShowAll(dialog.findChild<QListView *>());
     const int result = dialog.exec();
     GiveKeyboardBack(dialog.parentWidget());
     if (result != QDialog::Accepted)

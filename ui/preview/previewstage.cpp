@@ -104,6 +104,7 @@ void PreviewStage::addZoomMenu()
 void PreviewStage::setBackground(PreviewBackground background)
 {
     m_backdrop->setBackground(background);
+    m_box->setBordered(background != PreviewBackground::GameScene);
     for (QAction *action : m_backgrounds->actions())
         action->setChecked(PreviewBackground(action->data().toInt()) == background);
 }

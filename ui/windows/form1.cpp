@@ -59,6 +59,18 @@ bool takeAsCopy(QDropEvent *event)
     return true;
 }
 
+// The one bitmap file a drag carries; empty for anything else (several
+// files, a folder, another kind of file, text).
+QString DraggedBitmap(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    const QString path = urls.size() == 1 ? urls.first().toLocalFile() : QString();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return info.absoluteFilePath();
+}
+
 } // namespace
 
 Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
@@ -494,22 +506,24 @@ void Form1::openBaseFolder()
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Everything else is let in, so that a drop of the wrong thing can be told.
+    // Refused while still dragged, so the pointer says so before the drop.
+    if (DraggedBitmap(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
     takeAsCopy(event);
 }
 
 void Form1::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    const QString path = urls.size() == 1 ? urls.first().toLocalFile() : QString();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) {
+    const QString path = DraggedBitmap(event->mimeData());
+    if (path.isEmpty()) {
         event->ignore();
         warn(tr("Only a single .bmp file can be dropped here."));
         return;
     }
     if (takeAsCopy(event))
-        browseTo(info.absoluteFilePath());
+        browseTo(path);
 }
 
 void Form1::browseTo(const QString &bitmapPath)

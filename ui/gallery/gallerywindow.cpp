@@ -94,13 +94,13 @@ void GalleryWindow::buildControls()
     layout->setContentsMargins(8, 8, 8, 6);
     layout->addWidget(m_tiles, 1);
     layout->addWidget(m_note, 1);
-    auto *foot = new QHBoxLayout;
-    foot->addWidget(m_summary, 1);
+    // The line of text above the button, so that both fit a gallery narrowed
+    // to stand beside the main window.
+    layout->addWidget(m_summary);
     auto *designer = new QPushButton(tr("Make a Crosshair\xe2\x80\xa6"), this);
     designer->setObjectName(QStringLiteral("makeCrosshair"));
     connect(designer, &QPushButton::clicked, this, &GalleryWindow::designerRequested);
-    foot->addWidget(designer);
-    layout->addLayout(foot);
+    layout->addWidget(designer, 0, Qt::AlignRight);
 }
 
 void GalleryWindow::connectEvents()

@@ -20,12 +20,16 @@ public:
     bool ask(QWidget *, const QString &text) override
     {
         questions.append(text);
+        if (whileShown)
+            whileShown();
         return answer;
     }
 
     bool askNoByDefault(QWidget *, const QString &text) override
     {
         questionsNoByDefault.append(text);
+        if (whileShown)
+            whileShown();
         return answer;
     }
 
@@ -47,7 +51,8 @@ public:
     QStringList questionsNoByDefault;
     QStringList opened;
     bool answer = true; // to every question
-    // Run as each message is told, as if the player saw it in a box.
+    // Run as each message is told or question asked, as if the player saw
+    // it in a box.
     std::function<void()> whileShown;
 
     // Each choice offered: the question and its options.

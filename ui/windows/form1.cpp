@@ -169,7 +169,13 @@ void Form1::buildPreviewMenu()
     Frame2->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_preview = new PreviewPanel(Frame2, Picture1, this);
-    connect(m_preview, &PreviewPanel::failed, this, &Form1::warn);
+    // Browsed past, a file that cannot be shown is only said in the frame,
+    // as a gallery tile says it, and stops nothing; asked for by name, it
+    // is told in a box as well.
+    connect(m_preview, &PreviewPanel::failed, this, [this](const QString &message, bool named) {
+        if (named)
+            warn(message);
+    });
     addGalleryActions();
 }
 
@@ -213,16 +219,22 @@ void Form1::restoreKeptCrosshair(const QString &keptName)
     runCrosshairOperation(
         tr("Restoring the previous crosshair\xe2\x80\xa6"),
         [base, keptName, folders = m_folders] { return RestoreKeptCrosshair(base, keptName, folders); },
-        [this, base](const ResultOf<CrosshairChange> &result) { restored(base, result); });
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, true, result); });
 }
 
-void Form1::restored(const QString &baseFolder, const ResultOf<CrosshairChange> &result)
+void Form1::changed(const QString &baseFolder, bool leavesCrosshair, const ResultOf<CrosshairChange> &result)
 {
     if (!result.ok) {
         warn(result.message);
         return;
     }
-    showPreview(CrosshairFile(baseFolder), true);
+    // What the game now draws, without a message: an install or a restore
+    // leaves its one crosshair file under the usual name, the default none.
+    // Not named: a file the game cannot read was asked about before.
+    if (leavesCrosshair)
+        showPreview(CrosshairFile(baseFolder), true, false);
+    else
+        showNote(tr("The game's own crosshair is in use."));
     tellIfAny(CrosshairChangeNote(result.value));
 }
 
@@ -376,14 +388,22 @@ void Form1::File1_Click()
 {
     const QString name = File1->fileName();
     emit fileSelected(name);
+    // Moving through the list is browsing; a bitmap dropped or named on the
+    // command line was asked for.
     if (!name.isEmpty())
-        showPreview(JoinPath(Dir1->path(), name));
+        showPreview(JoinPath(Dir1->path(), name), false, m_selectingPending);
 }
 
-void Form1::showPreview(const QString &path, bool installed)
+void Form1::showPreview(const QString &path, bool installed, bool named)
 {
     ++m_previewRequests;
-    m_preview->show(path, installed);
+    m_preview->show(path, installed, named);
+}
+
+void Form1::showNote(const QString &note)
+{
+    ++m_previewRequests;
+    m_preview->showNote(note);
 }
 
 bool Form1::isPreviewLoading() const
@@ -408,10 +428,11 @@ void Form1::Command2_Click()
     // no usable base folder, the install says so at once.
     if (!name.isEmpty() && CheckBaseFolder(BaseFolder()).ok && !confirmInstallable(JoinPath(folder, name)))
         return;
-    runCrosshairOperation(tr("Installing %1\xe2\x80\xa6").arg(name),
-                          [folder, name, base = BaseFolder(), folders = m_folders] {
-                              return InstallThisCrosshair(folder, name, base, folders);
-                          });
+    const QString base = BaseFolder();
+    runCrosshairOperation(
+        tr("Installing %1\xe2\x80\xa6").arg(name),
+        [folder, name, base, folders = m_folders] { return InstallThisCrosshair(folder, name, base, folders); },
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, true, result); });
 }
 
 bool Form1::confirmInstallable(const QString &path)
@@ -429,10 +450,11 @@ void Form1::Command3_Click()
     if (isChangingCrosshair())
         return;
     offerFoundBaseFolder();
-    runCrosshairOperation(tr("Removing the installed crosshair\xe2\x80\xa6"),
-                          [base = BaseFolder(), folders = m_folders] {
-                              return InstallDefaultCrosshair(base, folders);
-                          });
+    const QString base = BaseFolder();
+    runCrosshairOperation(
+        tr("Removing the installed crosshair\xe2\x80\xa6"),
+        [base, folders = m_folders] { return InstallDefaultCrosshair(base, folders); },
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, false, result); });
 }
 
 bool Form1::isChangingCrosshair() const
@@ -493,7 +515,7 @@ void Form1::restorePreviousCrosshair()
     runCrosshairOperation(
         tr("Restoring the previous crosshair\xe2\x80\xa6"),
         [base, folders = m_folders] { return RestorePreviousCrosshair(base, folders); },
-        [this, base](const ResultOf<CrosshairChange> &result) { restored(base, result); });
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, true, result); });
 }
 
 void Form1::openBaseFolder()
@@ -586,7 +608,10 @@ void Form1::selectPendingFile()
         return;
     const QString name = m_pendingSelection;
     m_pendingSelection.clear();
-    if (!File1->selectFileName(name))
+    m_selectingPending = true;
+    const bool selected = File1->selectFileName(name);
+    m_selectingPending = false;
+    if (!selected)
         warn(tr("%1 is not among the folder's bitmaps.").arg(name));
 }
 

@@ -386,6 +386,18 @@ void TestGalleryFlow::hostileFolder()
     QVERIFY(gallery()->isVisible());
     QVERIFY(main()->isVisible());
     QVERIFY(m_fixture->sink.warnings.isEmpty());
+
+    // Walked with the keys, each tile previewed in the main window: what
+    // cannot be shown is said in its frame, never in a box.
+    tiles()->setFocus();
+    QTest::keyClick(tiles(), Qt::Key_Home);
+    for (int i = 1; i < model()->rowCount(); ++i)
+        QTest::keyClick(tiles(), Qt::Key_Right);
+    QCOMPARE(file1()->fileName(), listed.constLast());
+    QTest::keyClick(tiles(), Qt::Key_Home);
+    QTest::keyClick(tiles(), Qt::Key_PageDown);
+    QCOMPARE(file1()->fileName(), gallery()->currentName());
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
     hostile::removeUndecodableNames(dir.path());
 }
 

@@ -91,8 +91,16 @@ void WindowFlow::takeStartBitmap(const QString &bitmapPath)
         return;
     }
     // Said once the splash is on screen, not before the loop runs.
-    QTimer::singleShot(0, this,
-                       [this, problem] { m_messages->show(splashWindow(), MessageSink::Kind::Warning, problem); });
+    QTimer::singleShot(0, this, [this, problem] {
+        m_messages->show(splashWindow(), MessageSink::Kind::Warning, problem);
+        // The box was the active window; once it is gone the window manager
+        // may give the keyboard to no window, and the splash would then
+        // answer no key until clicked.
+        if (m_splash && m_splash->isVisible()) {
+            m_splash->raise();
+            m_splash->activateWindow();
+        }
+    });
 }
 
 // The moves between the windows, one line a button (window, button,
@@ -296,17 +304,33 @@ void WindowFlow::hide(QWidget *window)
     window->hide();
 }
 
-// To the right of the main window when the screen has room there, else as
-// far right as it goes; never off the screen.
+// Beside the main window, on the side with more room, narrowed to fit
+// there (down to its least width) and never past the screen's edges. The
+// window manager's frame is not known before the gallery is first shown:
+// it is taken to be the one the main window has. The move places the
+// frame's top-left corner.
 void WindowFlow::placeBesideMainWindow(QWidget *window)
 {
-    const QScreen *screen = mainWindow()->screen() ? mainWindow()->screen() : QGuiApplication::primaryScreen();
+    Form1 *main = mainWindow();
+    const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QRect main = mainWindow()->frameGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveTopLeft(QPoint(main.right() + 1, main.top()));
+    const QRect mainFrame = main->frameGeometry();
+    const QRect mainClient = main->geometry();
+    const int frameWidth = mainFrame.width() - mainClient.width();
+    const int frameHeight = mainFrame.height() - mainClient.height();
+    const int roomRight = available.right() - mainFrame.right();
+    const int roomLeft = mainFrame.left() - available.left();
+    const bool onRight = roomRight >= roomLeft;
+    const int room = qMax(roomRight, roomLeft) - frameWidth;
+
+    const int width = qBound(window->minimumWidth(), qMin(window->width(), room), available.width() - frameWidth);
+    const int height = qMin(qMax(window->height(), mainClient.height()), available.height() - frameHeight);
+    window->resize(width, height);
+
+    QRect frame(0, 0, width + frameWidth, height + frameHeight);
+    frame.moveTopLeft(QPoint(onRight ? mainFrame.right() + 1 : mainFrame.left() - frame.width(), mainFrame.top()));
     if (frame.right() > available.right())
         frame.moveRight(available.right());
     if (frame.bottom() > available.bottom())

@@ -3,7 +3,9 @@
 # it, with a startup file that cannot be read (a folder in its place).
 # Checks that the splash is kept out of the task bar (_NET_WM_STATE_SKIP_TASKBAR
 # as well as a utility window) and that the start-up message is centred over
-# the splash and belongs to it rather than to the hidden main window. BUILD_DIR holds a
+# the splash and belongs to it rather than to the hidden main window; that the
+# message and the main window ask for no minimise, maximise or window menu;
+# that the keyboard alone gets past the message and the splash. BUILD_DIR holds a
 # built vantori (the default build unless given).
 source "$(dirname "$0")/common.sh"
 ensure_packages "${DESKTOP_PACKAGES[@]}"
@@ -60,6 +62,35 @@ if [ \$(( (sx-dx)*(sx-dx) + (sy-dy)*(sy-dy) )) -gt \$((60*60)) ]; then
     status=1
 fi
 echo "check-desktop: splash centre \$sx,\$sy, message centre \$dx,\$dy"
+# Motif hints (flags, functions, decorations): a title bar with the caption
+# and, for a message, a close box; no minimise, maximise or window menu.
+# Openbox draws its buttons whatever these say; other managers go by them.
+motif() { xprop -id "\$1" _MOTIF_WM_HINTS | sed -n 's/.* = //p'; }
+plain() {
+    local hints; hints=\$(motif "\$2")
+    if [ "\$hints" != "\$3" ]; then
+        echo "check-desktop: the \$1's _MOTIF_WM_HINTS are '\$hints', not '\$3'"
+        status=1
+    fi
+}
+plain message "\$dialog" "0x3, 0x24, 0xa, 0x0, 0x0"
+# The keyboard only: Enter dismisses the message, then Enter on the splash
+# (which has the focus again) goes on to the main window.
+xdotool key Return; sleep 0.5; xdotool key Return
+main=
+for _ in \$(seq 100); do
+    for id in \$(xdotool search --onlyvisible --classname vantori 2>/dev/null); do
+        case "\$(kind "\$id")" in *_NET_WM_WINDOW_TYPE_NORMAL*) [ "\$id" = "\$splash" ] || main=\$id ;; esac
+    done
+    [ -n "\$main" ] && break
+    sleep 0.1
+done
+if [ -z "\$main" ]; then
+    echo "check-desktop: Enter, Enter after the message did not reach the main window"
+    status=1
+else
+    plain "main window" "\$main" "0x3, 0x4, 0xa, 0x0, 0x0"
+fi
 exit \$status
 CHECK
 # A screen whose centre is not where a hidden window would put a dialog.

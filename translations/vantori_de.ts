@@ -1907,7 +1907,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+131"/>
+        <location filename="../ui/windows/form1.cpp" line="+143"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>
@@ -1927,7 +1927,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Basisordner öffnen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Show Gallery</source>
         <translation>Galerie anzeigen</translation>
     </message>
@@ -1943,6 +1943,11 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
     </message>
     <message>
         <location line="+31"/>
+        <source>The game&apos;s own crosshair is in use.</source>
+        <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Vantori banner</source>
         <translation>Vantori-Banner</translation>
     </message>
@@ -1974,7 +1979,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
     <message>
         <location line="+11"/>
         <source>Install Default Crosshair</source>
-        <translation>Standard-Fadenkreuz</translation>
+        <translation>Standard installieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2017,17 +2022,17 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Dateiauswahl</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+138"/>
         <source>Installing %1…</source>
         <translation>%1 wird installiert…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
         <translation>%1 ist keine Bitmap, die das Spiel lesen kann: %2. Trotzdem installieren?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Removing the installed crosshair…</source>
         <translation>Das installierte Fadenkreuz wird entfernt…</translation>
     </message>
@@ -2045,13 +2050,13 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         </translation>
     </message>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+48"/>
+        <location filename="../ui/windows/form1.cpp" line="+47"/>
         <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
         <translation>Das eigene Fadenkreuz des Spiels ist in Gebrauch: In %2 gibt es keine %1.</translation>
     </message>
     <message>
-        <location line="-266"/>
-        <location line="+280"/>
+        <location line="-282"/>
+        <location line="+296"/>
         <source>Restoring the previous crosshair…</source>
         <translation>Das vorherige Fadenkreuz wird wiederhergestellt…</translation>
     </message>
@@ -2061,14 +2066,14 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>%1 konnte nicht im Dateimanager geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Only a single .bmp file can be dropped here.</source>
         <translation>Hier kann nur eine einzelne .bmp-Datei abgelegt werden.</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+10"/>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ist nicht unter den Bitmaps des Ordners.</translation>
     </message>
@@ -2076,17 +2081,17 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/windows/form2.cpp" line="+35"/>
+        <location filename="../ui/windows/form2.cpp" line="+54"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>Right-click for the Tribes installations found</source>
         <translation>Rechtsklick zeigt die gefundenen Tribes-Installationen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Vantori logo</source>
         <translation>Vantori-Logo</translation>
     </message>
@@ -2121,7 +2126,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Speicherort des Tribes-Basisordners</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Found Installations</source>
         <translation>Gefundene Installationen</translation>
     </message>
@@ -2152,17 +2157,17 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::GalleryWindow</name>
     <message>
-        <location filename="../ui/gallery/gallerywindow.cpp" line="+51"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+58"/>
         <source>Bitmaps in the folder</source>
         <translation>Bitmaps im Ordner</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Make a Crosshair…</source>
         <translation>Fadenkreuz erstellen…</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Gallery</source>
         <translation>Galerie</translation>
     </message>
@@ -2172,12 +2177,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Galerie - %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>No bitmaps in this folder.</source>
         <translation>Keine Bitmaps in diesem Ordner.</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%n bitmap(s).</source>
         <translation>
             <numerusform>%n Bitmap.</numerusform>
@@ -2206,7 +2211,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Wird geladen…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Preview - installed</source>
         <translation>Vorschau - installiert</translation>
     </message>
@@ -2245,12 +2250,17 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Abgeschnitten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The picture is larger than the frame: only its middle is shown.</source>
         <translation>Das Bild ist größer als der Rahmen: Nur seine Mitte wird gezeigt.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+11"/>
+        <source>Why no picture is shown</source>
+        <translation>Warum kein Bild gezeigt wird</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>

@@ -88,7 +88,7 @@
 <context>
     <name>vantori::GalleryWindow</name>
     <message numerus="yes">
-        <location filename="../ui/gallery/gallerywindow.cpp" line="+160"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+185"/>
         <source>%n bitmap(s).</source>
         <translation>
             <numerusform>%n bitmap.</numerusform>

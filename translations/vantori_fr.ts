@@ -1906,7 +1906,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+131"/>
+        <location filename="../ui/windows/form1.cpp" line="+143"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>
@@ -1926,7 +1926,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Ouvrir le dossier base</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Show Gallery</source>
         <translation>Afficher la galerie</translation>
     </message>
@@ -1942,6 +1942,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
     </message>
     <message>
         <location line="+31"/>
+        <source>The game&apos;s own crosshair is in use.</source>
+        <translation>Le réticule du jeu est utilisé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Vantori banner</source>
         <translation>Bannière Vantori</translation>
     </message>
@@ -1973,7 +1978,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
     <message>
         <location line="+11"/>
         <source>Install Default Crosshair</source>
-        <translation>Réticule par défaut</translation>
+        <translation>Remettre par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2016,17 +2021,17 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Choix du fichier</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+138"/>
         <source>Installing %1…</source>
         <translation>Installation de %1…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>%1 is not a bitmap the game can read: %2. Install it anyway?</source>
         <translation>%1 n&apos;est pas un bitmap que le jeu peut lire&#xa0;: %2. L&apos;installer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Removing the installed crosshair…</source>
         <translation>Retrait du réticule installé…</translation>
     </message>
@@ -2044,13 +2049,13 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         </translation>
     </message>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+48"/>
+        <location filename="../ui/windows/form1.cpp" line="+47"/>
         <source>The game&apos;s own crosshair is in use: there is no %1 in %2.</source>
         <translation>Le réticule du jeu est utilisé&#xa0;: il n&apos;y a pas de %1 dans %2.</translation>
     </message>
     <message>
-        <location line="-266"/>
-        <location line="+280"/>
+        <location line="-282"/>
+        <location line="+296"/>
         <source>Restoring the previous crosshair…</source>
         <translation>Remise du réticule précédent…</translation>
     </message>
@@ -2060,14 +2065,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Impossible d&apos;ouvrir %1 dans le gestionnaire de fichiers.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Only a single .bmp file can be dropped here.</source>
         <translation>Vous ne pouvez déposer ici qu&apos;un seul fichier .bmp.</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+10"/>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1 is not among the folder&apos;s bitmaps.</source>
         <translation>%1 ne figure pas parmi les bitmaps du dossier.</translation>
     </message>
@@ -2075,17 +2080,17 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::Form2</name>
     <message>
-        <location filename="../ui/windows/form2.cpp" line="+35"/>
+        <location filename="../ui/windows/form2.cpp" line="+54"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>Right-click for the Tribes installations found</source>
         <translation>Clic droit&#xa0;: installations de Tribes trouvées</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Vantori logo</source>
         <translation>Logo Vantori</translation>
     </message>
@@ -2120,7 +2125,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Emplacement du dossier base de Tribes</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Found Installations</source>
         <translation>Installations trouvées</translation>
     </message>
@@ -2151,17 +2156,17 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::GalleryWindow</name>
     <message>
-        <location filename="../ui/gallery/gallerywindow.cpp" line="+51"/>
+        <location filename="../ui/gallery/gallerywindow.cpp" line="+58"/>
         <source>Bitmaps in the folder</source>
         <translation>Bitmaps du dossier</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Make a Crosshair…</source>
         <translation>Créer un réticule…</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Gallery</source>
         <translation>Galerie</translation>
     </message>
@@ -2171,12 +2176,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Galerie - %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>No bitmaps in this folder.</source>
         <translation>Aucun bitmap dans ce dossier.</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%n bitmap(s).</source>
         <translation>
             <numerusform>%n bitmap.</numerusform>
@@ -2205,7 +2210,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Chargement…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Preview - installed</source>
         <translation>Aperçu - installé</translation>
     </message>
@@ -2244,12 +2249,17 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Tronquée</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The picture is larger than the frame: only its middle is shown.</source>
         <translation>L&apos;image est plus grande que le cadre&#xa0;: seul son centre est affiché.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+11"/>
+        <source>Why no picture is shown</source>
+        <translation>Pourquoi aucune image n&apos;est affichée</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Background</source>
         <translation>Arrière-plan</translation>
     </message>

@@ -41,6 +41,7 @@ private slots:
     void programIconAfterTheSplash_data();
     void programIconAfterTheSplash();
     void enterAndEscapeOnlyReachAFocusedButton();
+    void splashHasTheKeyboardAfterAStartMessage();
     void windowAloneOnlyAsks_data();
     void windowAloneOnlyAsks();
 
@@ -404,6 +405,33 @@ void TestWindowFlow::enterAndEscapeOnlyReachAFocusedButton()
     options->setFocus();
     QTest::keyClick(options, Qt::Key_Return);
     QVERIFY(m_fixture->form2()->isVisible());
+}
+
+// A bitmap named on the command line that does not exist: once its
+// message is dismissed, Enter on the splash goes on to the main window.
+void TestWindowFlow::splashHasTheKeyboardAfterAStartMessage()
+{
+    // The message's box takes the activation while it is up and gives it
+    // to no window when it goes.
+    QWidget box;
+    m_fixture->sink.whileShown = [&box] {
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        QApplication::setActiveWindow(nullptr);
+    };
+    m_fixture->start(m_fixture->root + QStringLiteral("/missing.bmp"));
+    QTRY_COMPARE(m_fixture->sink.warnings.size(), 1);
+    QVERIFY(m_fixture->sink.warnings.first().contains(QStringLiteral("missing.bmp")));
+
+    QTRY_VERIFY(m_fixture->splash()->isActiveWindow());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->window(), m_fixture->splash());
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTRY_VERIFY(m_fixture->form1()->isVisible());
+    QVERIFY(!m_fixture->splash()->isVisible());
 }
 
 void TestWindowFlow::windowAloneOnlyAsks_data()

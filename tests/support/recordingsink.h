@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Keeps what the windows would have told the player, instead of showing it.
 class RecordingSink : public vantori::MessageSink
 {
@@ -11,17 +13,23 @@ public:
     void show(QWidget *, Kind kind, const QString &text) override
     {
         (kind == Kind::Warning ? warnings : notes).append(text);
+        if (whileShown)
+            whileShown();
     }
 
     bool ask(QWidget *, const QString &text) override
     {
         questions.append(text);
+        if (whileShown)
+            whileShown();
         return answer;
     }
 
     bool askNoByDefault(QWidget *, const QString &text) override
     {
         questionsNoByDefault.append(text);
+        if (whileShown)
+            whileShown();
         return answer;
     }
 
@@ -43,6 +51,9 @@ public:
     QStringList questionsNoByDefault;
     QStringList opened;
     bool answer = true; // to every question
+    // Run as each message is told or question asked, as if the player saw
+    // it in a box.
+    std::function<void()> whileShown;
 
     // Each choice offered: the question and its options.
     struct Choice

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vantori {
@@ -33,6 +35,11 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     showFolder(QString(), {});
     const QSize cell = GalleryDelegate::cellSize();
     resize(cell.width() * 5 + 40, cell.height() * 3 + 60);
+    // One column of tiles and the scroll bar: narrow enough to fit beside
+    // the main window on a small screen.
+    setMinimumWidth(cell.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void GalleryWindow::buildControls()
@@ -67,20 +74,33 @@ void GalleryWindow::buildControls()
     m_tiles->setMouseTracking(true);
     m_tiles->setFrameShape(QFrame::NoFrame);
 
+    // Said in the middle of the window when the folder has no bitmap, in
+    // place of an empty dark list.
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("Note"));
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->setWordWrap(true);
+    QFont noteFont = m_note->font();
+    noteFont.setPointSizeF(noteFont.pointSizeF() * 1.25);
+    m_note->setFont(noteFont);
+    m_note->hide();
+
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("Summary"));
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summary->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 6);
     layout->addWidget(m_tiles, 1);
-    auto *foot = new QHBoxLayout;
-    foot->addWidget(m_summary, 1);
+    layout->addWidget(m_note, 1);
+    // The line of text above the button, so that both fit a gallery narrowed
+    // to stand beside the main window.
+    layout->addWidget(m_summary);
     auto *designer = new QPushButton(tr("Make a Crosshair\xe2\x80\xa6"), this);
     designer->setObjectName(QStringLiteral("makeCrosshair"));
     connect(designer, &QPushButton::clicked, this, &GalleryWindow::designerRequested);
-    foot->addWidget(designer);
-    layout->addLayout(foot);
+    layout->addWidget(designer, 0, Qt::AlignRight);
 }
 
 void GalleryWindow::connectEvents()
@@ -153,8 +173,13 @@ void GalleryWindow::onCurrentChanged(const QModelIndex &current)
 void GalleryWindow::updateSummary()
 {
     const int count = m_model->rowCount();
+    const bool empty = count == 0 && !m_model->folder().isEmpty();
+    m_tiles->setVisible(!empty);
+    m_note->setVisible(empty);
+    m_summary->setVisible(!empty);
     if (count == 0) {
-        m_summary->setText(m_model->folder().isEmpty() ? QString() : tr("No bitmaps in this folder."));
+        m_note->setText(empty ? tr("No bitmaps in this folder.") : QString());
+        m_summary->clear();
         return;
     }
     const QString bitmaps = tr("%n bitmap(s).", nullptr, count);
@@ -231,6 +256,16 @@ bool GalleryWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::MouseButtonDblClick)
             m_pressedOnCurrent = false;
+    } else if (watched == m_tiles && event->type() == QEvent::FocusIn && !m_tiles->currentIndex().isValid()) {
+        // A view given the focus with no tile current makes its first tile
+        // current. Activating the window is not a choice of the player's:
+        // nothing is said and no tile stays current, so the view stays
+        // where it was scrolled and a click lands where it was aimed.
+        m_quiet = true;
+        static_cast<QObject *>(m_tiles)->event(event);
+        m_tiles->selectionModel()->clearCurrentIndex();
+        m_quiet = false;
+        return true;
     } else if (watched == m_tiles && event->type() == QEvent::KeyPress) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a key press is a QKeyEvent
         const auto *key = static_cast<QKeyEvent *>(event);

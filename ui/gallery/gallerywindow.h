@@ -17,6 +17,8 @@ class GalleryModel;
 // rather than destroyed when closed. Tiles are made only for what is in
 // view, off the window's thread; hidden, the window lets go of them.
 //
+// Escape closes it.
+//
 // It only shows: a tile clicked (or reached with the arrow keys) and one
 // double-clicked (or Enter pressed on it) are said by its signals, for
 // the main window to act on as if its own file list had been used.
@@ -58,6 +60,7 @@ private:
 
     GalleryModel *m_model = nullptr;
     QListView *m_tiles = nullptr;
+    QLabel *m_note = nullptr;
     QLabel *m_summary = nullptr;
     QTimer m_fetchTimer;
     bool m_quiet = false;

@@ -27,6 +27,20 @@ void PreviewBox::setPicture(QImage image)
     fitToPicture();
 }
 
+void PreviewBox::setBordered(bool bordered)
+{
+    if (!bordered && m_borderStyle < 0) {
+        m_borderStyle = frameStyle();
+        setFrameStyle(QFrame::NoFrame);
+    } else if (bordered && m_borderStyle >= 0) {
+        setFrameStyle(std::exchange(m_borderStyle, -1));
+    } else {
+        return;
+    }
+    fitToPicture();
+    update();
+}
+
 QSize PreviewBox::zoomedSize() const
 {
     return pixmap().size() * m_zoom;

@@ -22,6 +22,9 @@ public:
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
 
+    // Without its border the picture stands on what is behind the box.
+    void setBordered(bool bordered);
+
     // Given by value: a picture moved in becomes the pixmap without a copy.
     void setPicture(QImage image);
     // The picture's size on screen, without the border.
@@ -34,6 +37,7 @@ private:
     void fitToPicture();
 
     int m_zoom = 1;
+    int m_borderStyle = -1; // the frame style it was given, once taken off
 };
 
 } // namespace vantori

@@ -48,12 +48,12 @@ void PreviewPanel::setDecoder(Decoder decoder)
     m_decoder = std::move(decoder);
 }
 
-void PreviewPanel::show(const QString &path, bool installed)
+void PreviewPanel::show(const QString &path, bool installed, bool named)
 {
     AssertWindowThread("PreviewPanel::show");
     if (!m_noteDelay.isActive() && !isLoadingNoteShown())
         m_noteDelay.start();
-    const Request request{path, installed};
+    const Request request{path, installed, named};
     if (isLoading()) {
         // Its picture would be stale by the time it came.
         m_wanted = false;
@@ -89,10 +89,11 @@ void PreviewPanel::present(const Request &request, PreviewImage preview)
 {
     hideLoadingNote();
     if (!preview.ok()) {
-        clear();
-        emit failed(preview.error);
+        showNote(preview.error);
+        emit failed(preview.error, request.named);
         return;
     }
+    m_stage->setNote(QString());
     // Moved in, so that the pixmap takes the decoded pixels without a copy.
     m_box->setPicture(std::move(preview.image));
     m_box->setToolTip(preview.description);
@@ -112,7 +113,14 @@ void PreviewPanel::clear()
     m_box->setToolTip(QString());
     m_box->hide();
     m_frame->setTitle(tr("Preview"));
+    m_stage->setNote(QString());
     m_stage->placed();
+}
+
+void PreviewPanel::showNote(const QString &note)
+{
+    clear();
+    m_stage->setNote(note);
 }
 
 void PreviewPanel::CentrePreview()
@@ -135,6 +143,8 @@ void PreviewPanel::showLoadingNote()
         return;
     m_box->hide();
     m_box->setToolTip(QString());
+    // Nor is what was said of the file before.
+    m_stage->setNote(QString());
     m_stage->placed();
     placeLoadingNote();
     m_loadingNote->raise();

@@ -25,7 +25,8 @@ class PreviewStage;
 // the newest request's picture or message is ever shown. Until it is ready
 // the frame keeps what it showed; past kLoadingNoteDelayMs it says that it
 // is loading instead, so that an old picture never stands for a new
-// selection.
+// selection. A file that cannot be shown leaves the frame empty but for a
+// note in its middle saying why.
 class PreviewPanel : public QObject
 {
     Q_OBJECT
@@ -49,10 +50,13 @@ public:
 
     // Shows the picture at `path` once decoded. `installed`: it is the
     // crosshair in the base folder, and the caption says so until the next
-    // picture is shown.
-    void show(const QString &path, bool installed = false);
+    // picture is shown. `named`: the file was asked for by name rather
+    // than reached by browsing (see failed()).
+    void show(const QString &path, bool installed = false, bool named = true);
     // Shows nothing, and forgets any picture still coming.
     void clear();
+    // Shows no picture but `note` in the middle of the frame.
+    void showNote(const QString &note);
     // Places the box in the middle of the frame, in twips.
     void CentrePreview();
 
@@ -64,14 +68,17 @@ signals:
     // The picture of `path` is on screen.
     void shown(const QString &path);
     // The newest request could not be shown: `message` says why, naming
-    // the file; the frame is empty.
-    void failed(const QString &message);
+    // the file; the frame shows no picture but says it too. `named`: as
+    // given to show(); a file asked for by name wants telling in a box,
+    // one browsed past does not.
+    void failed(const QString &message, bool named);
 
 private:
     struct Request
     {
         QString path;
         bool installed = false;
+        bool named = true;
     };
 
     void start(const Request &request);

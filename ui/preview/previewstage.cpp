@@ -39,6 +39,7 @@ PreviewStage::PreviewStage(FrameBox *frame, PreviewBox *box)
     , m_box(box)
     , m_backdrop(new PreviewBackdrop(frame))
     , m_cutMark(new QLabel(tr("Cut off"), frame))
+    , m_note(new QLabel(frame))
 {
     m_backdrop->lower();
     m_cutMark->setObjectName(QStringLiteral("cutMark"));
@@ -51,7 +52,17 @@ PreviewStage::PreviewStage(FrameBox *frame, PreviewBox *box)
                                             " padding: 0px 3px; border-radius: 2px; }"));
     m_cutMark->adjustSize();
     m_cutMark->hide();
+    // Light on dark, readable on every background.
+    m_note->setObjectName(QStringLiteral("previewNote"));
+    m_note->setAccessibleName(tr("Why no picture is shown"));
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_note->setStyleSheet(QStringLiteral("QLabel { background: rgba(20, 20, 20, 200); color: #f0f0f0;"
+                                         " padding: 4px 6px; border-radius: 3px; }"));
+    m_note->hide();
     fitBackdrop();
+    placeNote();
     frame->installEventFilter(this);
     addBackgroundMenu();
     addZoomMenu();
@@ -104,6 +115,7 @@ void PreviewStage::addZoomMenu()
 void PreviewStage::setBackground(PreviewBackground background)
 {
     m_backdrop->setBackground(background);
+    m_box->setBordered(background != PreviewBackground::GameScene);
     for (QAction *action : m_backgrounds->actions())
         action->setChecked(PreviewBackground(action->data().toInt()) == background);
 }
@@ -147,6 +159,30 @@ void PreviewStage::placed()
     m_cutMark->raise();
 }
 
+void PreviewStage::setNote(const QString &text)
+{
+    m_note->setText(text);
+    m_note->setVisible(!text.isEmpty());
+    placeNote();
+}
+
+QString PreviewStage::note() const
+{
+    return m_note->isVisible() ? m_note->text() : QString();
+}
+
+void PreviewStage::placeNote()
+{
+    // As wide as its text on one line (and its padding), within the frame.
+    const QRect inside = m_backdrop->geometry().adjusted(8, 8, -8, -8);
+    const int oneLine = m_note->fontMetrics().horizontalAdvance(m_note->text()) + 2 * 6 + 2;
+    const int width = qMax(qMin(oneLine, inside.width()), 1);
+    const int height = qMax(qMin(m_note->heightForWidth(width), inside.height()), 1);
+    m_note->setFixedSize(width, height);
+    m_note->move(inside.left() + (inside.width() - width) / 2, inside.top() + (inside.height() - height) / 2);
+    m_note->raise();
+}
+
 // The inside of the frame: within its border and under its caption.
 void PreviewStage::fitBackdrop()
 {
@@ -160,6 +196,7 @@ bool PreviewStage::eventFilter(QObject *watched, QEvent *event)
             || event->type() == QEvent::FontChange)) {
         fitBackdrop();
         placed();
+        placeNote();
     }
     return QObject::eventFilter(watched, event);
 }

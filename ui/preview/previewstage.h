@@ -37,6 +37,11 @@ public:
     void placed();
     bool isCut() const;
 
+    // A few words in the middle of the frame in place of a picture (why a
+    // file cannot be shown, what the game draws instead); empty: none.
+    void setNote(const QString &text);
+    QString note() const;
+
 signals:
     // The box has its new size and wants placing again.
     void zoomChanged();
@@ -47,12 +52,14 @@ private:
     QMenu *addMenu(const QString &title, const char *name);
     QAction *addChoice(QMenu *menu, QActionGroup *group, const QString &text, const char *name);
     void fitBackdrop();
+    void placeNote();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     FrameBox *m_frame;
     PreviewBox *m_box;
     PreviewBackdrop *m_backdrop;
     QLabel *m_cutMark;
+    QLabel *m_note;
     QActionGroup *m_backgrounds = nullptr;
     QActionGroup *m_zooms = nullptr;
 };

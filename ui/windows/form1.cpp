@@ -59,6 +59,18 @@ bool takeAsCopy(QDropEvent *event)
     return true;
 }
 
+// The one bitmap file a drag carries; empty for anything else (several
+// files, a folder, another kind of file, text).
+QString DraggedBitmap(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    const QString path = urls.size() == 1 ? urls.first().toLocalFile() : QString();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return info.absoluteFilePath();
+}
+
 } // namespace
 
 Form1::Form1(const ProgramFolders &folders, MessageSink *messages)
@@ -157,7 +169,13 @@ void Form1::buildPreviewMenu()
     Frame2->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_preview = new PreviewPanel(Frame2, Picture1, this);
-    connect(m_preview, &PreviewPanel::failed, this, &Form1::warn);
+    // Browsed past, a file that cannot be shown is only said in the frame,
+    // as a gallery tile says it, and stops nothing; asked for by name, it
+    // is told in a box as well.
+    connect(m_preview, &PreviewPanel::failed, this, [this](const QString &message, bool named) {
+        if (named)
+            warn(message);
+    });
     addGalleryActions();
 }
 
@@ -201,16 +219,22 @@ void Form1::restoreKeptCrosshair(const QString &keptName)
     runCrosshairOperation(
         tr("Restoring the previous crosshair\xe2\x80\xa6"),
         [base, keptName, folders = m_folders] { return RestoreKeptCrosshair(base, keptName, folders); },
-        [this, base](const ResultOf<CrosshairChange> &result) { restored(base, result); });
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, true, result); });
 }
 
-void Form1::restored(const QString &baseFolder, const ResultOf<CrosshairChange> &result)
+void Form1::changed(const QString &baseFolder, bool leavesCrosshair, const ResultOf<CrosshairChange> &result)
 {
     if (!result.ok) {
         warn(result.message);
         return;
     }
-    showPreview(CrosshairFile(baseFolder), true);
+    // What the game now draws, without a message: an install or a restore
+    // leaves its one crosshair file under the usual name, the default none.
+    // Not named: a file the game cannot read was asked about before.
+    if (leavesCrosshair)
+        showPreview(CrosshairFile(baseFolder), true, false);
+    else
+        showNote(tr("The game's own crosshair is in use."));
     tellIfAny(CrosshairChangeNote(result.value));
 }
 
@@ -364,14 +388,22 @@ void Form1::File1_Click()
 {
     const QString name = File1->fileName();
     emit fileSelected(name);
+    // Moving through the list is browsing; a bitmap dropped or named on the
+    // command line was asked for.
     if (!name.isEmpty())
-        showPreview(JoinPath(Dir1->path(), name));
+        showPreview(JoinPath(Dir1->path(), name), false, m_selectingPending);
 }
 
-void Form1::showPreview(const QString &path, bool installed)
+void Form1::showPreview(const QString &path, bool installed, bool named)
 {
     ++m_previewRequests;
-    m_preview->show(path, installed);
+    m_preview->show(path, installed, named);
+}
+
+void Form1::showNote(const QString &note)
+{
+    ++m_previewRequests;
+    m_preview->showNote(note);
 }
 
 bool Form1::isPreviewLoading() const
@@ -396,10 +428,11 @@ void Form1::Command2_Click()
     // no usable base folder, the install says so at once.
     if (!name.isEmpty() && CheckBaseFolder(BaseFolder()).ok && !confirmInstallable(JoinPath(folder, name)))
         return;
-    runCrosshairOperation(tr("Installing %1\xe2\x80\xa6").arg(name),
-                          [folder, name, base = BaseFolder(), folders = m_folders] {
-                              return InstallThisCrosshair(folder, name, base, folders);
-                          });
+    const QString base = BaseFolder();
+    runCrosshairOperation(
+        tr("Installing %1\xe2\x80\xa6").arg(name),
+        [folder, name, base, folders = m_folders] { return InstallThisCrosshair(folder, name, base, folders); },
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, true, result); });
 }
 
 bool Form1::confirmInstallable(const QString &path)
@@ -417,10 +450,11 @@ void Form1::Command3_Click()
     if (isChangingCrosshair())
         return;
     offerFoundBaseFolder();
-    runCrosshairOperation(tr("Removing the installed crosshair\xe2\x80\xa6"),
-                          [base = BaseFolder(), folders = m_folders] {
-                              return InstallDefaultCrosshair(base, folders);
-                          });
+    const QString base = BaseFolder();
+    runCrosshairOperation(
+        tr("Removing the installed crosshair\xe2\x80\xa6"),
+        [base, folders = m_folders] { return InstallDefaultCrosshair(base, folders); },
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, false, result); });
 }
 
 bool Form1::isChangingCrosshair() const
@@ -481,7 +515,7 @@ void Form1::restorePreviousCrosshair()
     runCrosshairOperation(
         tr("Restoring the previous crosshair\xe2\x80\xa6"),
         [base, folders = m_folders] { return RestorePreviousCrosshair(base, folders); },
-        [this, base](const ResultOf<CrosshairChange> &result) { restored(base, result); });
+        [this, base](const ResultOf<CrosshairChange> &result) { changed(base, true, result); });
 }
 
 void Form1::openBaseFolder()
@@ -494,22 +528,24 @@ void Form1::openBaseFolder()
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Everything else is let in, so that a drop of the wrong thing can be told.
+    // Refused while still dragged, so the pointer says so before the drop.
+    if (DraggedBitmap(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
     takeAsCopy(event);
 }
 
 void Form1::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    const QString path = urls.size() == 1 ? urls.first().toLocalFile() : QString();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) {
+    const QString path = DraggedBitmap(event->mimeData());
+    if (path.isEmpty()) {
         event->ignore();
         warn(tr("Only a single .bmp file can be dropped here."));
         return;
     }
     if (takeAsCopy(event))
-        browseTo(info.absoluteFilePath());
+        browseTo(path);
 }
 
 void Form1::browseTo(const QString &bitmapPath)
@@ -572,7 +608,10 @@ void Form1::selectPendingFile()
         return;
     const QString name = m_pendingSelection;
     m_pendingSelection.clear();
-    if (!File1->selectFileName(name))
+    m_selectingPending = true;
+    const bool selected = File1->selectFileName(name);
+    m_selectingPending = false;
+    if (!selected)
         warn(tr("%1 is not among the folder's bitmaps.").arg(name));
 }
 

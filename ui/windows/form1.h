@@ -142,8 +142,12 @@ private:
     void addGalleryActions();
     void addRestoreMenu();
     // `installed`: the picture is the crosshair in the base folder, and the
-    // frame's caption says so until another file is selected.
-    void showPreview(const QString &path, bool installed = false);
+    // frame's caption says so until another file is selected. Why a file
+    // cannot be shown is said in the frame; `named` (asked for by name
+    // rather than browsed to), in a message too.
+    void showPreview(const QString &path, bool installed = false, bool named = true);
+    // No picture, but `note` in the frame.
+    void showNote(const QString &note);
     void showInstalled(const CrosshairState &installed);
     void onFile1Loaded();
     void announceFolder();
@@ -157,14 +161,17 @@ private:
     // nothing started, while one runs. With no `done`, a failure is told.
     bool runCrosshairOperation(const QString &busyText, std::function<ResultOf<CrosshairChange>()> work,
                                std::function<void(const ResultOf<CrosshairChange> &)> done = {});
-    // The result of a restore: the preview shows what is now installed,
-    // and says so.
-    void restored(const QString &baseFolder, const ResultOf<CrosshairChange> &result);
+    // The result of a change: a failure is told; otherwise the frame shows
+    // what the game now draws, the crosshair installed under "Preview -
+    // installed" or, with none left (`leavesCrosshair` false), that the
+    // game uses its own.
+    void changed(const QString &baseFolder, bool leavesCrosshair, const ResultOf<CrosshairChange> &result);
 
     ProgramFolders m_folders;
     MessageSink *m_messages;
-    QString m_baseFolder;       // until Text1 exists
-    QString m_pendingSelection; // a dropped bitmap, selected once File1 lists it
+    QString m_baseFolder;            // until Text1 exists
+    QString m_pendingSelection;      // a dropped bitmap, selected once File1 lists it
+    bool m_selectingPending = false; // File1 is being moved to that bitmap
     FoundInstallChooser m_found;
     FolderBrowser *m_browser;
     CrosshairChanger *m_changer = nullptr;

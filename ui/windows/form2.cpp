@@ -19,11 +19,30 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
 namespace vantori {
+
+namespace {
+
+// Whether a line edit has room for all of its text.
+bool ShowsWholeText(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // The edit keeps two pixels clear on each side of its text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    return edit->fontMetrics().horizontalAdvance(edit->text()) <= room;
+}
+
+} // namespace
 
 Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
     : QWidget(nullptr)
@@ -42,6 +61,7 @@ Form2::Form2(const ProgramFolders &folders, MessageSink *messages)
 
     buildControls();
     connectEvents();
+    updateText1ToolTip();
     setFocusOrder();
     nameForScreenReaders();
     OnFirstShow(this, [this] { firstShown(); });
@@ -58,7 +78,19 @@ void Form2::setFoundInstalls(const FoundInstalls &installs)
 {
     m_found = installs;
     m_searched = true;
-    Text1->setToolTip(installs.isEmpty() ? QString() : tr("Right-click for the Tribes installations found"));
+    updateText1ToolTip();
+}
+
+// The whole location when Text1 cuts it, and where the installations
+// found are offered.
+void Form2::updateText1ToolTip()
+{
+    QStringList lines;
+    if (!ShowsWholeText(Text1))
+        lines.append(Text1->text());
+    if (!m_found.isEmpty())
+        lines.append(tr("Right-click for the Tribes installations found"));
+    Text1->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void Form2::setBrowsePlaces(const QString &home, const WinePrefixes &prefixes)
@@ -109,6 +141,7 @@ void Form2::connectEvents()
     connect(Drive1, &DriveListBox::Change, this, &Form2::Drive1_Change);
     connect(Dir1, &DirListBox::Change, this, &Form2::Dir1_Change);
     connect(Text1, &QLineEdit::customContextMenuRequested, this, &Form2::Text1_ContextMenu);
+    connect(Text1, &QLineEdit::textChanged, this, &Form2::updateText1ToolTip);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }

@@ -70,6 +70,7 @@ private:
     void setFocusOrder();
     void nameForScreenReaders();
     void showLocation(const QString &path);
+    void updateText1ToolTip();
     void firstShown();
     void warn(const QString &message);
     void addFoundInstallations(QMenu *menu);

@@ -1,10 +1,15 @@
 #include "messagesink.h"
 
+#include "titlebarhint.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QListView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QUrl>
 #include <QWidget>
 
@@ -30,29 +35,60 @@ QWidget *ShownParent(QWidget *parent)
     return parent;
 }
 
+// Once a box is gone a window manager may give the keyboard to no window
+// (openbox does, over a window kept out of the task bar); the window the
+// box was over takes it back, so that its keys work without a click.
+void GiveKeyboardBack(QWidget *parent)
+{
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (window && window->isVisible() && !QApplication::activeModalWidget())
+        window->activateWindow();
+}
+
+// A list as wide as its longest entry (a Steam library's path runs long),
+// as far as the screen allows.
+void WidenToShowAll(QListView *list)
+{
+    if (!list)
+        return;
+    const int frame = 2 * list->frameWidth();
+    const int scrollBar = list->verticalScrollBar()->sizeHint().width();
+    int wanted = list->sizeHintForColumn(0) + frame + scrollBar + 8;
+    if (const QScreen *screen = list->screen())
+        wanted = qMin(wanted, screen->availableGeometry().width() * 9 / 10);
+    list->setMinimumWidth(qMax(list->minimumWidth(), wanted));
+}
+
+// A message box's title bar has its caption and a close box, nothing more.
+int ShowMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+                   QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons, parent);
+    box.setDefaultButton(byDefault);
+    KeepTitleBarPlain(&box, TitleBarBoxes::CloseOnly);
+    const int answer = box.exec();
+    GiveKeyboardBack(parent);
+    return answer;
+}
+
 } // namespace
 
 void DialogMessageSink::show(QWidget *requested, Kind kind, const QString &text)
 {
-    QWidget *parent = ShownParent(requested);
-    const QString title = QGuiApplication::applicationDisplayName();
-    if (kind == Kind::Warning)
-        QMessageBox::warning(parent, title, text);
-    else
-        QMessageBox::information(parent, title, text);
+    ShowMessageBox(ShownParent(requested), kind == Kind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                   text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool DialogMessageSink::ask(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(ShownParent(parent), QGuiApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return ShowMessageBox(ShownParent(parent), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
 bool DialogMessageSink::askNoByDefault(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return ShowMessageBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -66,7 +102,11 @@ int DialogMessageSink::choose(QWidget *parent, const QString &text, const QStrin
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
     dialog.setComboBoxItems(options);
     dialog.setTextValue(options.value(0));
-    if (dialog.exec() != QDialog::Accepted)
+    KeepTitleBarPlain(&dialog, TitleBarBoxes::CloseOnly);
+    WidenToShowAll(dialog.findChild<QListView *>());
+    const int result = dialog.exec();
+    GiveKeyboardBack(dialog.parentWidget());
+    if (result != QDialog::Accepted)
         return -1;
     return static_cast<int>(options.indexOf(dialog.textValue()));
 }

@@ -2,6 +2,7 @@
 
 #include "commandbutton.h"
 #include "focusmark.h"
+#include "titlebarhint.h"
 #include "twipslayout.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ void SetFocusChain(const QList<QWidget *> &order)
 void UseTitleOnlyFrame(QWidget *window)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    KeepTitleBarPlain(window, TitleBarBoxes::None);
 }
 
 void CentreOnScreen(QWidget *window)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -78,6 +79,7 @@ private slots:
     void tilesForAFolder();
     void onlyTilesInViewAreMade();
     void clicksAndKeys();
+    void emptyFolderSaysSo();
 
 private:
     void write(const QString &name, const QByteArray &content) const
@@ -341,6 +343,35 @@ void TestGallery::clicksAndKeys()
     // No tile of that name: none is selected.
     window.setCurrentName(QStringLiteral("elsewhere.bmp"));
     QCOMPARE(window.currentName(), QString());
+}
+
+// A note in the middle, in the window's light text and larger than the
+// list's, rather than an empty dark list; tiles again for a folder that has
+// some; Escape closes the window.
+void TestGallery::emptyFolderSaysSo()
+{
+    GalleryWindow window;
+    window.showFolder(m_folder, {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *note = window.findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY(!tiles(&window)->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("No bitmaps in this folder."));
+    QVERIFY(note->font().pointSizeF() > tiles(&window)->font().pointSizeF());
+    QVERIFY(note->width() >= note->fontMetrics().horizontalAdvance(note->text()));
+    const QColor text = note->palette().color(QPalette::WindowText);
+    const QColor ground = window.palette().color(QPalette::Window);
+    QVERIFY(text.lightness() - ground.lightness() > 128);
+
+    write(QStringLiteral("a.bmp"), bitmap(8, 8));
+    window.showFolder(m_folder, {QStringLiteral("a.bmp")});
+    QVERIFY(!note->isVisible());
+    QVERIFY(tiles(&window)->isVisible());
+
+    QTest::keyClick(tiles(&window), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestGallery)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,8 @@ private slots:
     void opens();
     void followsFile1();
     void clickSelectsInFile1();
+    void activatingKeepsTheSelection_data();
+    void activatingKeepsTheSelection();
     void doubleClickInstallsAsTheButtonDoes_data();
     void doubleClickInstallsAsTheButtonDoes();
     void hiddenWithTheMainWindow();
@@ -126,8 +129,16 @@ void TestGalleryFlow::opens()
     QVERIFY(gallery()->parentWidget() == nullptr);
     QCOMPARE(m_fixture->visibleWindows().size(), 2);
     QVERIFY(main()->isVisible());
-    QVERIFY(!gallery()->frameGeometry().intersects(main()->frameGeometry())
-            || gallery()->frameGeometry().right() >= main()->screen()->availableGeometry().right());
+    // On the screen; beside the main window where either side has room for
+    // its least width, else against the screen's edge.
+    const QRect screen = main()->screen()->availableGeometry();
+    const QRect beside = gallery()->frameGeometry();
+    const QRect frame1 = main()->frameGeometry();
+    QVERIFY(screen.contains(beside));
+    if (qMax(screen.right() - frame1.right(), frame1.left() - screen.left()) >= gallery()->minimumWidth())
+        QVERIFY(!beside.intersects(frame1));
+    else
+        QVERIFY(beside.left() == screen.left() || beside.right() == screen.right());
     QTRY_VERIFY(madeAll(0, 1));
 
     // Closed, it is hidden, not destroyed: the same window opens again.
@@ -199,6 +210,58 @@ void TestGalleryFlow::clickSelectsInFile1()
     QTest::mouseClick(tiles()->viewport(), Qt::LeftButton, {}, tileAt(1));
     m_fixture->waitForPreview();
     QCOMPARE(picture1()->pixmap().size(), QSize(30, 20));
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+}
+
+void TestGalleryFlow::activatingKeepsTheSelection_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("nothing selected") << QString();
+    QTest::newRow("the first bitmap selected") << QStringLiteral("b000.bmp");
+}
+
+// Switching between the windows with the gallery scrolled down: no jump,
+// no new selection, and a click picks the tile under the pointer.
+void TestGalleryFlow::activatingKeepsTheSelection()
+{
+    QFETCH(QString, selected);
+    const QString first = m_fixture->saveBitmap(QStringLiteral("b000.bmp"), 8, 8);
+    for (int i = 1; i < 300; ++i)
+        QVERIFY(QFile::copy(first, m_fixture->bitmaps + QStringLiteral("/b%1.bmp").arg(i, 3, 10, QLatin1Char('0'))));
+    m_fixture->startAtMainWindow();
+    QTRY_VERIFY(!file1()->isLoading());
+    openGallery();
+    QTRY_VERIFY(gallery()->isActiveWindow());
+    // The folder read again, as after a change, leaves the view with no
+    // tile it has made current itself.
+    file1()->refresh();
+    QTRY_VERIFY(!file1()->isLoading());
+    QCOMPARE(model()->rowCount(), 300);
+    if (!selected.isEmpty())
+        QVERIFY(file1()->selectFileName(selected));
+    QCOMPARE(gallery()->currentName(), selected);
+
+    QScrollBar *scroll = tiles()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+    for (QWidget *window : {main(), static_cast<QWidget *>(gallery()), main(), static_cast<QWidget *>(gallery())}) {
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+    QTRY_VERIFY(tiles()->hasFocus());
+    QCOMPARE(scroll->value(), scrolled);
+    QCOMPARE(file1()->fileName(), selected);
+    QCOMPARE(gallery()->currentName(), selected);
+
+    const QPoint middle = tiles()->viewport()->rect().center();
+    const QModelIndex aimed = tiles()->indexAt(middle);
+    QVERIFY(aimed.isValid());
+    QVERIFY(aimed.row() > 0);
+    QTest::mouseClick(tiles()->viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(file1()->fileName(), model()->nameAt(aimed.row()));
+    QCOMPARE(gallery()->currentName(), model()->nameAt(aimed.row()));
+    QCOMPARE(scroll->value(), scrolled);
     QVERIFY(m_fixture->sink.warnings.isEmpty());
 }
 
@@ -323,6 +386,18 @@ void TestGalleryFlow::hostileFolder()
     QVERIFY(gallery()->isVisible());
     QVERIFY(main()->isVisible());
     QVERIFY(m_fixture->sink.warnings.isEmpty());
+
+    // Walked with the keys, each tile previewed in the main window: what
+    // cannot be shown is said in its frame, never in a box.
+    tiles()->setFocus();
+    QTest::keyClick(tiles(), Qt::Key_Home);
+    for (int i = 1; i < model()->rowCount(); ++i)
+        QTest::keyClick(tiles(), Qt::Key_Right);
+    QCOMPARE(file1()->fileName(), listed.constLast());
+    QTest::keyClick(tiles(), Qt::Key_Home);
+    QTest::keyClick(tiles(), Qt::Key_PageDown);
+    QCOMPARE(file1()->fileName(), gallery()->currentName());
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
     hostile::removeUndecodableNames(dir.path());
 }
 

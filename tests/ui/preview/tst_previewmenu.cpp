@@ -131,15 +131,18 @@ void TestPreviewMenu::previewBackground_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QColor>("ground"); // inside the frame, away from the picture; invalid: the scene's own
-    QTest::newRow("black") << QStringLiteral("backgroundBlackAction") << QColor(Qt::black);
-    QTest::newRow("white") << QStringLiteral("backgroundWhiteAction") << QColor(Qt::white);
-    QTest::newRow("game scene") << QStringLiteral("backgroundGameSceneAction") << QColor();
+    QTest::addColumn<int>("border");    // the picture box's, in pixels on each side
+    QTest::newRow("black") << QStringLiteral("backgroundBlackAction") << QColor(Qt::black) << 2;
+    QTest::newRow("white") << QStringLiteral("backgroundWhiteAction") << QColor(Qt::white) << 2;
+    // As the game shows a crosshair: over the scene, without a box round it.
+    QTest::newRow("game scene") << QStringLiteral("backgroundGameSceneAction") << QColor() << 0;
 }
 
 void TestPreviewMenu::previewBackground()
 {
     QFETCH(QString, action);
     QFETCH(QColor, ground);
+    QFETCH(int, border);
     m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8);
     m_fixture->saveBitmap(QStringLiteral("next.bmp"), 10, 10, Qt::blue);
     m_fixture->startAtMainWindow();
@@ -168,6 +171,8 @@ void TestPreviewMenu::previewBackground()
     }
     // The picture on top, the caption band untouched.
     QCOMPARE(shot.pixelColor(picture1()->geometry().center()), QColor(Qt::red));
+    QCOMPARE(picture1()->size(), QSize(8 + 2 * border, 8 + 2 * border));
+    QCOMPARE(shot.pixelColor(picture1()->geometry().topLeft()) == QColor(Qt::red), border == 0);
     QCOMPARE(shot.pixelColor(3, 3), before.pixelColor(3, 3));
     QVERIFY(frame->findChild<QAction *>(action)->isChecked());
 
@@ -179,7 +184,7 @@ void TestPreviewMenu::previewBackground()
     QVERIFY(file1()->selectFileName(QStringLiteral("next.bmp")));
     m_fixture->waitForPreview();
     QCOMPARE(frame->grab().toImage().pixelColor(inside), shot.pixelColor(inside));
-    QCOMPARE(picture1()->size(), QSize(24, 24));
+    QCOMPARE(picture1()->size(), QSize(20 + 2 * border, 20 + 2 * border));
 
     // The window's colour again: exactly as before anything was chosen.
     trigger("zoom1Action");

@@ -68,10 +68,12 @@ private slots:
     void lastSelectionWins();
     void slowDecodeSaysItIsLoading();
     void clearDropsThePictureComing();
+    void noteGivesWayToTheNextPicture();
 
 private:
     QString save(const QString &name, QSize size);
     QLabel *loadingNote() const { return m_frame->findChild<QLabel *>(QStringLiteral("loadingNote")); }
+    QLabel *previewNote() const { return m_frame->findChild<QLabel *>(QStringLiteral("previewNote")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_window;
@@ -170,9 +172,14 @@ void TestPreviewPanel::lastSelectionWins()
         QVERIFY2(message.contains(warning), qPrintable(message));
         QVERIFY(!m_box->isVisible());
         QVERIFY(m_box->pixmap().isNull());
+        // The frame says it too, in its middle.
+        QVERIFY(previewNote()->isVisible());
+        QCOMPARE(previewNote()->text(), message);
+        QVERIFY(m_frame->rect().contains(previewNote()->geometry()));
         return;
     }
     QCOMPARE(failedSpy.count(), 0);
+    QVERIFY(!previewNote()->isVisible());
     QCOMPARE(shownSpy.count(), 1);
     QCOMPARE(shownSpy.first().first().toString(), m_dir->filePath(shown));
     QVERIFY(m_box->isVisible());
@@ -222,6 +229,39 @@ void TestPreviewPanel::clearDropsThePictureComing()
     QCOMPARE(shownSpy.count(), 0);
     QVERIFY(!m_box->isVisible());
     QVERIFY(!loadingNote()->isVisible());
+}
+
+// Why the file before could not be shown never stands over the next one,
+// nor over the loading note; whether it was named is passed on as given.
+void TestPreviewPanel::noteGivesWayToTheNextPicture()
+{
+    const QString broken = m_dir->filePath(QStringLiteral("broken.bmp"));
+    fixture::writeFile(broken, "words, not pixels");
+    const QString next = save(QStringLiteral("next.bmp"), QSize(14, 6));
+    QSignalSpy shownSpy(m_panel, &PreviewPanel::shown);
+    QSignalSpy failedSpy(m_panel, &PreviewPanel::failed);
+    m_panel->show(broken, false, false);
+    QTRY_COMPARE(failedSpy.count(), 1);
+    QCOMPARE(failedSpy.first().at(1).toBool(), false);
+    QVERIFY(previewNote()->isVisible());
+
+    m_gate.close();
+    m_panel->show(next);
+    QTRY_VERIFY(loadingNote()->isVisible());
+    QVERIFY(!previewNote()->isVisible());
+    m_gate.open();
+    QTRY_COMPARE(shownSpy.count(), 1);
+    QVERIFY(!previewNote()->isVisible());
+    QVERIFY(m_box->isVisible());
+
+    m_panel->show(broken);
+    QTRY_COMPARE(failedSpy.count(), 2);
+    QCOMPARE(failedSpy.last().at(1).toBool(), true);
+    m_panel->showNote(QStringLiteral("Nothing to show."));
+    QCOMPARE(previewNote()->text(), QStringLiteral("Nothing to show."));
+    QVERIFY(!m_box->isVisible());
+    m_panel->clear();
+    QVERIFY(!previewNote()->isVisible());
 }
 
 QTEST_MAIN(TestPreviewPanel)

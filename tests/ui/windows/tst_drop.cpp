@@ -70,12 +70,15 @@ void TestDrop::drop()
     const QPoint at = main()->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(main(), &enter);
-    QVERIFY(enter.isAccepted());
+    // Anything but one bitmap file is refused while still dragged.
+    QCOMPARE(enter.isAccepted(), taken);
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
     QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(main(), &dropEvent);
 
     if (!taken) {
-        QCOMPARE(m_fixture->sink.warnings, QStringList{QStringLiteral("Only a single .bmp file can be dropped here.")});
+        // Nothing is taken and no box comes: the pointer said it already.
+        QVERIFY(m_fixture->sink.warnings.isEmpty());
         QCOMPARE(dir1->path(), before);
         QVERIFY(file1()->fileName().isEmpty());
         return;

@@ -175,9 +175,14 @@ void TestFoundGame::optionsOfferFoundInstallations()
     }
     auto *text1 = WindowFixture::control<QLineEdit>(options, "Text1");
     const QString suggested = text1->text();
-    if (!early)
-        QCOMPARE(text1->toolTip(),
-                 installs.isEmpty() ? QString() : QStringLiteral("Right-click for the Tribes installations found"));
+    if (!early) {
+        const QString hint = installs.isEmpty() ? QString()
+                                                : QStringLiteral("Right-click for the Tribes installations found");
+        // After the whole location when Text1 cuts it.
+        const QString tip = text1->toolTip();
+        QVERIFY2(tip == hint || tip == suggested + QLatin1Char('\n') + hint || (hint.isEmpty() && tip == suggested),
+                 qPrintable(tip));
+    }
 
     // A right click on Text1, as the platform reports it.
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 5), text1->mapToGlobal(QPoint(10, 5)));

@@ -108,10 +108,12 @@ void TestHostileBrowsing::eachFile()
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
         QVERIFY(picture1()->isVisible());
     } else {
-        QCOMPARE(m_fixture->sink.warnings.size(), 1);
-        QVERIFY2(m_fixture->sink.warnings.first().contains(entry.name.trimmed()),
-                 qPrintable(m_fixture->sink.warnings.first()));
-        QVERIFY2(m_fixture->sink.warnings.first().contains(entry.says), qPrintable(m_fixture->sink.warnings.first()));
+        // Said in the frame, not in a box: browsing goes on.
+        QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+        auto *note = WindowFixture::control<QLabel>(main(), "previewNote");
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(entry.name.trimmed()), qPrintable(note->text()));
+        QVERIFY2(note->text().contains(entry.says), qPrintable(note->text()));
         QVERIFY(!picture1()->isVisible());
     }
     // The tool tip reads the header as the pointer rests on the entry.
@@ -163,12 +165,14 @@ void TestHostileBrowsing::walkingTheListStaysWithinMemory()
     int unshowable = 0;
     for (const hostile::Entry &entry : std::as_const(m_entries))
         unshowable += file1()->fileNames().contains(entry.name) && !entry.previewShows ? 1 : 0;
-    QCOMPARE(m_fixture->sink.warnings.size(), unshowable);
+    // Each said in the frame as it was reached; not one box stopped the walk.
+    QVERIFY(unshowable > 0);
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
 
     const qint64 peak = memory::peakResidentKb();
     if (peak < 0)
         QSKIP("this platform does not report peak memory");
-    qInfo("%d hostile files walked with the arrow keys, %d refused with a message; peak resident memory %lld MB "
+    qInfo("%d hostile files walked with the arrow keys, %d refused in the preview frame; peak resident memory %lld MB "
           "(%s; bound %lld MB)",
           rows, unshowable, peak / 1024, fresh ? "peak reset before the walk" : "peak since start", kBoundMb);
     QVERIFY2(peak < kBoundMb * 1024, qPrintable(QStringLiteral("%1 MB").arg(peak / 1024)));

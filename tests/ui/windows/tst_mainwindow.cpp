@@ -38,6 +38,7 @@ private slots:
     void installButtons();
     void installAsksBeforeWhatTheGameCannotRead_data();
     void installAsksBeforeWhatTheGameCannotRead();
+    void previewFollowsTheInstalledCrosshair();
     void unreadableFolderKeepsTheLists();
     void unreadableDriveKeepsTheLists();
     void fileListReadAgain_data();
@@ -177,17 +178,32 @@ void TestMainWindow::previewOfABadFile()
     if (vanishes)
         QVERIFY(QFile::remove(m_fixture->bitmaps + QStringLiteral("/bad.bmp")));
 
+    // Browsing: the reason in the frame, no box.
     QVERIFY(file1()->selectFileName(QStringLiteral("bad.bmp")));
     m_fixture->waitForPreview();
-    QCOMPARE(m_fixture->sink.warnings.size(), 1);
-    QVERIFY2(m_fixture->sink.warnings.first().contains(reason), qPrintable(m_fixture->sink.warnings.first()));
+    QVERIFY(m_fixture->sink.warnings.isEmpty());
+    auto *note = WindowFixture::control<QLabel>(main(), "previewNote");
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(reason), qPrintable(note->text()));
+    QVERIFY(note->text().contains(QStringLiteral("bad.bmp")) || vanishes);
+    QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
     QVERIFY(!picture1()->isVisible());
     QVERIFY(main()->isVisible());
 
-    // The next good file shows again.
+    // The next good file shows again, the note gone.
     QVERIFY(file1()->selectFileName(QStringLiteral("good.bmp")));
     m_fixture->waitForPreview();
     QVERIFY(picture1()->isVisible());
+    QVERIFY(!note->isVisible());
+
+    // Asked for by name (dropped, or on the command line): told in a box too.
+    if (vanishes)
+        return;
+    qobject_cast<vantori::Form1 *>(main())->browseTo(m_fixture->bitmaps + QStringLiteral("/bad.bmp"));
+    QTRY_COMPARE(m_fixture->sink.warnings.size(), 1);
+    QVERIFY2(m_fixture->sink.warnings.first().contains(reason), qPrintable(m_fixture->sink.warnings.first()));
+    QVERIFY(note->isVisible());
 }
 
 void TestMainWindow::installButtons_data()
@@ -303,9 +319,17 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead()
     if (arrange == QLatin1String("vanishes"))
         QVERIFY(QFile::remove(source));
 
+    // While the question is up the frame still shows the file asked about:
+    // its picture, or why it has none.
+    bool blankWhileAsked = false;
+    m_fixture->sink.whileShown = [&] {
+        auto *note = WindowFixture::control<QLabel>(main(), "previewNote");
+        blankWhileAsked = !picture1()->isVisible() && !(note && note->isVisible());
+    };
     WindowFixture::click(main(), "Command2");
     m_fixture->waitForCrosshairChange();
     const RecordingSink &sink = m_fixture->sink;
+    QVERIFY(!blankWhileAsked);
     QVERIFY(sink.questions.isEmpty());
     if (reason.isEmpty())
         QCOMPARE(sink.questionsNoByDefault, QStringList());
@@ -321,6 +345,65 @@ void TestMainWindow::installAsksBeforeWhatTheGameCannotRead()
     }
     // Yes installs the file byte for byte, as it is.
     QCOMPARE(fixture::readFile(crosshair), installed ? bytes : old);
+}
+
+// "Preview - installed" stands only over what is installed: an install
+// shows the new crosshair under it, Install Default empties the frame and
+// says the game draws its own; neither says anything in a box.
+void TestMainWindow::previewFollowsTheInstalledCrosshair()
+{
+    m_fixture->saveBitmap(QStringLiteral("first.bmp"), 8, 8);
+    m_fixture->saveBitmap(QStringLiteral("second.bmp"), 12, 10, Qt::blue);
+    m_fixture->startAtMainWindow();
+    auto *frame = WindowFixture::control<vantori::FrameBox>(main(), "Frame2");
+    auto *note = WindowFixture::control<QLabel>(main(), "previewNote");
+    QVERIFY(note);
+    QAction *showInstalled = nullptr;
+    for (QAction *action : frame->actions()) {
+        if (action->objectName() == QLatin1String("showInstalledAction"))
+            showInstalled = action;
+    }
+    QVERIFY(showInstalled);
+    // The base folder is listed and the picture decoded off the window's
+    // thread.
+    const auto showInstalledNow = [&] {
+        showInstalled->trigger();
+        m_fixture->waitForPreview();
+    };
+    const QString installed = QStringLiteral("Preview - installed");
+
+    QVERIFY(selectFile(QStringLiteral("first.bmp")));
+    WindowFixture::click(main(), "Command2");
+    m_fixture->waitForCrosshairChange();
+    QCOMPARE(frame->title(), installed);
+    QCOMPARE(picture1()->pixmap().size(), QSize(8, 8));
+
+    // Shown installed, then another installed: the caption is over it.
+    showInstalledNow();
+    QCOMPARE(frame->title(), installed);
+    QVERIFY(selectFile(QStringLiteral("second.bmp")));
+    QCOMPARE(frame->title(), QStringLiteral("Preview"));
+    showInstalledNow();
+    QCOMPARE(picture1()->pixmap().size(), QSize(8, 8));
+    QVERIFY(file1()->selectFileName(QStringLiteral("second.bmp")));
+    m_fixture->waitForPreview();
+    showInstalledNow();
+    WindowFixture::click(main(), "Command2");
+    m_fixture->waitForCrosshairChange();
+    QCOMPARE(frame->title(), installed);
+    QCOMPARE(picture1()->pixmap().size(), QSize(12, 10));
+    QVERIFY(picture1()->isVisible());
+    QVERIFY(!note->isVisible());
+
+    // Install Default: nothing under the caption any more.
+    WindowFixture::click(main(), "Command3");
+    m_fixture->waitForCrosshairChange();
+    QVERIFY(!QFile::exists(m_fixture->base + QStringLiteral("/h_reticle.bmp")));
+    QCOMPARE(frame->title(), QStringLiteral("Preview"));
+    QVERIFY(!picture1()->isVisible());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("The game's own crosshair is in use."));
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
 }
 
 void TestMainWindow::unreadableFolderKeepsTheLists()

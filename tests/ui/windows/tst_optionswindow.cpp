@@ -108,6 +108,12 @@ void TestOptionsWindow::longLocationShowsItsStart()
     QVERIFY(WindowFixture::control<DirListBox>(options, "Dir1")->setPath(folder));
     QCOMPARE(text->text(), QDir::toNativeSeparators(folder));
     QCOMPARE(text->cursorPosition(), 0);
+    // Its tool tip says it whole; a location that fits needs none.
+    QCOMPARE(text->toolTip(), QDir::toNativeSeparators(folder));
+    text->setText(QStringLiteral("/short"));
+    QCOMPARE(text->toolTip(), QString());
+    text->setText(QDir::toNativeSeparators(folder) + QStringLiteral("/base"));
+    QCOMPARE(text->toolTip(), text->text());
 }
 
 void TestOptionsWindow::lastSaveWins_data()

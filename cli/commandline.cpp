@@ -1,3 +1,7 @@
+// Over 400 lines because every command of vantori-cli is parsed and run
+// here, each in a short function of its own; the reports it prints are in
+// statusreport, findreport and terminaltext, the designer's commands in
+// designcommands.
 #include "commandline.h"
 
 #include "backup.h"

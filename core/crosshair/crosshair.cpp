@@ -1,3 +1,7 @@
+// Over 400 lines because it holds the three crosshair operations (install,
+// install the default, restore) with the letter-case and kept-copy steps
+// they share; the common start of each is OperationScope, the entries'
+// look-ups crosshairentries.
 #include "crosshair.h"
 
 #include "backup.h"

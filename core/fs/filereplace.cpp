@@ -1,3 +1,7 @@
+// Over 400 lines because replacing a file whole, keeping a copy of what it
+// replaces and restoring one share the same staging, copying, renaming and
+// flushing steps, each a short function here; split, they would need a
+// header of internals only this file uses.
 #include "filereplace.h"
 
 #include "contentdigest.h"

@@ -1,3 +1,7 @@
+// Over 400 lines because it walks every place the game is found in (Wine
+// prefixes and their drives, Steam's libraries, Lutris, Heroic, the usual
+// folders) and ranks what it finds; the launchers' own files are read by
+// the small readers beside it.
 #include "gamesearch.h"
 
 #include "heroicgameconfig.h"

@@ -1,3 +1,6 @@
+// Over 400 lines because the designer window builds one control for every
+// setting of a design, each named for screen readers; drawing and codes are
+// in core/designer, the preview in DesignPreview, colours in ColourChooser.
 #include "designerwindow.h"
 
 #include "colourchooser.h"

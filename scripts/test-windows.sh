@@ -118,8 +118,8 @@ tests_time=$((SECONDS - tests_started))
 if [ -s "$report" ]; then
     total="$(xmllint --xpath 'count(//testcase)' "$report")"
     bad="$(xmllint --xpath 'count(//testcase[@status="fail" or @status="notrun"])' "$report")"
-    hung="$(grep -ao 'wine-run: HUNG: [^ ]*' "$dir/Testing/Temporary/LastTest.log" | cut -d' ' -f3 | sort -u |
-            tr '\n' ' ')"
+    hung="$( { grep -ao 'wine-run: HUNG: [^ ]*' "$dir/Testing/Temporary/LastTest.log" || true; } | cut -d' ' -f3 |
+            sort -u | tr '\n' ' ')"
 else
     total=1
     bad=1

@@ -3,6 +3,7 @@
 #include "previewbox.h"
 #include "previewloader.h"
 #include "previewpanel.h"
+#include "systemreason.h"
 
 #include <QImage>
 #include <QLabel>
@@ -138,7 +139,7 @@ void TestPreviewPanel::lastSelectionWins_data()
                                        << QStringLiteral("broken.bmp is not a bitmap");
     QTest::newRow("a broken one first, then a good one")
         << names({"broken.bmp", "c.bmp"}) << QStringLiteral("c.bmp") << QString();
-    QTest::newRow("a vanished one last") << names({"b.bmp", "gone.bmp"}) << QString() << QStringLiteral("No such file");
+    QTest::newRow("a vanished one last") << names({"b.bmp", "gone.bmp"}) << QString() << systemreason::missingFile();
 }
 
 void TestPreviewPanel::lastSelectionWins()

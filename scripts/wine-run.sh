@@ -45,13 +45,24 @@ fi
 # and left running (Wine hands it the program's Unix descriptors) would
 # hold a pipe open, and ctest would wait on it until its own time limit.
 output="$(mktemp)"
-started=$SECONDS
-if [ "$limit" -gt 0 ] 2>/dev/null; then
-    timeout --kill-after=10 "$limit" wine "$@" >"$output" 2>&1 </dev/null
-else
-    wine "$@" >"$output" 2>&1 </dev/null
-fi
+run() {
+    started=$SECONDS
+    if [ "$limit" -gt 0 ] 2>/dev/null; then
+        timeout --kill-after=10 "$limit" wine "$@" >"$output" 2>&1 </dev/null
+    else
+        wine "$@" >"$output" 2>&1 </dev/null
+    fi
+}
+run "$@"
 status=$?
+# When many programs start at once, Wine now and then fails to start one:
+# it ends at once, having printed nothing (a test program always prints its
+# start line). That is no result of the program's; it is started once more.
+if [ "$status" -ne 0 ] && [ ! -s "$output" ] && [ $((SECONDS - started)) -lt 5 ]; then
+    echo "wine-run: $(basename "$1") did not start (status $status, no output); starting it once more" >&2
+    run "$@"
+    status=$?
+fi
 cat "$output"
 rm -f "$output"
 if [ "$limit" -gt 0 ] 2>/dev/null && { [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; }; then

@@ -1,0 +1,103 @@
+#include "tempdrive.h"
+
+#include <QDir>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+QString LastError()
+{
+    return QStringLiteral("Windows error %1").arg(GetLastError());
+}
+
+bool UnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+#endif
+
+} // namespace
+
+TempDrive::TempDrive(const QString &folder)
+    : m_target(QDir::toNativeSeparators(folder))
+{
+#ifdef Q_OS_WIN
+    const QStringList used = SystemDriveLetters();
+    // From the end of the alphabet, where no disk or stick is given one.
+    for (char16_t c = u'Y'; c > u'D' && m_letter.isEmpty(); --c) {
+        const QString letter = QString(QChar(c)) + QLatin1Char(':');
+        if (!used.contains(letter))
+            m_letter = letter;
+    }
+    if (m_letter.isEmpty()) {
+        m_error = QStringLiteral("no drive letter is free");
+        return;
+    }
+    if (!DefineDosDeviceW(0, reinterpret_cast<const wchar_t *>(m_letter.utf16()),
+                          reinterpret_cast<const wchar_t *>(m_target.utf16()))) {
+        m_error = QStringLiteral("DefineDosDevice(%1, %2): %3").arg(m_letter, m_target, LastError());
+        m_letter.clear();
+    }
+#else
+    m_error = QStringLiteral("drive letters are Windows's");
+#endif
+}
+
+TempDrive::~TempDrive()
+{
+    remove();
+}
+
+void TempDrive::remove()
+{
+#ifdef Q_OS_WIN
+    if (m_letter.isEmpty())
+        return;
+    DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE,
+                     reinterpret_cast<const wchar_t *>(m_letter.utf16()),
+                     reinterpret_cast<const wchar_t *>(m_target.utf16()));
+    m_letter.clear();
+#endif
+}
+
+QStringList SystemDriveLetters()
+{
+    QStringList letters;
+#ifdef Q_OS_WIN
+    const DWORD mask = GetLogicalDrives();
+    for (int bit = 0; bit < 26; ++bit) {
+        if (mask & (DWORD(1) << bit))
+            letters.append(QString(QChar(u'A' + bit)) + QLatin1Char(':'));
+    }
+#endif
+    return letters;
+}
+
+QStringList WinePrefixDriveLetters()
+{
+    QStringList letters;
+#ifdef Q_OS_WIN
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    if (!UnderWine() || prefix.isEmpty())
+        return letters;
+    // Drive Z: is the Unix root; Wine shows the colon of "c:", which Windows
+    // names cannot hold, as U+F03A.
+    const QDir devices(QStringLiteral("Z:") + prefix + QStringLiteral("/dosdevices"));
+    const QStringList names = devices.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const bool drive = name.size() == 2 && name.at(0).isLetter()
+                           && (name.at(1) == QLatin1Char(':') || name.at(1) == QChar(0xf03a));
+        if (drive)
+            letters.append(name.at(0).toUpper() + QLatin1Char(':'));
+    }
+    letters.sort();
+#endif
+    return letters;
+}

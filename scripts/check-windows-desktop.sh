@@ -57,7 +57,7 @@ export VANTORI_WINE_TIMEOUT="${VANTORI_WINE_TIMEOUT:-120}"
 export QT_QPA_PLATFORM=windows QT_FORCE_STDERR_LOGGING=1 LC_ALL=C.UTF-8
 unset QT_QPA_FONTDIR
 failed=()
-cd "$dir"
+cd "$dir" || exit 1
 for program in "${programs[@]}"; do
     program_started=$SECONDS
     if "$ROOT/scripts/wine-run.sh" "./$program.exe" >"$work/$program.log" 2>&1; then

@@ -4,8 +4,6 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-
-#include <string>
 #endif
 
 namespace {
@@ -23,32 +21,39 @@ bool UnderWine()
 }
 #endif
 
+// Defines the first free letter from the end of the alphabet, where no
+// disk or stick is given one, as `target`; the reason when it cannot.
+QString DefineFreeLetter(const QString &target, QString *letter)
+{
+#ifdef Q_OS_WIN
+    const QStringList used = SystemDriveLetters();
+    for (char16_t c = u'Y'; c > u'D' && letter->isEmpty(); --c) {
+        const QString candidate = QString(QChar(c)) + QLatin1Char(':');
+        if (!used.contains(candidate))
+            *letter = candidate;
+    }
+    if (letter->isEmpty())
+        return QStringLiteral("no drive letter is free");
+    if (!DefineDosDeviceW(0, reinterpret_cast<const wchar_t *>(letter->utf16()),
+                          reinterpret_cast<const wchar_t *>(target.utf16()))) {
+        const QString error = QStringLiteral("DefineDosDevice(%1, %2): %3").arg(*letter, target, LastError());
+        letter->clear();
+        return error;
+    }
+    return {};
+#else
+    Q_UNUSED(target);
+    Q_UNUSED(letter);
+    return QStringLiteral("drive letters are Windows's");
+#endif
+}
+
 } // namespace
 
 TempDrive::TempDrive(const QString &folder)
     : m_target(QDir::toNativeSeparators(folder))
-{
-#ifdef Q_OS_WIN
-    const QStringList used = SystemDriveLetters();
-    // From the end of the alphabet, where no disk or stick is given one.
-    for (char16_t c = u'Y'; c > u'D' && m_letter.isEmpty(); --c) {
-        const QString letter = QString(QChar(c)) + QLatin1Char(':');
-        if (!used.contains(letter))
-            m_letter = letter;
-    }
-    if (m_letter.isEmpty()) {
-        m_error = QStringLiteral("no drive letter is free");
-        return;
-    }
-    if (!DefineDosDeviceW(0, reinterpret_cast<const wchar_t *>(m_letter.utf16()),
-                          reinterpret_cast<const wchar_t *>(m_target.utf16()))) {
-        m_error = QStringLiteral("DefineDosDevice(%1, %2): %3").arg(m_letter, m_target, LastError());
-        m_letter.clear();
-    }
-#else
-    m_error = QStringLiteral("drive letters are Windows's");
-#endif
-}
+    , m_error(DefineFreeLetter(m_target, &m_letter))
+{}
 
 TempDrive::~TempDrive()
 {

@@ -30,7 +30,9 @@
 # VANTORI_WINE_TIMEOUT   seconds each test may run before it is stopped
 #                        as hung (120 unless set).
 # VANTORI_JOBS           how many compilers and tests run at once.
-# Extra arguments go to ctest (-R tst_cli, say).
+# Extra arguments go to ctest (-R tst_cli, say). Without them, the window
+# tests then run once more on the windows platform on a virtual X server
+# (scripts/check-windows-desktop.sh).
 #
 # scripts/wine-not-yet-passing.txt names the test programs that do not
 # pass under Wine yet: they run and are reported, but only a failure of
@@ -80,6 +82,10 @@ wineboot -i >"$wine_dir/wineboot.log" 2>&1 || {
 }
 wineserver -w
 cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
+# A drive letter of the prefix's own besides C: and Z:, as a second disk:
+# the drive lists' tests find it among the drives.
+mkdir -p "$wine_dir/drive-m"
+ln -s "$wine_dir/drive-m" "$prefix/dosdevices/m:"
 export QT_QPA_FONTDIR='C:\windows\Fonts'
 echo "== test-windows: prefix made in $((SECONDS - wine_started)) s"
 
@@ -115,6 +121,14 @@ status=0
 ctest --test-dir "$dir" --output-on-failure --no-tests=error --parallel "$JOBS" --output-junit "$report" "$@" ||
     status=$?
 tests_time=$((SECONDS - tests_started))
+
+# The window tests once more on the windows platform, on a virtual desktop
+# (scripts/check-windows-desktop.sh); not when ctest was asked for some.
+desktop_failed=""
+if [ $# -eq 0 ]; then
+    echo "== test-windows: the window tests on a desktop"
+    "$ROOT/scripts/check-windows-desktop.sh" "$dir" "$prefix" || desktop_failed="(window tests on a desktop: see above)"
+fi
 if [ -s "$report" ]; then
     total="$(xmllint --xpath 'count(//testcase)' "$report")"
     bad="$(xmllint --xpath 'count(//testcase[@status="fail" or @status="notrun"])' "$report")"
@@ -150,6 +164,7 @@ now_passing=()
 for name in "${passed_names[@]}"; do is_listed "$name" && now_passing+=("$name"); done
 [ "$status" -ne 0 ] && [ "$bad" -eq 0 ] && unexpected+=("(ctest failed without a failing test: see above)")
 [ -s "$report" ] || unexpected+=("(no test report)")
+[ -z "$desktop_failed" ] || unexpected+=("$desktop_failed")
 
 echo
 [ -n "$hung" ] && echo "stopped after $VANTORI_WINE_TIMEOUT s (hung): $hung"

@@ -92,7 +92,11 @@ bool ToolTipFits(QWidget *control, QString *why)
     }
     const bool fits = labelFits(shown, why);
     const QRect screen = shown->screen()->geometry();
-    const QRect placed = shown->frameGeometry();
+    // Where the tip is on a desktop: Qt moves a tip's frame to where it
+    // wants the tip, and no desktop draws a frame round a tip. The offscreen
+    // platform gives every window a frame of two pixels, tips included,
+    // which would put the tip that much beyond where Qt placed it.
+    const QRect placed(shown->pos(), shown->size());
     QToolTip::hideText();
     if (!fits)
         return false;

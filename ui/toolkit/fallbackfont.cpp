@@ -10,6 +10,17 @@ namespace vantori {
 
 void UseInstalledApplicationFont()
 {
+#ifdef Q_OS_WIN
+    {
+        // Where the system draws text without smoothing (Wine's default),
+        // Wine's Tahoma loses strokes at these sizes: "Beta" comes out as
+        // "3eta". Smoothed it is whole; with ClearType on this changes
+        // nothing, ClearType coming first.
+        QFont smoothed = QApplication::font();
+        smoothed.setStyleStrategy(QFont::PreferAntialias);
+        QApplication::setFont(smoothed);
+    }
+#endif
     const QFont font = QApplication::font();
     if (!QFontDatabase::styles(font.family()).isEmpty())
         return;

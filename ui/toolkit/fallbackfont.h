@@ -7,7 +7,9 @@ namespace vantori {
 // font matcher then picks the first family it holds, a serif, and every
 // caption comes out larger than the windows were laid out for. Then the
 // first installed of the usual sans-serif families takes its place, at the
-// same size; an installed system font is kept as it is.
+// same size; an installed system font is kept as it is. On Windows the
+// application font also asks for smoothed text, which every window's
+// fonts take from it.
 void UseInstalledApplicationFont();
 
 } // namespace vantori

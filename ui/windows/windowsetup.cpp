@@ -4,6 +4,7 @@
 #include "focusmark.h"
 #include "titlebarhint.h"
 #include "twipslayout.h"
+#include "windowevents.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -78,11 +79,15 @@ void SetFocusChain(const QList<QWidget *> &order)
 
 void UseTitleOnlyFrame(QWidget *window)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Without the fixed-size hint Windows gives the window a sizing border.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
     KeepTitleBarPlain(window, TitleBarBoxes::None);
 }
 
-void CentreOnScreen(QWidget *window)
+namespace {
+
+void MoveFrameToScreenCentre(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -90,6 +95,18 @@ void CentreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+} // namespace
+
+// Until the window is first shown its frame is unknown, so the first move
+// centres the client area alone; on Windows the frame is known once the
+// window exists on the system, by its first show, and the window is moved
+// again then, before it is on screen, by half its title bar.
+void CentreOnScreen(QWidget *window)
+{
+    MoveFrameToScreenCentre(window);
+    OnFirstShow(window, [window] { MoveFrameToScreenCentre(window); });
 }
 
 } // namespace vantori

@@ -2,6 +2,7 @@
 #include "drives.h"
 
 #include "currentfoldertest.h"
+#include "tempdrive.h"
 #include "tempmount.h"
 
 #include <QSignalSpy>
@@ -32,6 +33,7 @@ private slots:
     void startAtCurrentFolder();
     void driveChangeSignals();
     void drivesFollowTheMountTable();
+    void driveLettersComeAndGo();
     void driveExtraDrives();
     void driveFollowsFolder_data();
     void driveFollowsFolder();
@@ -106,6 +108,33 @@ void TestDriveListBox::drivesFollowTheMountTable()
     }
     QTRY_COMPARE(box.findText(plugged), -1);
     QCOMPARE(DriveOf(plugged), DriveOf(tempPath()));
+    QCOMPARE(box.drive(), before);
+}
+
+// A drive letter that comes while the program runs is in the list once it
+// is opened again, and gone once the letter is; the drive shown stays.
+void TestDriveListBox::driveLettersComeAndGo()
+{
+#ifndef Q_OS_WIN
+    QSKIP("drive letters are Windows's");
+#endif
+    makeEntries(tempPath(), {QStringLiteral("stick/")});
+    DriveListBox box;
+    const QString before = box.drive();
+    TempDrive plugged(tempPath(QStringLiteral("stick")));
+    QVERIFY2(!plugged.letter().isEmpty(), qPrintable(plugged.error()));
+    const QString letter = plugged.letter();
+    QCOMPARE(box.findText(letter), -1);
+
+    box.refresh();
+    QTRY_VERIFY2(box.findText(letter) >= 0,
+                 qPrintable(letter + QStringLiteral(" is not listed: ") + labelsOf(box).join(QLatin1Char(' '))));
+    QCOMPARE(labelsOf(box), SystemDriveLetters());
+    QCOMPARE(box.drive(), before);
+
+    plugged.remove();
+    box.refresh();
+    QTRY_COMPARE(box.findText(letter), -1);
     QCOMPARE(box.drive(), before);
 }
 

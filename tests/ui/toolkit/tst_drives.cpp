@@ -1,6 +1,8 @@
+#include "drivecatalog.h"
 #include "drives.h"
 
 #include "currentfoldertest.h"
+#include "tempdrive.h"
 #include "tempmount.h"
 
 #include <QDir>
@@ -22,6 +24,7 @@ private slots:
     void realDrives_data();
     void realDrives();
     void availableDrivesOnThisMachine();
+    void driveLettersOnThisMachine();
     void driveOfAmong_data();
     void driveOfAmong();
 };
@@ -93,6 +96,31 @@ void TestDrives::availableDrivesOnThisMachine()
     const QString drive = DriveOf(tempPath());
     QVERIFY(drives.contains(drive));
     QVERIFY(drive == QLatin1String("/") || tempPath().startsWith(drive + QLatin1Char('/')));
+}
+
+// On Windows the drives are every letter the system has, in order: C:, a
+// letter defined while the program runs, and under Wine each letter of the
+// prefix's dosdevices folder (Z: among them, and any the test run added).
+void TestDrives::driveLettersOnThisMachine()
+{
+#ifndef Q_OS_WIN
+    QSKIP("drive letters are Windows's; here the drives are mount points");
+#endif
+    const TempDrive plugged(tempPath());
+    QVERIFY2(!plugged.letter().isEmpty(), qPrintable(plugged.error()));
+
+    const QStringList drives = DriveCatalog::readDrives();
+    QCOMPARE(drives, SystemDriveLetters());
+    QVERIFY2(drives.contains(QStringLiteral("C:")), qPrintable(drives.join(QLatin1Char(' '))));
+    QVERIFY2(drives.contains(plugged.letter()),
+             qPrintable(plugged.letter() + QStringLiteral(" is not among ") + drives.join(QLatin1Char(' '))));
+    const QStringList prefixLetters = WinePrefixDriveLetters();
+    for (const QString &letter : prefixLetters)
+        QVERIFY2(drives.contains(letter), qPrintable(letter + QStringLiteral(" of the Wine prefix is not among ")
+                                                     + drives.join(QLatin1Char(' '))));
+    if (!prefixLetters.isEmpty())
+        QVERIFY(drives.contains(QStringLiteral("Z:")));
+    QVERIFY(drives.contains(DriveOf(tempPath())));
 }
 
 void TestDrives::driveOfAmong_data()

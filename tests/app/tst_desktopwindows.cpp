@@ -46,10 +46,12 @@ private:
 
 namespace {
 
+#ifdef Q_OS_WIN
 bool OnTheWindowsPlatform()
 {
     return QGuiApplication::platformName() == QLatin1String("windows");
 }
+#endif
 
 // How far a window's centre may lie from the screen's: half a pixel
 // either way where sizes are odd; and where the system's rectangle is

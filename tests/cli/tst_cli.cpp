@@ -1135,7 +1135,7 @@ void TestCli::setBase()
     QFETCH(QStringList, expected);
     QFETCH(QString, saved);
     if (setup.isEmpty()) {
-        QVERIFY(WriteStartupFile(m_other, m_folders).ok);
+        QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_other), m_folders).ok);
     } else {
         // A folder in the file's place: it cannot be replaced.
         QVERIFY(QDir().mkpath(StartupFile(m_program)));

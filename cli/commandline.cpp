@@ -19,6 +19,7 @@
 #include "startupfile.h"
 #include "statusreport.h"
 #include "terminaltext.h"
+#include "usagetext.h"
 #include "windowspath.h"
 
 #include <QCommandLineParser>
@@ -530,26 +531,6 @@ QString outputProblem(const QCommandLineParser &parser, const Options &options, 
     return {};
 }
 
-// The help as Qt lays it out, its usage line naming the program as a
-// player types it. Qt names it by the first argument, which on Windows is
-// the full path of the .exe (Wine and QProcess both give that), never what
-// was typed: there it is the file's name without ".exe", as a console
-// finds it. Elsewhere the first argument is what was typed.
-QString helpText(const QCommandLineParser &parser)
-{
-    QString help = parser.helpText();
-#ifdef Q_OS_WIN
-    const QStringList arguments = QCoreApplication::arguments();
-    if (!arguments.isEmpty()) {
-        const QString given = arguments.constFirst();
-        const qsizetype at = help.indexOf(given);
-        if (at >= 0)
-            help.replace(at, given.size(), QFileInfo(given).completeBaseName());
-    }
-#endif
-    return help;
-}
-
 } // namespace
 
 int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, QTextStream &out, QTextStream &err)
@@ -560,7 +541,7 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
     if (parser.isSet(options.help)) {
-        out << helpText(parser);
+        out << HelpNamingTheProgram(parser);
         return ExitOk;
     }
     if (parser.isSet(options.version)) {

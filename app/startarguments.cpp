@@ -1,6 +1,7 @@
 #include "startarguments.h"
 
 #include "paths.h"
+#include "usagetext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -96,7 +97,7 @@ StartArguments readArguments(const QStringList &arguments, bool withHelp)
     } else if (parser.isSet(options.help)) {
         read.ask = StartArguments::Ask::Help;
         if (withHelp)
-            read.text = parser.helpText() + menuEntryStep();
+            read.text = HelpNamingTheProgram(parser) + menuEntryStep();
     } else if (parser.isSet(options.version)) {
         read.ask = StartArguments::Ask::Version;
     } else if (parser.positionalArguments().size() > 1) {

@@ -19,6 +19,7 @@
 #include "startupfile.h"
 #include "statusreport.h"
 #include "terminaltext.h"
+#include "usagetext.h"
 #include "windowspath.h"
 
 #include <QCommandLineParser>
@@ -540,7 +541,7 @@ int RunCommandLine(const QStringList &arguments, const ProgramFolders &folders, 
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
     if (parser.isSet(options.help)) {
-        out << parser.helpText();
+        out << HelpNamingTheProgram(parser);
         return ExitOk;
     }
     if (parser.isSet(options.version)) {

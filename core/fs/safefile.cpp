@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -283,24 +284,55 @@ QByteArray ReadLinkTarget(const QString &path)
 
 #else
 
+namespace {
+
+// The name CreateFileW is given: the path as it is, so that the system
+// resolves a device name in it (NUL, CON, COM1, also "C:\x\nul.bmp") as
+// it does for every program; Qt's own open makes each path absolute under
+// "\\?\", where such a name is neither device nor file but an invalid
+// name. Only a path too long for that form takes the long one.
+QString nameToOpen(const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    if (native.size() < MAX_PATH || native.startsWith(QLatin1String("\\\\")))
+        return native;
+    return QStringLiteral("\\\\?\\") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
 bool OpenRegularFile(QFile &file, const QString &path, QString *reason)
 {
     if (QFileInfo(path).isDir()) {
         *reason = SafeFileText::tr("it is a folder, not a file");
         return false;
     }
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+    const QString name = nameToOpen(path);
+    HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(name.utf16()), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *reason = qt_error_string(static_cast<int>(GetLastError()));
         return false;
     }
     // Device names (CON, NUL, COM1) open as character devices, pipes as
     // pipes; only files on a disk are read.
-    const DWORD type = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+    const DWORD type = GetFileType(handle);
     if (type != FILE_TYPE_DISK) {
-        file.close();
+        CloseHandle(handle);
         *reason = type == FILE_TYPE_PIPE ? SafeFileText::tr("it is a named pipe, not a file")
                                          : SafeFileText::tr("it is a device, not a file");
+        return false;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        *reason = qt_error_string(ERROR_TOO_MANY_OPEN_FILES);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *reason = file.errorString();
+        _close(fd);
         return false;
     }
     return true;

@@ -31,6 +31,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include "usershellfolders.h"
+
+#include <QRandomGenerator>
+
+#include <array>
+
+#include <windows.h>
+#endif
 
 using namespace vantori;
 
@@ -61,23 +70,38 @@ private slots:
 
     void command_data();
     void command();
+#ifndef Q_OS_WIN
+    // Wine prefixes and launchers' files: Linux's places (Windows' own are
+    // tst_windowsgamesearch's).
     void find_data();
     void find();
+#endif
     void setBase_data();
     void setBase();
+#ifndef Q_OS_WIN
+    // Arguments as bytes, and Windows paths taken into Wine prefixes: Linux's own.
     void argumentsAreReadAsBytes_data();
     void argumentsAreReadAsBytes();
     void windowsPathGoesThroughThePrefixes_data();
     void windowsPathGoesThroughThePrefixes();
+#endif
     void statusJson_data();
     void statusJson();
     void listShowsNumberTimeAndSource();
     void controlCharactersAreEscaped_data();
     void controlCharactersAreEscaped();
+#ifndef Q_OS_WIN
+    // Windows has no /dev/full.
     void lostOutputFails_data();
     void lostOutputFails();
+#endif
+#ifndef Q_OS_WIN
+    // Chosen by LC_ALL and LANG; Windows takes the language and the number
+    // formats from the user's settings, which no environment variable
+    // changes for one program.
     void countsInTheLanguage_data();
     void countsInTheLanguage();
+#endif
     void usesTheIniFolderBesideItself();
     void usesTheUserSettingsFolderWithoutAnIniFolder();
 
@@ -85,6 +109,9 @@ private:
     void arrange(const QStringList &setup, const QString &saved);
     QString expand(QString text) const;
     QStringList expand(QStringList texts) const;
+    // The JSON text with the folders in, each as a string holds it, every
+    // path in it with the platform's separators.
+    QJsonDocument expandJson(const QString &json, QJsonParseError *error) const;
     QString crosshairTag(const QString &baseFolder) const;
     // The built program copied into `folder`, which it then takes for its
     // own; the path of the copy.
@@ -96,6 +123,15 @@ private:
     static QStringList outcome(QProcess *process);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+#ifdef Q_OS_WIN
+    // The user's settings and data folders, which Windows takes from the
+    // registry, in the temporary folder; and a named pipe served here.
+    std::unique_ptr<UserShellFolders> m_userFolders;
+    std::array<HANDLE, 4> m_pipes{INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE,
+                                  INVALID_HANDLE_VALUE};
+    std::array<OVERLAPPED, 4> m_pipeWaits{};
+    QString m_pipeName;
+#endif
     std::unique_ptr<QProcess> m_process;
     // Held as another Vantori would hold it in the middle of an operation.
     std::unique_ptr<OperationLock> m_lock;
@@ -105,6 +141,8 @@ private:
     QString m_base;
     QString m_other;
     QString m_bitmaps;
+    QString m_settings; // the user's settings folder, where no ini folder is beside the program
+    QString m_data;     // the user's data folder
 };
 
 void TestCli::init()
@@ -117,6 +155,17 @@ void TestCli::init()
     m_base = m_root + QStringLiteral("/Tribes/base");
     m_other = m_root + QStringLiteral("/Other Tribes/base");
     m_bitmaps = m_root + QStringLiteral("/bitmaps");
+#ifdef Q_OS_WIN
+    // Qt takes both from Local AppData.
+    m_userFolders = std::make_unique<UserShellFolders>();
+    QVERIFY(m_userFolders->move(QStringLiteral("Local AppData"), m_root + QStringLiteral("/local")));
+    QVERIFY(m_userFolders->move(QStringLiteral("AppData"), m_root + QStringLiteral("/roaming")));
+    m_settings = m_root + QStringLiteral("/local/Vantori");
+    m_data = m_root + QStringLiteral("/local/Vantori");
+#else
+    m_settings = m_root + QStringLiteral("/config/Vantori");
+    m_data = m_root + QStringLiteral("/data/Vantori");
+#endif
     for (const QString &folder : {m_program, m_base, m_other, m_bitmaps})
         QVERIFY(QDir().mkpath(folder));
     fixture::writeFile(m_bitmaps + QStringLiteral("/pick.bmp"), smallBitmap());
@@ -132,28 +181,37 @@ void TestCli::cleanup()
     if (QFileInfo::exists(CrosshairFile(m_base)))
         ::chmod(QFile::encodeName(CrosshairFile(m_base)).constData(), 0644);
 #endif
+#ifdef Q_OS_WIN
+    for (std::size_t i = 0; i < m_pipes.size(); ++i) {
+        if (m_pipes[i] != INVALID_HANDLE_VALUE)
+            CloseHandle(m_pipes[i]);
+        if (m_pipeWaits[i].hEvent != nullptr)
+            CloseHandle(m_pipeWaits[i].hEvent);
+        m_pipes[i] = INVALID_HANDLE_VALUE;
+        m_pipeWaits[i] = OVERLAPPED{};
+    }
+    m_userFolders.reset();
+#endif
     m_lock.reset();
     m_process.reset();
     m_dir.reset();
 }
 
+#ifdef Q_OS_UNIX
 namespace {
 
 void makePipe(const QString &path)
 {
-#ifdef Q_OS_UNIX
     QVERIFY2(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0, qPrintable(path));
-#else
-    Q_UNUSED(path);
-    QSKIP("named pipes in the file system are a Unix matter");
-#endif
 }
 
 } // namespace
+#endif
 
 // Each setup entry installs that bitmap through the core, makes the
 // crosshair read-only, puts a named pipe, a link ("link:TARGET") or a folder
-// ("folder") in its place, holds the lock of the base folder, keeps a copy
+// ("folder") in its place, serves a Windows named pipe ("pipe server", as
+// {pipe}), holds the lock of the base folder, keeps a copy
 // of a bitmap under a time of its own ("kept:YYYYMMDD-HHMMSS-mmm:NAME"), or
 // ("variant NAME") writes a crosshair file under NAME, another letter case,
 // holding kJunk; `saved` is what the startup file holds.
@@ -164,6 +222,7 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
             QVERIFY(QFile::setPermissions(CrosshairFile(m_base), QFileDevice::ReadOwner));
             continue;
         }
+#ifdef Q_OS_UNIX
         if (step == QLatin1String("pipe crosshair")) {
             makePipe(CrosshairFile(m_base));
             continue;
@@ -172,6 +231,25 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
             makePipe(m_bitmaps + QStringLiteral("/pipe.bmp"));
             continue;
         }
+#endif
+#ifdef Q_OS_WIN
+        if (step == QLatin1String("pipe server")) {
+            // Listening, so that the program's open connects at once.
+            m_pipeName = QStringLiteral("\\\\.\\pipe\\vantori-tst-cli-%1").arg(QRandomGenerator::global()->generate());
+            // Several instances, as servers keep: a look at the path (its
+            // attributes) takes one as an open does. Each waits for a client
+            // without blocking the test; Wine takes one only then.
+            for (std::size_t i = 0; i < m_pipes.size(); ++i) {
+                m_pipes[i] = CreateNamedPipeW(reinterpret_cast<const wchar_t *>(m_pipeName.utf16()),
+                                              PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, PIPE_TYPE_BYTE,
+                                              PIPE_UNLIMITED_INSTANCES, 512, 512, 0, nullptr);
+                QVERIFY2(m_pipes[i] != INVALID_HANDLE_VALUE, qPrintable(qt_error_string(int(GetLastError()))));
+                m_pipeWaits[i].hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+                QVERIFY(!ConnectNamedPipe(m_pipes[i], &m_pipeWaits[i]) && GetLastError() == ERROR_IO_PENDING);
+            }
+            continue;
+        }
+#endif
         if (step.startsWith(QLatin1String("variant "))) {
             fixture::writeFile(m_base + QLatin1Char('/') + step.mid(8), kJunk);
             continue;
@@ -217,8 +295,10 @@ void TestCli::arrange(const QStringList &setup, const QString &saved)
         QVERIFY(WriteStartupFile(m_root + QLatin1Char('/') + QString(5000, QLatin1Char('a')), m_folders).ok);
     } else if (saved == QLatin1String("link loop")) {
         QVERIFY(QFile::link(StartupFile(m_program), StartupFile(m_program)));
+#ifdef Q_OS_UNIX
     } else if (saved == QLatin1String("pipe")) {
         makePipe(StartupFile(m_program));
+#endif
     } else if (!saved.isEmpty()) {
         QVERIFY(WriteStartupFile(expand(saved), m_folders).ok);
     }
@@ -231,6 +311,10 @@ QString TestCli::expand(QString text) const
         .replace(QStringLiteral("{bitmaps}"), QDir::toNativeSeparators(m_bitmaps))
         .replace(QStringLiteral("{program}"), QDir::toNativeSeparators(m_program))
         .replace(QStringLiteral("{root}"), QDir::toNativeSeparators(m_root))
+        .replace(QStringLiteral("{settings}"), QDir::toNativeSeparators(m_settings))
+#ifdef Q_OS_WIN
+        .replace(QStringLiteral("{pipe}"), m_pipeName)
+#endif
         .replace(QStringLiteral("{home}"), QDir::toNativeSeparators(QDir::homePath()));
 }
 
@@ -239,6 +323,43 @@ QStringList TestCli::expand(QStringList texts) const
     for (QString &text : texts)
         text = expand(text);
     return texts;
+}
+
+namespace {
+
+QJsonValue withNativeSeparators(const QJsonValue &value)
+{
+    if (value.isString())
+        return QDir::toNativeSeparators(value.toString());
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue item : value.toArray())
+            array.append(withNativeSeparators(item));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = withNativeSeparators(it.value());
+        return object;
+    }
+    return value;
+}
+
+} // namespace
+
+QJsonDocument TestCli::expandJson(const QString &json, QJsonParseError *error) const
+{
+    // Filled in with "/" (no escapes needed), then every text turned to
+    // the platform's separators: the rows' texts hold no other "/".
+    QString text = json;
+    text.replace(QStringLiteral("{base}"), m_base)
+        .replace(QStringLiteral("{bitmaps}"), m_bitmaps)
+        .replace(QStringLiteral("{program}"), m_program)
+        .replace(QStringLiteral("{root}"), m_root)
+        .replace(QStringLiteral("{settings}"), m_settings);
+    const QJsonDocument parsed = QJsonDocument::fromJson(text.toUtf8(), error);
+    return QJsonDocument(withNativeSeparators(parsed.object()).toObject());
 }
 
 QString TestCli::crosshairTag(const QString &baseFolder) const
@@ -274,8 +395,8 @@ QProcess *TestCli::run(const QString &program, const QStringList &arguments, con
     m_process = std::make_unique<QProcess>();
     // The program falls back to the user's settings folder; never the real one.
     QProcessEnvironment isolated = QProcessEnvironment::systemEnvironment();
-    isolated.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
-    isolated.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/data"));
+    isolated.insert(QStringLiteral("XDG_CONFIG_HOME"), QFileInfo(m_settings).path());
+    isolated.insert(QStringLiteral("XDG_DATA_HOME"), QFileInfo(m_data).path());
     for (const QString &name : environment.keys())
         isolated.insert(name, environment.value(name));
     m_process->setProcessEnvironment(isolated);
@@ -501,6 +622,34 @@ void TestCli::command_data()
     QTest::newRow("--force with a bitmap") << none << saved << args({"install", "--force", "{bitmaps}/pick.bmp"}) << 0
                                            << QStringList{QStringLiteral("Installed")} << QString() << "pick"
                                            << "none" << 0;
+#ifdef Q_OS_WIN
+    // On NTFS a name in another letter case is the crosshair file itself,
+    // as the game opens it: one file, whatever case it was written in.
+    QTest::newRow("status of H_Reticle.BMP")
+        << QStringList{QStringLiteral("variant H_Reticle.BMP")} << saved << args({"status"}) << 0
+        << QStringList{QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"), QStringLiteral("Size: 20 bytes")}
+        << QString() << "junk"
+        << "none" << 0;
+    QTest::newRow("status of two crosshair files")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("variant H_RETICLE.BMP")} << saved << args({"status"})
+        << 0
+        << QStringList{QStringLiteral("Crosshair: your own, {base}/h_reticle.bmp\n"), QStringLiteral("Size: 20 bytes")}
+        << QString() << "junk"
+        << "none" << 0;
+    QTest::newRow("install over two crosshair files")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("variant H_RETICLE.BMP")} << saved
+        << QStringList{QStringLiteral("install"), pick} << 0
+        << QStringList{QStringLiteral("Installed {bitmaps}/pick.bmp as {base}/h_reticle.bmp.\n"),
+                       QStringLiteral("The crosshair it replaced is kept as ")}
+        << QString() << "pick"
+        << "none" << 1;
+    QTest::newRow("default over H_Reticle.BMP")
+        << QStringList{QStringLiteral("variant H_Reticle.BMP")} << saved << args({"default"}) << 0
+        << QStringList{QStringLiteral("Removed {base}/h_reticle.bmp: Tribes draws its own crosshair."),
+                       QStringLiteral("The crosshair it replaced is kept as ")}
+        << QString() << "none"
+        << "none" << 1;
+#else
     // Crosshair files under other letter cases, which Wine reads as the
     // crosshair: seen, kept, then replaced or removed.
     QTest::newRow("status of H_Reticle.BMP")
@@ -539,9 +688,19 @@ void TestCli::command_data()
                        QStringLiteral("A copy of each was kept, and all were removed.")}
         << QString() << "none"
         << "none" << 2;
+#endif
+#ifdef Q_OS_WIN
+    // Named as a console finds it, not by the full path of the .exe.
+    const QString usageLine = QStringLiteral("Usage: vantori-cli [options] command");
+#else
+    const QString usageLine = QStringLiteral("Usage: {program}/vantori-cli [options] command");
+#endif
     QTest::newRow("--help") << none << QString() << args({"--help"}) << 0
-                            << QStringList{QStringLiteral("install FILE"), QStringLiteral("--base <DIR>"),
-                                           QStringLiteral("--force "), QStringLiteral("\n  find "),
+                            << QStringList{usageLine,
+                                           QStringLiteral("install FILE"),
+                                           QStringLiteral("--base <DIR>"),
+                                           QStringLiteral("--force "),
+                                           QStringLiteral("\n  find "),
                                            QStringLiteral("\n  set-base DIR ")}
                             << QString() << "none"
                             << "none" << 0;
@@ -557,6 +716,22 @@ void TestCli::command_data()
     };
     // Things that are not files, where the program reads one: each refused
     // at once with what it is, nothing installed, nothing kept.
+#ifdef Q_OS_WIN
+    QTest::newRow("install a named pipe")
+        << QStringList{QStringLiteral("old.bmp"), QStringLiteral("pipe server")} << saved << args({"install", "{pipe}"})
+        << 1 << none << QStringLiteral("Could not read {pipe}: it is a named pipe, not a file") << "old"
+        << "none" << 0;
+    // A device's name stands for the device in every folder.
+    QTest::newRow("install NUL") << QStringList{QStringLiteral("old.bmp")} << saved
+                                 << args({"install", "{bitmaps}/NUL"}) << 1 << none
+                                 << QStringLiteral("Could not read {bitmaps}/NUL: it is a device, not a file") << "old"
+                                 << "none" << 0;
+    QTest::newRow("install con.bmp") << QStringList{QStringLiteral("old.bmp")} << saved
+                                     << args({"install", "{bitmaps}/con.bmp"}) << 1 << none
+                                     << QStringLiteral("Could not read {bitmaps}/con.bmp: it is a device, not a file")
+                                     << "old"
+                                     << "none" << 0;
+#else
     QTest::newRow("install a named pipe")
         << QStringList{QStringLiteral("old.bmp"), QStringLiteral("pipe in bitmaps")} << saved
         << args({"install", "{bitmaps}/pipe.bmp"}) << 1 << none
@@ -568,10 +743,13 @@ void TestCli::command_data()
                                                          "file")
                                        << "old"
                                        << "none" << 0;
+#endif
     QTest::newRow("install a folder") << QStringList{QStringLiteral("old.bmp")} << saved
                                       << args({"install", "bitmaps/"}) << 1 << none
                                       << QStringLiteral("bitmaps/ is a folder, not a bitmap") << "old"
                                       << "none" << 0;
+#ifdef Q_OS_UNIX
+    // Only Unix puts a named pipe in a folder.
     QTest::newRow("install over a named pipe")
         << QStringList{QStringLiteral("pipe crosshair")} << saved << QStringList{QStringLiteral("install"), pick} << 1
         << none << QStringLiteral("{base}/h_reticle.bmp is a named pipe, not a crosshair file, so it was left in place")
@@ -592,6 +770,7 @@ void TestCli::command_data()
                           "pipe, not a file")
         << "none"
         << "none" << 0;
+#endif
     // Damaged startup files: said for what they are, quoted only in part.
     QTest::newRow("startup file with a byte order mark")
         << none << QStringLiteral("byte order mark") << args({"status"}) << 0
@@ -600,10 +779,13 @@ void TestCli::command_data()
     QTest::newRow("startup file of NULs") << none << QStringLiteral("NULs") << args({"status"}) << 1 << none
                                           << QStringLiteral("is damaged: it holds a NUL character (\\0\\0\\0") << "none"
                                           << "none" << 0;
+#ifdef Q_OS_UNIX
+    // On Windows QFile::link makes a shortcut, a file of its own.
     QTest::newRow("startup file is a link loop")
         << none << QStringLiteral("link loop") << args({"status"}) << 1 << none
         << QStringLiteral("startup.vtr: Too many levels of symbolic links") << "none"
         << "none" << 0;
+#endif
     QTest::newRow("very long base folder saved")
         << none << QStringLiteral("long") << args({"status"}) << 1 << none
         << QStringLiteral("aaaa... does not exist: give another with --base DIR or set-base DIR\n") << "none"
@@ -707,6 +889,7 @@ void TestCli::command()
     QVERIFY2(stdErr.size() < 1024, qPrintable(QString::number(stdErr.size())));
 }
 
+#ifndef Q_OS_WIN
 void TestCli::find_data()
 {
     QTest::addColumn<QStringList>("installs");    // folders given a Tribes.exe and a base folder
@@ -868,9 +1051,6 @@ void TestCli::windowsPathGoesThroughThePrefixes_data()
 
 void TestCli::windowsPathGoesThroughThePrefixes()
 {
-#ifdef Q_OS_WIN
-    QSKIP("on Windows a Windows path is the system's own");
-#else
     QFETCH(QStringList, layout);
     QFETCH(QString, saved);
     QFETCH(QStringList, arguments);
@@ -897,8 +1077,8 @@ void TestCli::windowsPathGoesThroughThePrefixes()
     // Nothing is made under the current folder, whatever it holds.
     const QString literal = m_root + QStringLiteral("/C:\\Dynamix\\Tribes\\base");
     QVERIFY(!QFileInfo::exists(literal) || QDir(literal).isEmpty());
-#endif
 }
+#endif
 
 void TestCli::setBase_data()
 {
@@ -955,7 +1135,7 @@ void TestCli::setBase()
     QFETCH(QStringList, expected);
     QFETCH(QString, saved);
     if (setup.isEmpty()) {
-        QVERIFY(WriteStartupFile(m_other, m_folders).ok);
+        QVERIFY(WriteStartupFile(QDir::toNativeSeparators(m_other), m_folders).ok);
     } else {
         // A folder in the file's place: it cannot be replaced.
         QVERIFY(QDir().mkpath(StartupFile(m_program)));
@@ -969,15 +1149,21 @@ void TestCli::setBase()
         if (line.startsWith(QStringLiteral("err: vantori-cli: Could not save the base folder to ") + program))
             line = QStringLiteral("err: vantori-cli: Could not save the base folder to <startup file>");
     }
-    QCOMPARE(lines, expand(expected));
+    // The rows' lines hold no "/" but the paths', shown with the platform's separators.
+    QStringList shown = expand(expected);
+    for (QString &line : shown)
+        line = QDir::toNativeSeparators(line);
+    QCOMPARE(lines, shown);
     if (saved == QLatin1String("(a folder)")) {
         QVERIFY(QFileInfo(StartupFile(m_program)).isDir());
         return;
     }
     // Saved as "Use this Location" saves: one quoted record, read back.
-    QCOMPARE(fixture::readFile(StartupFile(m_program)), '"' + QFile::encodeName(expand(saved)) + "\"\r\n");
+    QCOMPARE(fixture::readFile(StartupFile(m_program)),
+             '"' + QFile::encodeName(QDir::toNativeSeparators(expand(saved))) + "\"\r\n");
 }
 
+#ifndef Q_OS_WIN
 void TestCli::argumentsAreReadAsBytes_data()
 {
     // The arguments after the program's name, as a shell gives them: each
@@ -999,9 +1185,6 @@ void TestCli::argumentsAreReadAsBytes()
     QFETCH(QString, words);
     QFETCH(QByteArray, crosshair);
     QFETCH(QByteArray, saved);
-#ifndef Q_OS_UNIX
-    QSKIP("arguments are bytes on Unix only");
-#else
     const QByteArray root = QFile::encodeName(m_root);
     QVERIFY(::mkdir((root + "/caf\xe9").constData(), 0755) == 0);
     QVERIFY(QFile::copy(m_bitmaps + QStringLiteral("/pick.bmp"), m_bitmaps + QStringLiteral("/lat.tmp")));
@@ -1025,8 +1208,8 @@ void TestCli::argumentsAreReadAsBytes()
     }
     if (!saved.isEmpty())
         QCOMPARE(fixture::readFile(StartupFile(m_program)), "\"" + root + '/' + saved + "\"\r\n");
-#endif
 }
+#endif
 
 void TestCli::statusJson_data()
 {
@@ -1044,7 +1227,7 @@ void TestCli::statusJson_data()
     // With nothing saved there is no ini folder yet: a save would go to the
     // user's settings folder, so that is the file named.
     QTest::newRow("nothing saved") << none << QString() << status << 1 << QStringLiteral(R"({"version": 1,
-        "base": {"folder": null, "from": null, "startupFile": "{root}/config/Vantori/startup.vtr",
+        "base": {"folder": null, "from": null, "startupFile": "{settings}/startup.vtr",
                  "problem": "no Tribes base folder is set: give one with --base DIR or save one with set-base DIR"},
         "crosshair": null, "keptCopies": []})");
     QTest::newRow("the game's own")
@@ -1064,12 +1247,14 @@ void TestCli::statusJson_data()
         << QStringList{QStringLiteral("status"), QStringLiteral("--base"), QStringLiteral("{base}"),
                        QStringLiteral("--json")}
         << 0 << QStringLiteral(R"({"version": 1,
-            "base": {"folder": "{base}", "from": "option", "startupFile": "{root}/config/Vantori/startup.vtr",
+            "base": {"folder": "{base}", "from": "option", "startupFile": "{settings}/startup.vtr",
                      "problem": null},
             "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "file", "linkTarget": null, "size": 20,
                           "readOnly": true, "picture": null,
                           "problem": "{base}/h_reticle.bmp is not a bitmap: it does not start with \"BM\""},
             "keptCopies": []})");
+#ifdef Q_OS_UNIX
+    // Links (on Windows QFile::link makes a shortcut, a file of its own).
     QTest::newRow("link") << QStringList{QStringLiteral("link:{bitmaps}/pick.bmp")} << QStringLiteral("{base}")
                           << status << 0
                           << QStringLiteral(R"({"version": 1, %1,
@@ -1087,6 +1272,7 @@ void TestCli::statusJson_data()
                           "problem": "Could not read {base}/h_reticle.bmp: No such file or directory"},
             "keptCopies": []})")
                                             .arg(fromStartupFile);
+#endif
     QTest::newRow("a folder in its place")
         << QStringList{QStringLiteral("folder")} << QStringLiteral("{base}") << status << 0
         << QStringLiteral(R"({"version": 1, %1,
@@ -1095,6 +1281,8 @@ void TestCli::statusJson_data()
                           "problem": "{base}/h_reticle.bmp is a folder, not a crosshair file"},
             "keptCopies": []})")
                .arg(fromStartupFile);
+#ifdef Q_OS_UNIX
+    // Only Unix puts a named pipe in a folder.
     QTest::newRow("a named pipe in its place")
         << QStringList{QStringLiteral("pipe crosshair")} << QStringLiteral("{base}") << status << 0
         << QStringLiteral(R"({"version": 1, %1,
@@ -1103,6 +1291,19 @@ void TestCli::statusJson_data()
                           "problem": "{base}/h_reticle.bmp is a named pipe, not a crosshair file"},
             "keptCopies": []})")
                .arg(fromStartupFile);
+#endif
+#ifdef Q_OS_WIN
+    // NTFS names ignore case: H_RETICLE.BMP is the crosshair, written over.
+    QTest::newRow("two crosshair files") << QStringList{QStringLiteral("pick.bmp"),
+                                                        QStringLiteral("variant H_RETICLE.BMP")}
+                                         << QStringLiteral("{base}") << status << 0
+                                         << QStringLiteral(R"({"version": 1, %1,
+            "crosshair": {"path": "{base}/h_reticle.bmp", "variants": ["{base}/h_reticle.bmp"], "type": "file",
+                          "linkTarget": null, "size": 20, "readOnly": false, "picture": null,
+                          "problem": "{base}/h_reticle.bmp is not a bitmap: it does not start with \"BM\""},
+            "keptCopies": []})")
+                                                .arg(fromStartupFile);
+#else
     // Every crosshair file, names in other letter cases included.
     QTest::newRow("two crosshair files") << QStringList{QStringLiteral("pick.bmp"),
                                                         QStringLiteral("variant H_RETICLE.BMP")}
@@ -1114,6 +1315,7 @@ void TestCli::statusJson_data()
                                       "topDown": false}},
             "keptCopies": []})")
                                                 .arg(fromStartupFile);
+#endif
     QTest::newRow("kept copies") << QStringList{QStringLiteral("kept:20261223-093015-250:junk.bmp"),
                                                 QStringLiteral("kept:20261224-100000-000:old.bmp")}
                                  << QStringLiteral("{base}") << status << 0
@@ -1128,7 +1330,7 @@ void TestCli::statusJson_data()
     // list --json: the same base folder and kept copies, and nothing else.
     const QStringList list{QStringLiteral("list"), QStringLiteral("--json")};
     QTest::newRow("list, nothing saved") << none << QString() << list << 1 << QStringLiteral(R"({"version": 1,
-        "base": {"folder": null, "from": null, "startupFile": "{root}/config/Vantori/startup.vtr",
+        "base": {"folder": null, "from": null, "startupFile": "{settings}/startup.vtr",
                  "problem": "no Tribes base folder is set: give one with --base DIR or save one with set-base DIR"},
         "keptCopies": []})");
     QTest::newRow("list, a missing folder given")
@@ -1136,7 +1338,7 @@ void TestCli::statusJson_data()
         << QStringList{QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--base"),
                        QStringLiteral("{root}/gone")}
         << 1 << QStringLiteral(R"({"version": 1,
-        "base": {"folder": "{root}/gone", "from": "option", "startupFile": "{root}/config/Vantori/startup.vtr",
+        "base": {"folder": "{root}/gone", "from": "option", "startupFile": "{settings}/startup.vtr",
                  "problem": "the Tribes base folder {root}/gone given with --base does not exist"},
         "keptCopies": []})");
     QTest::newRow("list, kept copies") << QStringList{QStringLiteral("kept:20261224-100000-000:old.bmp")}
@@ -1159,8 +1361,8 @@ void TestCli::statusJson()
     if (QTest::currentTestFailed())
         return;
     QJsonParseError error{};
-    const QJsonDocument expected = QJsonDocument::fromJson(expand(json).toUtf8(), &error);
-    QVERIFY2(expected.isObject(), qPrintable(error.errorString()));
+    const QJsonDocument expected = expandJson(json, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
 
     QProcess *cli = run(copyProgramInto(m_program), expand(arguments));
     const QByteArray stdOut = cli->readAllStandardOutput();
@@ -1242,14 +1444,21 @@ void TestCli::controlCharactersAreEscaped_data()
     QTest::addColumn<QString>("name");  // part of a folder's and a bitmap's name
     QTest::addColumn<QString>("shown"); // how the text output writes it
 
+#ifndef Q_OS_WIN
+    // Windows names hold neither controls below a blank nor backslashes.
     QTest::newRow("an escape sequence") << QStringLiteral("red\x1b[31mdot\x1b[0m")
                                         << QStringLiteral("red\\x1b[31mdot\\x1b[0m");
     QTest::newRow("a newline") << QStringLiteral("two\nlines") << QStringLiteral("two\\nlines");
     QTest::newRow("a tab and a carriage return") << QStringLiteral("a\tb\rc") << QStringLiteral("a\\tb\\rc");
+#endif
     QTest::newRow("a C1 control") << QStringLiteral("csi\u009b2J") << QStringLiteral("csi\\u009b2J");
     QTest::newRow("a right-to-left override") << QStringLiteral("gpj\u202e.bmp") << QStringLiteral("gpj\\u202e.bmp");
+#ifdef Q_OS_WIN
+    QTest::newRow("letters stay") << QStringLiteral("caf\u00e9 x") << QStringLiteral("caf\u00e9 x");
+#else
     QTest::newRow("backslashes and letters stay")
         << QStringLiteral("caf\u00e9 \\ x") << QStringLiteral("caf\u00e9 \\ x");
+#endif
 }
 
 // A name can neither drive the terminal nor split a line of list, status,
@@ -1281,29 +1490,36 @@ void TestCli::controlCharactersAreEscaped()
     const QString list = textOf({QStringLiteral("list")}, 0);
     QVERIFY2(list.endsWith(QStringLiteral("  ") + shown + QStringLiteral(".bmp\n")), qPrintable(list));
     QCOMPARE(list.count(u'\n'), 1);
+    const QString shownFolder = QDir::toNativeSeparators(m_root + u'/' + shown);
+#ifndef Q_OS_WIN
+    // Only Linux looks for the game in Wine prefixes.
     const QString find = textOf({QStringLiteral("find")}, 0);
-    const QString shownFolder = m_root + u'/' + shown;
     QCOMPARE(find, shownFolder + QStringLiteral("/drive_c/Tribes/base\tWine: ") + shownFolder + u'\n');
+#endif
     const QString status = textOf({QStringLiteral("status"), QStringLiteral("--base"), prefixBase}, 0);
     QVERIFY2(status.startsWith(QStringLiteral("Base folder: ") + shownFolder
-                               + QStringLiteral("/drive_c/Tribes/base\n")),
+                               + QDir::toNativeSeparators(QStringLiteral("/drive_c/Tribes/base\n"))),
              qPrintable(status));
     QCOMPARE(status.count(u'\n'), 3); // base folder, crosshair, kept crosshairs
     const QString error = textOf({QStringLiteral("install"), folder + QStringLiteral("/gone.bmp")}, 1);
     QVERIFY2(error.startsWith(QStringLiteral("vantori-cli: "))
-                 && error.contains(shownFolder + QStringLiteral("/gone.bmp")) && error.count(u'\n') == 1,
+                 && error.contains(shownFolder + QDir::toNativeSeparators(QStringLiteral("/gone.bmp")))
+                 && error.count(u'\n') == 1,
              qPrintable(error));
 
     // Scripts read the names whole from --json.
     QProcess *cli = run(program, {QStringLiteral("list"), QStringLiteral("--json")}, places);
     const QJsonObject listed = QJsonDocument::fromJson(cli->readAllStandardOutput()).object();
     QCOMPARE(listed[u"keptCopies"][0][u"source"].toString(), name + QStringLiteral(".bmp"));
+#ifndef Q_OS_WIN
     cli = run(program, {QStringLiteral("find"), QStringLiteral("--json")}, places);
     const QJsonObject found = QJsonDocument::fromJson(cli->readAllStandardOutput()).object();
     QCOMPARE(found[u"installations"][0][u"baseFolder"].toString(), prefixBase);
     QCOMPARE(found[u"installations"][0][u"source"].toString(), folder);
+#endif
 }
 
+#ifndef Q_OS_WIN
 void TestCli::lostOutputFails_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1335,8 +1551,7 @@ void TestCli::lostOutputFails()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("there is no /dev/full here");
+    QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")), "Linux has /dev/full, a disk that is always full");
     const QString game = m_root + QStringLiteral("/home/.wine/drive_c/Tribes");
     QVERIFY(QDir().mkpath(game + QStringLiteral("/base")));
     fixture::writeFile(game + QStringLiteral("/Tribes.exe"), "MZ");
@@ -1355,7 +1570,9 @@ void TestCli::lostOutputFails()
     QCOMPARE(PrintedText(cli.readAllStandardError()), err);
     QCOMPARE(cli.exitCode(), exitCode);
 }
+#endif
 
+#ifndef Q_OS_WIN
 void TestCli::countsInTheLanguage_data()
 {
     QTest::addColumn<QString>("locale");
@@ -1400,6 +1617,7 @@ void TestCli::countsInTheLanguage()
     const QString printed = PrintedText(cli->readAllStandardOutput() + cli->readAllStandardError());
     QVERIFY2(printed.contains(expected), qPrintable(printed));
 }
+#endif
 
 void TestCli::usesTheIniFolderBesideItself()
 {
@@ -1424,7 +1642,7 @@ void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
     // setting lives in the player's settings folder, the kept copies in the
     // player's data folder.
     const QString folder = m_root + QStringLiteral("/usr/bin");
-    const QString settings = m_root + QStringLiteral("/config/Vantori");
+    const QString settings = m_settings;
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QDir().mkpath(settings));
     fixture::writeFile(settings + QStringLiteral("/startup.vtr"), '"' + QFile::encodeName(m_base) + "\"\r\n");
@@ -1434,14 +1652,18 @@ void TestCli::usesTheUserSettingsFolderWithoutAnIniFolder()
     const QString stdOut = PrintedText(cli->readAllStandardOutput());
     QVERIFY2(cli->exitCode() == 0, cli->readAllStandardError().constData());
     QCOMPARE(crosshairTag(m_base), QStringLiteral("pick"));
-    const QString keptFolder = m_root + QStringLiteral("/data/Vantori/backup/")
+    const QString keptFolder = m_data + QStringLiteral("/backup/")
                                + KeptCopiesFolderName(QDir::toNativeSeparators(m_base));
     QStringList kept = fixture::entries(keptFolder);
     kept.removeOne(KeptCopyIndexName());
     QCOMPARE(kept.size(), 1);
-    QVERIFY2(stdOut.contains(QStringLiteral("is kept as %1/%2.").arg(keptFolder, kept.first())), qPrintable(stdOut));
+    QVERIFY2(stdOut.contains(
+                 QDir::toNativeSeparators(QStringLiteral("is kept as %1/%2.").arg(keptFolder, kept.first()))),
+             qPrintable(stdOut));
     QCOMPARE(fixture::readFile(keptFolder + QLatin1Char('/') + kept.first()), kOld);
-    QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/backup")));
+    // Windows keeps both in Local AppData, so there the one holds the other.
+    if (m_settings != m_data)
+        QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/backup")));
     QCOMPARE(fixture::entries(folder), QStringList{QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName()});
 }
 

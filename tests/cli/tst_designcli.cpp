@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include "usershellfolders.h"
+#endif
+
 using namespace vantori;
 
 namespace {
@@ -52,6 +56,10 @@ private:
     int run(const QStringList &arguments);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+#ifdef Q_OS_WIN
+    // Windows takes the pictures folder from the registry, not from HOME.
+    std::unique_ptr<UserShellFolders> m_userFolders;
+#endif
     QString m_root;
     QString m_program;
     QString m_base;
@@ -68,12 +76,21 @@ void TestDesignCli::init()
     m_base = m_root + QStringLiteral("/Tribes/base");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/ini")));
     QVERIFY(QDir().mkpath(m_base));
+#ifdef Q_OS_WIN
+    m_userFolders = std::make_unique<UserShellFolders>();
+    QVERIFY(m_userFolders->move(QStringLiteral("My Pictures"), m_root + QStringLiteral("/home/Pictures")));
+    QVERIFY(m_userFolders->move(QStringLiteral("Local AppData"), m_root + QStringLiteral("/data")));
+    QVERIFY(m_userFolders->move(QStringLiteral("AppData"), m_root + QStringLiteral("/config")));
+#endif
     m_program = folder + u'/' + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
     QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), m_program));
 }
 
 void TestDesignCli::cleanup()
 {
+#ifdef Q_OS_WIN
+    m_userFolders.reset();
+#endif
     m_dir.reset();
 }
 

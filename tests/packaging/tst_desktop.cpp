@@ -138,8 +138,13 @@ void TestDesktop::commandLine_data()
     QTest::addColumn<QString>("err"); // all of standard error
 
     const QString usage = QStringLiteral("Run \"vantori --help\" for the options.\n");
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false << 0
-                            << QStringLiteral("[options] [FILE]\n") << QString();
+#ifdef Q_OS_WIN
+    // Named as a console finds it, not by the full path of the .exe.
+    const QString usageLine = QStringLiteral("Usage: vantori [options] [FILE]\n");
+#else
+    const QString usageLine = QStringLiteral("Usage: " VANTORI_PATH " [options] [FILE]\n");
+#endif
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false << 0 << usageLine << QString();
     QTest::newRow("-h after a file") << QStringList{QStringLiteral("a.bmp"), QStringLiteral("-h")} << false << 0
                                      << QStringLiteral("-v, --version") << QString();
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << false << 0

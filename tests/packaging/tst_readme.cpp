@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -14,6 +15,10 @@
 #include <QTest>
 
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include "usershellfolders.h"
+#endif
 
 namespace {
 
@@ -78,8 +83,11 @@ private slots:
 
     void synopsisListsWhatHelpLists();
     void statusJsonExampleIsTheRealOutput();
+#ifndef Q_OS_WIN
+    // A bash line finding the game in a Wine prefix: Linux's own.
     void findExampleSavesTheFolderFound_data();
     void findExampleSavesTheFolderFound();
+#endif
 
 private:
     // A run of an installed copy (no ini folder beside it) with the home
@@ -88,8 +96,13 @@ private:
     QProcessEnvironment environment() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+#ifdef Q_OS_WIN
+    // An installed copy keeps its settings in AppData, found through the registry.
+    std::unique_ptr<UserShellFolders> m_userFolders;
+#endif
     QString m_home;
     QString m_bin;
+    QString m_cli; // the installed copy
 };
 
 void TestReadme::init()
@@ -99,7 +112,14 @@ void TestReadme::init()
     m_home = m_dir->filePath(QStringLiteral("home/p"));
     m_bin = m_dir->filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(m_home) && QDir().mkpath(m_bin));
-    QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), m_bin + QStringLiteral("/vantori-cli")));
+    // Named as built: "vantori-cli.exe" on Windows, which starts nothing without its ".exe".
+    m_cli = m_bin + u'/' + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
+    QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), m_cli));
+#ifdef Q_OS_WIN
+    m_userFolders = std::make_unique<UserShellFolders>();
+    QVERIFY(m_userFolders->move(QStringLiteral("Local AppData"), m_home + QStringLiteral("/AppData/Local")));
+    QVERIFY(m_userFolders->move(QStringLiteral("AppData"), m_home + QStringLiteral("/AppData/Roaming")));
+#endif
 }
 
 QProcessEnvironment TestReadme::environment() const
@@ -108,7 +128,8 @@ QProcessEnvironment TestReadme::environment() const
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WINEPREFIX"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("HOME"), m_home);
-    environment.insert(QStringLiteral("PATH"), m_bin + u':' + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"),
+                       m_bin + QDir::listSeparator() + environment.value(QStringLiteral("PATH")));
     return environment;
 }
 
@@ -117,7 +138,7 @@ QString TestReadme::runInstalled(const QStringList &arguments)
     QProcess cli;
     cli.setProcessEnvironment(environment());
     cli.setWorkingDirectory(m_home);
-    cli.start(m_bin + QStringLiteral("/vantori-cli"), arguments);
+    cli.start(m_cli, arguments);
     if (!cli.waitForFinished(60000) || cli.exitCode() != 0) {
         qWarning("vantori-cli %s: %s", qPrintable(arguments.join(u' ')), cli.readAllStandardError().constData());
         return {};
@@ -179,6 +200,13 @@ void TestReadme::statusJsonExampleIsTheRealOutput()
     real.replace(m_home, QStringLiteral("/home/p"));
 
     const auto masked = [](QString text) {
+#ifdef Q_OS_WIN
+        // The example's paths are Linux ones; here each is a Windows path
+        // in AppData or the temporary folder: held to the same members,
+        // not the same letters.
+        static const QRegularExpression path(QStringLiteral("\"(?:[A-Za-z]:\\\\\\\\|/)[^\"]*\""));
+        text.replace(path, QStringLiteral("\"PATH\""));
+#endif
         static const QRegularExpression digest(QStringLiteral("-[0-9a-f]{8}/"));
         static const QRegularExpression digits(QStringLiteral("\\d"));
         return text.replace(digest, QStringLiteral("-DIGEST/")).replace(digits, QStringLiteral("0"));
@@ -186,6 +214,7 @@ void TestReadme::statusJsonExampleIsTheRealOutput()
     QCOMPARE(masked(example), masked(real));
 }
 
+#ifndef Q_OS_WIN
 void TestReadme::findExampleSavesTheFolderFound_data()
 {
     QTest::addColumn<QString>("prefix"); // a Wine prefix holding Tribes, in the home folder; empty: none
@@ -229,6 +258,7 @@ void TestReadme::findExampleSavesTheFolderFound()
     QVERIFY2(bash.exitCode() == 0, bash.readAllStandardError().constData());
     QCOMPARE(QString::fromUtf8(fixture::readFile(startup)), u'"' + base + QStringLiteral("\"\r\n"));
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestReadme)
 #include "tst_readme.moc"

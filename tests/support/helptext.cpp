@@ -1,5 +1,7 @@
 #include "helptext.h"
 
+#include "printedtext.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -25,7 +27,7 @@ QString of(const QString &program)
     process.start(program, {QStringLiteral("--help")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         qWarning("%s --help failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return PrintedText(process.readAllStandardOutput());
 }
 
 QStringList options(const QString &help)

@@ -36,10 +36,11 @@ QStringList tribes(const QString &folder, const QString &exe = QStringLiteral("T
 }
 
 // What a found installation is expected to be: its base folder (below the
-// temporary folder) and, after " <- ", its label.
+// temporary folder) and, after " <- ", its label, which shows paths with
+// the platform's separators.
 QString found(const QString &base, const QString &label)
 {
-    return base + QStringLiteral(" <- ") + label;
+    return base + QStringLiteral(" <- ") + QDir::toNativeSeparators(label);
 }
 
 // The bytes of a literal, NULs and all.
@@ -92,16 +93,22 @@ private slots:
 
     void find_data();
     void find();
+#ifndef Q_OS_WIN
+    // Wine prefixes and the Windows paths in them: Linux's own.
     void prefixes_data();
     void prefixes();
     void baseFolderIsTheOneWineOpens_data();
     void baseFolderIsTheOneWineOpens();
     void windowsPathThroughThePrefixes_data();
     void windowsPathThroughThePrefixes();
+#endif
     void steamLibraryFolders_data();
     void steamLibraryFolders();
+#ifndef Q_OS_WIN
+    // Lutris runs on Linux only.
     void lutrisGameConfig_data();
     void lutrisGameConfig();
+#endif
     void heroicWinePrefixes_data();
     void heroicWinePrefixes();
     void steamAppManifestName_data();
@@ -122,7 +129,10 @@ private:
     // {root} for the temporary folder), "x %= bytes" a file of percent-encoded bytes, "x (fifo)" a named pipe, anything
     // else a small file.
     void lay(const QStringList &entries);
-    QString path(const QString &relative) const { return m_dir->path() + QLatin1Char('/') + relative; }
+    QString path(const QString &relative) const
+    {
+        return m_dir->path() + QLatin1Char('/') + relative;
+    }
     QStringList paths(const QStringList &relative) const;
     GameSearchPlaces placesWithHome() const;
     // Each installation as found() writes it, the temporary folder as {root}.
@@ -246,8 +256,13 @@ void TestGameSearch::find_data()
     const auto row = [&](const char *name, const QStringList &layout, const QStringList &expected) {
         QTest::newRow(name) << layout << none << none << none << none << expected;
     };
+#ifdef Q_OS_WIN
+    Q_UNUSED(row); // the rows it makes are all Linux's
+#endif
 
-    // Wine's own places, and the launchers that make plain prefixes.
+#ifndef Q_OS_WIN
+    // Wine's own places, and the launchers that make plain prefixes: where
+    // Linux finds the game. Windows has the drives and Program Files below.
     row("default prefix", tribes(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes")),
         {found(QStringLiteral("home/.wine/drive_c/Dynamix/Tribes/base"), QStringLiteral("Wine: ~/.wine"))});
     row("prefix in ~/Games", tribes(QStringLiteral("home/Games/tribes/drive_c/Sierra/Tribes")),
@@ -438,6 +453,7 @@ void TestGameSearch::find_data()
                           QStringLiteral("home/.local/share/Steam/steamapps/libraryfolders.vdf (fifo)")},
         {found(QStringLiteral("home/Games/tribes/drive_c/Tribes/base"), QStringLiteral("Wine: ~/Games/tribes"))});
 
+#endif
     QTest::newRow("drives and their Program Files")
         << tribes(QStringLiteral("drive D/Games/Tribes"))
                + tribes(QStringLiteral("drive C/Program Files/Dynamix/Tribes"))
@@ -450,6 +466,7 @@ void TestGameSearch::find_data()
         << none
         << QStringList{found(QStringLiteral("Programme/Sierra/Tribes/base"),
                              QStringLiteral("Program Files: {root}/Programme"))};
+#ifndef Q_OS_WIN
     QTest::newRow("prefix given by WINEPREFIX") << tribes(QStringLiteral("wine/tribes/drive_c/Tribes")) << none << none
                                                 << QStringList{QStringLiteral("wine/tribes")} << none
                                                 << QStringList{found(QStringLiteral("wine/tribes/drive_c/Tribes/base"),
@@ -525,6 +542,7 @@ void TestGameSearch::find_data()
          found(QStringLiteral("home/.PlayOnLinux/wineprefix/p/drive_c/Tribes/base"),
                QStringLiteral("PlayOnLinux: ~/.PlayOnLinux/wineprefix/p")),
          found(QStringLiteral("home/Tribes/base"), QStringLiteral("Folder: ~/Tribes"))});
+#endif
 }
 
 void TestGameSearch::find()
@@ -535,10 +553,6 @@ void TestGameSearch::find()
     QFETCH(QStringList, prefixes);
     QFETCH(QStringList, xdg);
     QFETCH(QStringList, expected);
-#ifdef Q_OS_WIN
-    if (layout.join(QLatin1Char('\n')).contains(QLatin1String("lutris/games")))
-        QSKIP("Lutris runs on Linux only: its game files are not read on Windows");
-#endif
     lay(layout);
     if (QTest::currentTestFailed())
         return;
@@ -559,6 +573,7 @@ void TestGameSearch::find()
         QVERIFY2(QFileInfo(install.baseFolder).isDir(), qPrintable(install.baseFolder));
 }
 
+#ifndef Q_OS_WIN
 void TestGameSearch::prefixes_data()
 {
     QTest::addColumn<QStringList>("layout");
@@ -693,10 +708,6 @@ void TestGameSearch::prefixes()
     QFETCH(QStringList, winePrefixes);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, hiddenRoots);
-#ifdef Q_OS_WIN
-    if (layout.join(QLatin1Char('\n')).contains(QLatin1String("lutris/games")))
-        QSKIP("Lutris runs on Linux only: its game files are not read on Windows");
-#endif
     lay(layout);
     if (QTest::currentTestFailed())
         return;
@@ -731,9 +742,6 @@ void TestGameSearch::baseFolderIsTheOneWineOpens_data()
 
 void TestGameSearch::baseFolderIsTheOneWineOpens()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("Windows' file system holds one of the two");
-#else
     QFETCH(QStringList, made);
     const QString install = QStringLiteral("home/.wine/drive_c/Dynamix/Tribes");
     QStringList layout{install + QStringLiteral("/Tribes.exe")};
@@ -758,7 +766,6 @@ void TestGameSearch::baseFolderIsTheOneWineOpens()
     const FoundInstalls installs = FindTribesInstalls(placesWithHome());
     QCOMPARE(described(installs),
              QStringList{found(install + QLatin1Char('/') + opened, QStringLiteral("Wine: ~/.wine"))});
-#endif
 }
 
 void TestGameSearch::windowsPathThroughThePrefixes_data()
@@ -790,9 +797,6 @@ void TestGameSearch::windowsPathThroughThePrefixes_data()
 
 void TestGameSearch::windowsPathThroughThePrefixes()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("on Windows a Windows path is the system's own");
-#else
     QFETCH(QString, text);
     QFETCH(bool, windows);
     QFETCH(QString, folder);
@@ -812,8 +816,8 @@ void TestGameSearch::windowsPathThroughThePrefixes()
     QCOMPARE(resolved.folder, folder.isEmpty() ? QString() : path(folder));
     if (folder.isEmpty())
         QVERIFY2(resolved.message.endsWith(path(QStringLiteral("home/.wine"))), qPrintable(resolved.message));
-#endif
 }
+#endif
 
 void TestGameSearch::steamLibraryFolders_data()
 {
@@ -848,6 +852,7 @@ void TestGameSearch::steamLibraryFolders()
     QCOMPARE(ReadSteamLibraryFolders(vdf), expected);
 }
 
+#ifndef Q_OS_WIN
 void TestGameSearch::lutrisGameConfig_data()
 {
     QTest::addColumn<QByteArray>("yml");
@@ -905,17 +910,14 @@ void TestGameSearch::lutrisGameConfig_data()
 
 void TestGameSearch::lutrisGameConfig()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Lutris runs on Linux only: its game files are not read on Windows");
-#else
     QFETCH(QByteArray, yml);
     QFETCH(QString, prefix);
     QFETCH(QString, exe);
     const LutrisGameConfig config = ReadLutrisGameConfig(yml);
     QCOMPARE(config.prefix, prefix);
     QCOMPARE(config.exe, exe);
-#endif
 }
+#endif
 
 void TestGameSearch::heroicWinePrefixes_data()
 {

@@ -44,6 +44,7 @@ const QByteArray kNew = fixture::pattern('n', 5000);
 } // namespace
 
 Q_DECLARE_METATYPE(After)
+Q_DECLARE_METATYPE(vantori::Fault)
 
 class TestCrosshair : public QObject
 {
@@ -174,42 +175,49 @@ void TestCrosshair::install_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     QTest::addColumn<After>("after");
+    // The base folder's faults, which each program words: no message then.
+    QTest::addColumn<Fault>("fault");
 
-    QTest::newRow("first install") << QStringLiteral("first install") << true << QString() << After::New;
-    QTest::newRow("replacement") << QStringLiteral("replacement") << true << QString() << After::New;
+    QTest::newRow("first install") << QStringLiteral("first install") << true << QString() << After::New << Fault::None;
+    QTest::newRow("replacement") << QStringLiteral("replacement") << true << QString() << After::New << Fault::None;
     QTest::newRow("base folder ends in separator")
-        << QStringLiteral("base folder ends in separator") << true << QString() << After::New;
-    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
-                                         << QStringLiteral("does not exist: choose it in Options") << After::Missing;
-    QTest::newRow("base folder is a file")
-        << QStringLiteral("base folder is a file") << false << QStringLiteral("is not a folder") << After::Missing;
-    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
-                                       << QStringLiteral("No Tribes base folder is set: choose it in Options")
-                                       << After::Old;
+        << QStringLiteral("base folder ends in separator") << true << QString() << After::New << Fault::None;
+    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false << QString()
+                                         << After::Missing << Fault::BaseFolderMissing;
+    QTest::newRow("base folder is a file") << QStringLiteral("base folder is a file") << false << QString()
+                                           << After::Missing << Fault::BaseFolderNotAFolder;
+    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false << QString() << After::Old
+                                       << Fault::BaseFolderNotSet;
     QTest::newRow("empty file name") << QStringLiteral("empty file name") << false
-                                     << QStringLiteral("No bitmap is selected") << After::Old;
+                                     << QStringLiteral("No bitmap is selected") << After::Old << Fault::None;
     QTest::newRow("vanished source") << QStringLiteral("vanished source") << false
-                                     << QStringLiteral("pick.bmp: ") + systemreason::missingFile() << After::Old;
+                                     << QStringLiteral("pick.bmp: ") + systemreason::missingFile() << After::Old
+                                     << Fault::None;
     QTest::newRow("source is a folder") << QStringLiteral("source is a folder") << false
-                                        << QStringLiteral("folder.bmp: it is a folder") << After::Old;
+                                        << QStringLiteral("folder.bmp: it is a folder") << After::Old << Fault::None;
     QTest::newRow("stale staging file never installed")
-        << QStringLiteral("stale staging file, vanished source") << false << systemreason::missingFile() << After::Old;
+        << QStringLiteral("stale staging file, vanished source") << false << systemreason::missingFile() << After::Old
+        << Fault::None;
     QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
                                          << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
-                                         << After::Old;
-    QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
-                                           << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
+                                         << After::Old << Fault::None;
+    QTest::newRow("crosshair is a folder")
+        << QStringLiteral("crosshair is a folder") << false << QStringLiteral("is a folder, not a crosshair file")
+        << After::Missing << Fault::None;
     QTest::newRow("crosshair is a link to a folder")
         << QStringLiteral("crosshair is a link to a folder") << false
-        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing;
+        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing
+        << Fault::None;
     QTest::newRow("base on another file system")
-        << QStringLiteral("base on another file system") << true << QString() << After::New;
+        << QStringLiteral("base on another file system") << true << QString() << After::New << Fault::None;
     QTest::newRow("base on a full disk") << QStringLiteral("base on a full disk") << false
-                                         << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old;
-    QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
-                                               << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+                                         << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old
+                                         << Fault::None;
+    QTest::newRow("base on a read-only mount")
+        << QStringLiteral("base on a read-only mount") << false
+        << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old << Fault::None;
     for (const char *stick : kSticks)
-        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::New;
+        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::New << Fault::None;
 }
 
 void TestCrosshair::install()
@@ -218,14 +226,18 @@ void TestCrosshair::install()
     QFETCH(bool, ok);
     QFETCH(QString, message);
     QFETCH(After, after);
+    QFETCH(Fault, fault);
     if (!arrange(how))
         return;
 
     const ResultOf<CrosshairChange> result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);
     QVERIFY2(result.ok == ok, qPrintable(result.message));
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    QCOMPARE(result.fault, fault);
+    if (fault != Fault::None)
+        QCOMPARE(result.subject, m_base);
     if (!ok)
-        QVERIFY(!result.message.isEmpty());
+        QCOMPARE(result.message.isEmpty(), fault != Fault::None);
 
     const QFileInfo info(crosshair());
     switch (after) {
@@ -258,26 +270,32 @@ void TestCrosshair::installDefault_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     QTest::addColumn<After>("after");
+    // The base folder's faults, which each program words: no message then.
+    QTest::addColumn<Fault>("fault");
 
-    QTest::newRow("custom crosshair removed") << QStringLiteral("replacement") << true << QString() << After::Missing;
-    QTest::newRow("none installed") << QStringLiteral("first install") << true << QString() << After::Missing;
+    QTest::newRow("custom crosshair removed")
+        << QStringLiteral("replacement") << true << QString() << After::Missing << Fault::None;
+    QTest::newRow("none installed") << QStringLiteral("first install") << true << QString() << After::Missing
+                                    << Fault::None;
     QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
                                          << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
-                                         << After::Old;
-    QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
-                                           << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
+                                         << After::Old << Fault::None;
+    QTest::newRow("crosshair is a folder")
+        << QStringLiteral("crosshair is a folder") << false << QStringLiteral("is a folder, not a crosshair file")
+        << After::Missing << Fault::None;
     QTest::newRow("crosshair is a link to a folder")
         << QStringLiteral("crosshair is a link to a folder") << false
-        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing;
-    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
-                                       << QStringLiteral("No Tribes base folder is set: choose it in Options")
-                                       << After::Old;
-    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
-                                         << QStringLiteral("does not exist") << After::Missing;
-    QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
-                                               << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing
+        << Fault::None;
+    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false << QString() << After::Old
+                                       << Fault::BaseFolderNotSet;
+    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false << QString()
+                                         << After::Missing << Fault::BaseFolderMissing;
+    QTest::newRow("base on a read-only mount")
+        << QStringLiteral("base on a read-only mount") << false
+        << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old << Fault::None;
     for (const char *stick : kSticks)
-        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::Missing;
+        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::Missing << Fault::None;
 }
 
 void TestCrosshair::installDefault()
@@ -286,12 +304,16 @@ void TestCrosshair::installDefault()
     QFETCH(bool, ok);
     QFETCH(QString, message);
     QFETCH(After, after);
+    QFETCH(Fault, fault);
     if (!arrange(how))
         return;
 
     const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(m_base, m_folders);
     QVERIFY2(result.ok == ok, qPrintable(result.message));
     QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    QCOMPARE(result.fault, fault);
+    if (fault != Fault::None)
+        QCOMPARE(result.subject, m_base);
     if (after == After::Old && !m_base.isEmpty())
         QCOMPARE(fixture::readFile(crosshair()), kOld);
     if (after == After::Missing) {

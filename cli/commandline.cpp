@@ -172,33 +172,54 @@ QString commandProblem(const QStringList &positional, bool baseGiven, bool force
     return {};
 }
 
-// Why `folder` cannot be the base folder, in the command line's words, or an
-// empty string when it can. The core checks again before it acts.
-QString baseFolderProblem(const QString &folder, StatusReport::From from)
+// The base folder's fault the core reports, in the command line's words:
+// where the folder came from says what to do about it.
+QString baseFolderProblem(Fault fault, const QString &folder, StatusReport::From from)
 {
     const bool given = from == StatusReport::From::Option;
     // The setting may come from a damaged file: quote it only in part.
     const QString shown = QuoteForMessage(PathForMessage(folder));
-    switch (InspectBaseFolder(folder)) {
-    case BaseFolderState::NotSet:
+    switch (fault) {
+    case Fault::BaseFolderNotSet:
         return given ? CliText::tr("--base was given an empty folder")
                      : CliText::tr(
                          "no Tribes base folder is set: give one with --base DIR or save one with set-base DIR");
-    case BaseFolderState::Missing:
+    // A Windows path is looked for in the Wine prefixes before: one still
+    // left names no folder here.
+    case Fault::BaseFolderWindowsPath:
+    case Fault::BaseFolderMissing:
         return given
                    ? CliText::tr("the Tribes base folder %1 given with --base does not exist").arg(shown)
                    : CliText::tr(
                          "the saved Tribes base folder %1 does not exist: give another with --base DIR or set-base DIR")
                          .arg(shown);
-    case BaseFolderState::NotAFolder:
+    case Fault::BaseFolderNotAFolder:
         return given ? CliText::tr("the Tribes base folder %1 given with --base is not a folder").arg(shown)
                      : CliText::tr("the saved Tribes base folder %1 is not a folder: give another with --base DIR or "
                                    "set-base DIR")
                            .arg(shown);
-    case BaseFolderState::Usable:
+    case Fault::None:
         break;
     }
     return {};
+}
+
+// Why the saved base folder could not be read.
+QString startupReadProblem(const StartupRead &read)
+{
+    if (read.status != StartupRead::Status::Damaged)
+        return read.message;
+    return CliText::tr("The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder "
+                       "again in Options")
+        .arg(QDir::toNativeSeparators(read.file), QuoteForMessage(read.record));
+}
+
+// A failed operation's message, its fault in the command line's words.
+template<typename R>
+QString failureText(const Context &context, const R &result)
+{
+    return result.fault == Fault::None ? result.message
+                                       : baseFolderProblem(result.fault, result.subject, context.base.from);
 }
 
 // A base folder written as a Windows path ("C:\Dynamix\Tribes\base") is
@@ -225,7 +246,7 @@ StatusReport findBaseFolder(const QCommandLineParser &parser, const QCommandLine
     } else {
         const StartupRead read = ReadStartupFile(folders);
         if (read.failed()) {
-            report.baseProblem = read.message;
+            report.baseProblem = startupReadProblem(read);
             return report;
         }
         report.baseFolder = read.baseFolder;
@@ -242,7 +263,8 @@ StatusReport findBaseFolder(const QCommandLineParser &parser, const QCommandLine
         report.baseFolder = folder;
         report.baseNote = message;
     }
-    report.baseProblem = baseFolderProblem(report.baseFolder, report.from);
+    if (const Result usable = CheckBaseFolder(report.baseFolder); !usable.ok)
+        report.baseProblem = baseFolderProblem(usable.fault, usable.subject, report.from);
     return report;
 }
 
@@ -289,7 +311,7 @@ int installCode(const Context &context)
     const ResultOf<CrosshairChange> result = InstallDesign(design.value, folder, name, context.baseFolder(),
                                                            context.folders);
     if (!result.ok)
-        return fail(context, result.message);
+        return fail(context, failureText(context, result));
     say(context, CliText::tr("Installed %1 as %2.")
                      .arg(PathForMessage(JoinPath(folder, name)), PathForMessage(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);
@@ -311,7 +333,7 @@ int install(const Context &context)
                                                                   file.fileName(), context.baseFolder(),
                                                                   context.folders);
     if (!result.ok)
-        return fail(context, result.message);
+        return fail(context, failureText(context, result));
     say(context,
         CliText::tr("Installed %1 as %2.")
             .arg(PathForMessage(context.arguments.first()), PathForMessage(CrosshairFile(context.baseFolder()))));
@@ -323,7 +345,7 @@ int installDefault(const Context &context)
 {
     const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(context.baseFolder(), context.folders);
     if (!result.ok)
-        return fail(context, result.message);
+        return fail(context, failureText(context, result));
     const QList<CrosshairFileChange> &files = result.value.files;
     if (result.value.removed && files.size() > 1)
         say(context, CliText::tr("Removed %n crosshair files from %1: Tribes draws its own crosshair.", nullptr,
@@ -357,7 +379,7 @@ int restore(const Context &context)
                                                                         keptNumber(context.arguments.first()),
                                                                         context.folders);
     if (!result.ok)
-        return fail(context, result.message);
+        return fail(context, failureText(context, result));
     say(context, CliText::tr("Restored the crosshair kept on %1 as %2.")
                      .arg(keptTime(result.value.restoredFrom), PathForMessage(CrosshairFile(context.baseFolder()))));
     reportKept(context, result.value);

@@ -25,6 +25,34 @@
     </message>
 </context>
 <context>
+    <name>BaseFolderMessages</name>
+    <message>
+        <location filename="../ui/windows/basefoldermessages.cpp" line="+26"/>
+        <source>The Tribes base folder %1 is a Windows path, which names no folder here: choose it in Options</source>
+        <translation>Der Tribes-Basisordner %1 ist ein Windows-Pfad, der hier keinen Ordner bezeichnet: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Tribes base folder is set: choose it in Options</source>
+        <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Tribes base folder %1 does not exist: choose it in Options</source>
+        <translation>Der Tribes-Basisordner %1 existiert nicht: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Tribes base folder %1 is not a folder: choose it in Options</source>
+        <translation>Der Tribes-Basisordner %1 ist kein Ordner: Wählen Sie ihn unter „Optionen“</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
+        <translation>Der in %1 gespeicherte Basisordner ist beschädigt: Er enthält ein NUL-Zeichen (%2); wählen Sie den Ordner unter „Optionen“ erneut</translation>
+    </message>
+</context>
+<context>
     <name>BaseFolderTip</name>
     <message>
         <location filename="../ui/windows/basefoldertip.cpp" line="+25"/>
@@ -295,7 +323,7 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+84"/>
+        <location filename="../cli/commandline.cpp" line="+88"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
@@ -390,7 +418,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>--force passt nur zu install</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+106"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
@@ -434,7 +462,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>Fadenkreuz: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-197"/>
+        <location filename="../cli/commandline.cpp" line="-219"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore erwartet die Nummer eines aufbewahrten Fadenkreuzes (1 ist das neueste), nicht „%1“</translation>
     </message>
@@ -449,7 +477,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>kein Tribes-Basisordner festgelegt: Geben Sie einen mit --base ORDNER an oder speichern Sie einen mit set-base ORDNER</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>the Tribes base folder %1 given with --base does not exist</source>
         <translation>der mit --base angegebene Tribes-Basisordner %1 existiert nicht</translation>
     </message>
@@ -469,7 +497,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>der gespeicherte Tribes-Basisordner %1 ist kein Ordner: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+14"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
+        <translation>Der in %1 gespeicherte Basisordner ist beschädigt: Er enthält ein NUL-Zeichen (%2); wählen Sie den Ordner unter „Optionen“ erneut</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 ist als %2 aufbewahrt.</translation>
     </message>
@@ -738,7 +771,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+50"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+53"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 ist ein Ordner, keine Fadenkreuzdatei, daher wurde nichts verändert</translation>
     </message>
@@ -779,27 +812,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <source>The Tribes base folder %1 is a Windows path, which names no folder here: choose it in Options</source>
-        <translation>Der Tribes-Basisordner %1 ist ein Windows-Pfad, der hier keinen Ordner bezeichnet: Wählen Sie ihn unter „Optionen“</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No Tribes base folder is set: choose it in Options</source>
-        <translation>Kein Tribes-Basisordner festgelegt: Wählen Sie ihn unter „Optionen“</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Tribes base folder %1 does not exist: choose it in Options</source>
-        <translation>Der Tribes-Basisordner %1 existiert nicht: Wählen Sie ihn unter „Optionen“</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Tribes base folder %1 is not a folder: choose it in Options</source>
-        <translation>Der Tribes-Basisordner %1 ist kein Ordner: Wählen Sie ihn unter „Optionen“</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+91"/>
         <source>No bitmap is selected</source>
         <translation>Keine Bitmap ausgewählt</translation>
     </message>
@@ -1122,7 +1135,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/fs/filereplace.cpp" line="+503"/>
+        <location filename="../core/fs/filereplace.cpp" line="+507"/>
         <source>links are not kept on Windows</source>
         <translation>unter Windows werden Links nicht aufbewahrt</translation>
     </message>
@@ -1488,7 +1501,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>StartupFile</name>
     <message>
-        <location filename="../core/settings/startupfile.cpp" line="+74"/>
+        <location filename="../core/settings/startupfile.cpp" line="+73"/>
         <source>The base folder cannot be saved: it contains a double quote (&quot;), which the startup file cannot hold.</source>
         <translation>Der Basisordner kann nicht gespeichert werden: Er enthält ein doppeltes Anführungszeichen (&quot;), das die Startdatei nicht aufnehmen kann.</translation>
     </message>
@@ -1514,12 +1527,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
         <translation>Der gespeicherte Basisordner konnte nicht aus %1 gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
-        <translation>Der in %1 gespeicherte Basisordner ist beschädigt: Er enthält ein NUL-Zeichen (%2); wählen Sie den Ordner unter „Optionen“ erneut</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Could not save the base folder: the folder %1 could not be created.</source>
         <translation>Der Basisordner konnte nicht gespeichert werden: Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
@@ -1641,7 +1649,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::DesignerWindow</name>
     <message>
-        <location filename="../ui/designer/designerwindow.cpp" line="+59"/>
+        <location filename="../ui/designer/designerwindow.cpp" line="+63"/>
         <source>Crosshair Designer</source>
         <translation>Fadenkreuz-Designer</translation>
     </message>
@@ -1907,7 +1915,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn sich keine Anzeige öffnen lässt, 2 bei einem
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+143"/>
+        <location filename="../ui/windows/form1.cpp" line="+144"/>
         <source>Tribes base folder</source>
         <translation>Tribes-Basisordner</translation>
     </message>

@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../cli/commandline.cpp" line="+324"/>
+        <location filename="../cli/commandline.cpp" line="+350"/>
         <source>Removed %n crosshair files from %1: Tribes draws its own crosshair.</source>
         <translation>
             <numerusform>Removed %n crosshair file from %1: Tribes draws its own crosshair.</numerusform>
@@ -42,7 +42,7 @@
 <context>
     <name>Crosshair</name>
     <message numerus="yes">
-        <location filename="../core/crosshair/crosshair.cpp" line="+466"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+462"/>
         <source>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</source>
         <translation>
             <numerusform>There is no kept crosshair number %1 of %2: the list of its kept crosshairs holds %n</numerusform>

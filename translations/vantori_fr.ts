@@ -25,6 +25,34 @@
     </message>
 </context>
 <context>
+    <name>BaseFolderMessages</name>
+    <message>
+        <location filename="../ui/windows/basefoldermessages.cpp" line="+26"/>
+        <source>The Tribes base folder %1 is a Windows path, which names no folder here: choose it in Options</source>
+        <translation>Le dossier base de Tribes %1 est un chemin Windows, qui ne désigne aucun dossier ici&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Tribes base folder is set: choose it in Options</source>
+        <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Tribes base folder %1 does not exist: choose it in Options</source>
+        <translation>Le dossier base de Tribes %1 n&apos;existe pas&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Tribes base folder %1 is not a folder: choose it in Options</source>
+        <translation>Le dossier base de Tribes %1 n&apos;est pas un dossier&#xa0;: choisissez-le dans les Options</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
+        <translation>Le dossier base enregistré dans %1 est endommagé&#xa0;: il contient un caractère NUL (%2)&#xa0;; choisissez à nouveau le dossier dans les Options</translation>
+    </message>
+</context>
+<context>
     <name>BaseFolderTip</name>
     <message>
         <location filename="../ui/windows/basefoldertip.cpp" line="+25"/>
@@ -295,7 +323,7 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+84"/>
+        <location filename="../cli/commandline.cpp" line="+88"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
@@ -389,7 +417,7 @@ erreur d&apos;utilisation.</translation>
         <translation>--force ne va qu&apos;avec install</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+106"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
@@ -433,7 +461,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Réticule&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-197"/>
+        <location filename="../cli/commandline.cpp" line="-219"/>
         <source>restore takes the number of a kept crosshair (1 is the newest), not &quot;%1&quot;</source>
         <translation>restore attend le numéro d&apos;un réticule conservé (1 est le plus récent), pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -448,7 +476,7 @@ erreur d&apos;utilisation.</translation>
         <translation>aucun dossier base de Tribes n&apos;est défini&#xa0;: indiquez-en un avec --base DOSSIER ou enregistrez-en un avec set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>the Tribes base folder %1 given with --base does not exist</source>
         <translation>le dossier base de Tribes %1 indiqué avec --base n&apos;existe pas</translation>
     </message>
@@ -468,7 +496,12 @@ erreur d&apos;utilisation.</translation>
         <translation>le dossier base de Tribes enregistré %1 n&apos;est pas un dossier&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+14"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
+        <translation>Le dossier base enregistré dans %1 est endommagé&#xa0;: il contient un caractère NUL (%2)&#xa0;; choisissez à nouveau le dossier dans les Options</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 est conservé sous %2.</translation>
     </message>
@@ -737,7 +770,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>Crosshair</name>
     <message>
-        <location filename="../core/crosshair/crosshair.cpp" line="+50"/>
+        <location filename="../core/crosshair/crosshair.cpp" line="+53"/>
         <source>%1 is a folder, not a crosshair file, so it was left in place</source>
         <translation>%1 est un dossier, pas un fichier de réticule, rien n&apos;a donc été modifié</translation>
     </message>
@@ -778,27 +811,7 @@ erreur d&apos;utilisation.</translation>
         <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <source>The Tribes base folder %1 is a Windows path, which names no folder here: choose it in Options</source>
-        <translation>Le dossier base de Tribes %1 est un chemin Windows, qui ne désigne aucun dossier ici&#xa0;: choisissez-le dans les Options</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No Tribes base folder is set: choose it in Options</source>
-        <translation>Aucun dossier base de Tribes n&apos;est défini&#xa0;: choisissez-le dans les Options</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Tribes base folder %1 does not exist: choose it in Options</source>
-        <translation>Le dossier base de Tribes %1 n&apos;existe pas&#xa0;: choisissez-le dans les Options</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Tribes base folder %1 is not a folder: choose it in Options</source>
-        <translation>Le dossier base de Tribes %1 n&apos;est pas un dossier&#xa0;: choisissez-le dans les Options</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+91"/>
         <source>No bitmap is selected</source>
         <translation>Aucun bitmap n&apos;est sélectionné</translation>
     </message>
@@ -1121,7 +1134,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>FileReplace</name>
     <message>
-        <location filename="../core/fs/filereplace.cpp" line="+503"/>
+        <location filename="../core/fs/filereplace.cpp" line="+507"/>
         <source>links are not kept on Windows</source>
         <translation>les liens ne sont pas conservés sous Windows</translation>
     </message>
@@ -1487,7 +1500,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>StartupFile</name>
     <message>
-        <location filename="../core/settings/startupfile.cpp" line="+74"/>
+        <location filename="../core/settings/startupfile.cpp" line="+73"/>
         <source>The base folder cannot be saved: it contains a double quote (&quot;), which the startup file cannot hold.</source>
         <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: il contient un guillemet droit (&quot;), que le fichier de démarrage ne peut pas contenir.</translation>
     </message>
@@ -1513,12 +1526,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
         <translation>Impossible de lire le dossier base enregistré dans %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
-        <translation>Le dossier base enregistré dans %1 est endommagé&#xa0;: il contient un caractère NUL (%2)&#xa0;; choisissez à nouveau le dossier dans les Options</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Could not save the base folder: the folder %1 could not be created.</source>
         <translation>Impossible d&apos;enregistrer le dossier base&#xa0;: le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
@@ -1640,7 +1648,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::DesignerWindow</name>
     <message>
-        <location filename="../ui/designer/designerwindow.cpp" line="+59"/>
+        <location filename="../ui/designer/designerwindow.cpp" line="+63"/>
         <source>Crosshair Designer</source>
         <translation>Concepteur de réticules</translation>
     </message>
@@ -1906,7 +1914,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si aucun affichage ne peut être ou
 <context>
     <name>vantori::Form1</name>
     <message>
-        <location filename="../ui/windows/form1.cpp" line="+143"/>
+        <location filename="../ui/windows/form1.cpp" line="+144"/>
         <source>Tribes base folder</source>
         <translation>Dossier base de Tribes</translation>
     </message>

@@ -12,7 +12,6 @@
 #include "keptcopies.h"
 #include "keptcopyfolder.h"
 #include "lettercase.h"
-#include "messagetext.h"
 #include "operationscope.h"
 #include "paths.h"
 #include "pendingflush.h"
@@ -304,25 +303,18 @@ BaseFolderState InspectBaseFolder(const QString &baseFolder)
 
 Result CheckBaseFolder(const QString &baseFolder)
 {
-    // The setting may come from a damaged file: quote it only in part.
-    const QString shown = QuoteForMessage(PathForMessage(baseFolder));
     // Never a folder of that name under the current one: such a path names
     // a folder of a Wine prefix, found only by looking in the prefixes.
     if (IsWindowsPath(baseFolder))
-        return Result::failure(
-            CrosshairText::tr("The Tribes base folder %1 is a Windows path, which names no folder here: choose it "
-                              "in Options")
-                .arg(shown));
+        return Result::failure(Fault::BaseFolderWindowsPath, baseFolder);
     switch (InspectBaseFolder(baseFolder)) {
     case BaseFolderState::NotSet:
         // An empty setting must never point an operation at the file-system root.
-        return Result::failure(CrosshairText::tr("No Tribes base folder is set: choose it in Options"));
+        return Result::failure(Fault::BaseFolderNotSet, baseFolder);
     case BaseFolderState::Missing:
-        return Result::failure(
-            CrosshairText::tr("The Tribes base folder %1 does not exist: choose it in Options").arg(shown));
+        return Result::failure(Fault::BaseFolderMissing, baseFolder);
     case BaseFolderState::NotAFolder:
-        return Result::failure(
-            CrosshairText::tr("The Tribes base folder %1 is not a folder: choose it in Options").arg(shown));
+        return Result::failure(Fault::BaseFolderNotAFolder, baseFolder);
     case BaseFolderState::Usable:
         break;
     }

@@ -124,7 +124,8 @@ QString CrosshairChangeNote(const CrosshairChange &change);
 enum class BaseFolderState { Usable, NotSet, Missing, NotAFolder };
 BaseFolderState InspectBaseFolder(const QString &baseFolder);
 
-// The same as a result, its message in the windows' words (Options).
+// The same as a result: on failure its fault (a Windows path is one too)
+// with the folder as its subject, for each program to word.
 Result CheckBaseFolder(const QString &baseFolder);
 
 } // namespace vantori

@@ -19,7 +19,7 @@ class PendingFlush;
 
 // How a replacement went. On failure, which file it failed on and the
 // operating system's words; the caller says it in a player's words.
-struct ReplaceResult
+struct [[nodiscard]] ReplaceResult
 {
     enum class Side { None, Source, Target };
     // How the new file got its content.

@@ -1,7 +1,6 @@
 #include "startupfile.h"
 
 #include "filereplace.h"
-#include "messagetext.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
@@ -117,11 +116,9 @@ StartupRead ReadStartupFile(const ProgramFolders &folders)
     const QString field = ParseStartupField(content);
     // No folder name holds a NUL: the file is damaged, not a setting.
     if (field.contains(QChar(0))) {
-        read.status = StartupRead::Status::Failed;
-        read.message = StartupFileText::tr(
-                           "The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the "
-                           "folder again in Options")
-                           .arg(QDir::toNativeSeparators(path), QuoteForMessage(field));
+        read.status = StartupRead::Status::Damaged;
+        read.file = path;
+        read.record = field;
         return read;
     }
     read.status = StartupRead::Status::Saved;
@@ -173,6 +170,9 @@ ResultOf<QString> SaveBaseFolder(const QString &text, const ProgramFolders &fold
     if (!written.ok)
         return ResultOf<QString>::failure(written);
     const StartupRead read = ReadStartupFile(folders);
+    // Damaged only if another process wrote it meanwhile: no NUL is written.
+    if (read.status == StartupRead::Status::Damaged)
+        return ResultOf<QString>::failure(StartupTextProblem(read.record));
     if (read.failed())
         return ResultOf<QString>::failure(read.message);
     return ResultOf<QString>::success(read.baseFolder);

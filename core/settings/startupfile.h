@@ -19,19 +19,24 @@ struct StartupRead
         Saved,       // the file held a record; baseFolder is its text
         NotSavedYet, // no ini folder, no file, or an empty file
         Failed,      // the file exists but could not be read; see message
+        Damaged,     // its record holds a NUL, which no folder name does:
+                     // `file` is the startup file, `record` what it holds,
+                     // for each program to word; no message
     };
 
     Status status = Status::NotSavedYet;
     QString baseFolder;
     QString message;
+    QString file;
+    QString record;
 
-    bool failed() const { return status == Status::Failed; }
+    bool failed() const { return status == Status::Failed || status == Status::Damaged; }
 };
 
 // Reads the record from the file StartupFileForReading(folders) names.
 // Anything but a regular file there (a pipe, a device, a link that leads
-// nowhere or in a loop) is a failure that says what it is, and so is a
-// record holding a NUL; its message quotes at most a part of the record.
+// nowhere or in a loop) is a failure that says what it is; a record
+// holding a NUL is a damaged one.
 StartupRead ReadStartupFile(const ProgramFolders &folders);
 
 // Replaces the record in the file StartupFileForWriting(folders) names with

@@ -3,6 +3,7 @@
 // in core/designer, the preview in DesignPreview, colours in ColourChooser.
 #include "designerwindow.h"
 
+#include "basefoldermessages.h"
 #include "colourchooser.h"
 #include "crosshairoperation.h"
 #include "designbitmap.h"
@@ -440,7 +441,7 @@ void DesignerWindow::endInstall()
     m_save->setEnabled(true);
     const ResultOf<CrosshairChange> &result = m_operation->result();
     if (!result.ok) {
-        m_messages->warn(this, result.message);
+        m_messages->warn(this, WindowMessage(result));
     } else {
         QString text = tr("Installed %1 as the game's crosshair.").arg(PathForMessage(m_installing));
         if (const QString note = CrosshairChangeNote(result.value); !note.isEmpty())

@@ -45,6 +45,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     int threadCount() const { return m_maker.threadCount(); }
+    // Whether a tile is being made, even one no longer wanted.
+    bool isMaking() const { return m_maker.isMaking(); }
 
 private:
     void onMade(quint64 batch, int row, const GalleryTile &tile);

@@ -1,89 +1,84 @@
 #include "tilemaker.h"
 
 #include "bitmapdecoding.h"
+#include "threadcheck.h"
 
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 namespace vantori {
 
-namespace {
-
-// Enough to keep a screenful coming while the window's thread stays free.
-constexpr int kMostThreads = 4;
-
-} // namespace
-
 TileMaker::TileMaker(QSemaphore *budget, QObject *parent)
     : QObject(parent)
+    , m_threads(std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads))
     , m_ownBudget(kPreviewAllocationLimitMb)
     , m_budget(budget ? budget : &m_ownBudget)
 {
     qRegisterMetaType<vantori::GalleryTile>();
-    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads));
+    for (Slot &slot : m_slots)
+        connect(&slot.watcher, &QFutureWatcherBase::finished, this, [this, &slot] { finished(slot); });
 }
 
 TileMaker::~TileMaker()
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
-        m_waiting.clear();
+    // The jobs decode from the budget, which may be this maker's own.
+    for (Slot &slot : m_slots) {
+        slot.watcher.disconnect(this);
+        slot.watcher.waitForFinished();
     }
-    m_pool.waitForDone();
 }
 
 void TileMaker::request(quint64 batch, const QList<Request> &wanted)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    AssertWindowThread("TileMaker::request");
     m_waiting.clear();
     for (const Request &request : wanted) {
         if (m_making.count({batch, request.row}) == 0)
             m_waiting.push_back({batch, request});
     }
-    const int more = std::min(int(m_waiting.size()), m_pool.maxThreadCount()) - m_workers;
-    for (int i = 0; i < more; ++i) {
-        ++m_workers;
-        m_pool.start([this] { work(); });
-    }
+    startWaiting();
 }
 
 void TileMaker::cancel()
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    AssertWindowThread("TileMaker::cancel");
     m_waiting.clear();
 }
 
-bool TileMaker::next(Job *job)
+void TileMaker::startWaiting()
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_stopping || m_waiting.empty()) {
-        --m_workers;
-        return false;
+    for (int i = 0; i < m_threads && !m_waiting.empty(); ++i) {
+        Slot &slot = m_slots.at(std::size_t(i));
+        if (slot.row < 0) {
+            start(slot, std::move(m_waiting.front()));
+            m_waiting.pop_front();
+        }
     }
-    *job = std::move(m_waiting.front());
-    m_waiting.pop_front();
-    m_making.insert({job->batch, job->request.row});
-    return true;
 }
 
-void TileMaker::finish(const Job &job)
+void TileMaker::start(Slot &slot, Job job)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_making.erase({job.batch, job.request.row});
+    slot.batch = job.batch;
+    slot.row = job.request.row;
+    m_making.insert({slot.batch, slot.row});
+    slot.watcher.setFuture(QtConcurrent::run([path = std::move(job.request.path), name = std::move(job.request.name),
+                                              budget = m_budget] { return MakeGalleryTile(path, name, budget); }));
 }
 
-void TileMaker::work()
+void TileMaker::finished(Slot &slot)
 {
-    Job job;
-    while (next(&job)) {
-        const GalleryTile tile = MakeGalleryTile(job.request.path, job.request.name, m_budget);
-        QMetaObject::invokeMethod(
-            this, [this, batch = job.batch, row = job.request.row, tile] { emit made(batch, row, tile); },
-            Qt::QueuedConnection);
-        finish(job);
+    const quint64 batch = slot.batch;
+    const int row = std::exchange(slot.row, -1);
+    m_making.erase({batch, row});
+    const GalleryTile tile = slot.watcher.result();
+    // The next one first, so that it decodes while this one is shown.
+    if (!m_waiting.empty()) {
+        start(slot, std::move(m_waiting.front()));
+        m_waiting.pop_front();
     }
+    emit made(batch, row, tile);
 }
 
 } // namespace vantori

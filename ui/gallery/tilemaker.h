@@ -2,25 +2,27 @@
 
 #include "gallerytile.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QSemaphore>
 #include <QString>
-#include <QThreadPool>
 
+#include <array>
 #include <deque>
-#include <mutex>
 #include <set>
 #include <utility>
 
 namespace vantori {
 
-// Makes gallery tiles on threads of its own, so that the window never
-// waits for a file. It makes only what it was last asked for: each request
-// replaces whatever still waits, so a view scrolled far on does not wait
-// behind rows it has left. The pictures being decoded at once hold at most
-// a budget between them: kPreviewAllocationLimitMb of its own, or one
-// shared with other makers (counted in megabytes).
+// Makes gallery tiles off the window's thread, so that the window never
+// waits for a file: each tile is a one-shot job (QtConcurrent::run) whose
+// watcher the maker owns, at most threadCount() of them at once. It makes
+// only what it was last asked for: each request replaces whatever still
+// waits, so a view scrolled far on does not wait behind rows it has left.
+// The pictures being decoded at once hold at most a budget between them:
+// kPreviewAllocationLimitMb of its own, or one shared with other makers
+// (counted in megabytes). Used on the window's thread alone.
 class TileMaker : public QObject
 {
     Q_OBJECT
@@ -46,31 +48,41 @@ public:
     // Drops every tile not started yet.
     void cancel();
 
-    int threadCount() const { return m_pool.maxThreadCount(); }
+    int threadCount() const { return m_threads; }
+    // Whether a tile is being made, of any batch.
+    bool isMaking() const { return !m_making.empty(); }
 
 signals:
-    // On the thread the maker lives in.
+    // On the window's thread.
     void made(quint64 batch, int row, const vantori::GalleryTile &tile);
 
 private:
+    // Enough to keep a screenful coming while the window's thread stays free.
+    static constexpr int kMostThreads = 4;
+
     struct Job
     {
         quint64 batch = 0;
         Request request;
     };
+    // One tile being made at a time.
+    struct Slot
+    {
+        QFutureWatcher<GalleryTile> watcher;
+        quint64 batch = 0;
+        int row = -1; // -1: idle
+    };
 
-    void work();
-    bool next(Job *job);
-    void finish(const Job &job);
+    void startWaiting();
+    void start(Slot &slot, Job job);
+    void finished(Slot &slot);
 
-    std::mutex m_mutex;
+    int m_threads;
     std::deque<Job> m_waiting;
     std::set<std::pair<quint64, int>> m_making;
-    int m_workers = 0;
-    bool m_stopping = false;
     QSemaphore m_ownBudget;
     QSemaphore *m_budget;
-    QThreadPool m_pool;
+    std::array<Slot, kMostThreads> m_slots;
 };
 
 } // namespace vantori

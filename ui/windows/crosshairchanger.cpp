@@ -1,5 +1,6 @@
 #include "crosshairchanger.h"
 
+#include "basefoldermessages.h"
 #include "busyindicator.h"
 #include "messagesink.h"
 
@@ -40,7 +41,7 @@ bool CrosshairChanger::run(const QString &busyText, Work work, Done done)
     m_busyText = busyText;
     m_whenDone = done ? std::move(done) : [this](const ResultOf<CrosshairChange> &result) {
         if (!result.ok)
-            m_messages->warn(m_window, result.message);
+            m_messages->warn(m_window, WindowMessage(result));
         else if (const QString note = CrosshairChangeNote(result.value); !note.isEmpty())
             m_messages->tell(m_window, note);
     };

@@ -5,6 +5,7 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "basefoldermessages.h"
 #include "basefoldertip.h"
 #include "bmpheader.h"
 #include "crosshair.h"
@@ -225,7 +226,7 @@ void Form1::restoreKeptCrosshair(const QString &keptName)
 void Form1::changed(const QString &baseFolder, bool leavesCrosshair, const ResultOf<CrosshairChange> &result)
 {
     if (!result.ok) {
-        warn(result.message);
+        warn(WindowMessage(result));
         return;
     }
     // What the game now draws, without a message: an install or a restore
@@ -366,7 +367,7 @@ void Form1::Form_Load()
     setBaseFolder(read.baseFolder);
     if (read.failed()) {
         // Said once the splash is on screen, not before the loop runs.
-        const QString message = read.message;
+        const QString message = StartupReadMessage(read);
         QTimer::singleShot(0, this, [this, message] { warn(message); });
     }
 }
@@ -481,7 +482,7 @@ bool Form1::checkBaseFolder()
     offerFoundBaseFolder();
     const Result base = CheckBaseFolder(BaseFolder());
     if (!base.ok)
-        warn(base.message);
+        warn(WindowMessage(base));
     return base.ok;
 }
 

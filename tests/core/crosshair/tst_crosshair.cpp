@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -44,6 +45,34 @@ const QByteArray kNew = fixture::pattern('n', 5000);
 } // namespace
 
 Q_DECLARE_METATYPE(After)
+Q_DECLARE_METATYPE(vantori::Fault)
+
+namespace {
+
+// The rows an install and a removal refuse alike: a crosshair file they
+// leave in place, a base folder they cannot use, a disk they cannot write.
+void addRefusedAlike()
+{
+    QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
+                                         << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
+                                         << After::Old << Fault::None;
+    QTest::newRow("crosshair is a folder")
+        << QStringLiteral("crosshair is a folder") << false << QStringLiteral("is a folder, not a crosshair file")
+        << After::Missing << Fault::None;
+    QTest::newRow("crosshair is a link to a folder")
+        << QStringLiteral("crosshair is a link to a folder") << false
+        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing
+        << Fault::None;
+    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false << QString() << After::Old
+                                       << Fault::BaseFolderNotSet;
+    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false << QString()
+                                         << After::Missing << Fault::BaseFolderMissing;
+    QTest::newRow("base on a read-only mount")
+        << QStringLiteral("base on a read-only mount") << false
+        << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old << Fault::None;
+}
+
+} // namespace
 
 class TestCrosshair : public QObject
 {
@@ -69,6 +98,13 @@ private:
     // Sets up the case named `how`; false when the test cannot go on (a
     // step failed, or the machine lacks what the case needs: a skip).
     [[nodiscard]] bool arrange(const QString &how);
+    // Sets up the row's case and runs `operation` on it, then checks the
+    // result against the row (verifyRowResult); false when the test cannot
+    // go on.
+    [[nodiscard]] bool runRow(const std::function<ResultOf<CrosshairChange>()> &operation);
+    // Whether it worked, the words its message holds, and its fault, which
+    // is about the base folder and comes with no message.
+    void verifyRowResult(const ResultOf<CrosshairChange> &result) const;
     // The cases about the call's arguments and its source bitmap.
     void arrangeCall(const QString &how);
     void verifyNoStagingLeft() const;
@@ -120,6 +156,29 @@ bool TestCrosshair::arrange(const QString &how)
         return m_faults->arrange(how, kOld);
     arrangeCall(how);
     return !QTest::currentTestFailed();
+}
+
+bool TestCrosshair::runRow(const std::function<ResultOf<CrosshairChange>()> &operation)
+{
+    QFETCH(QString, how);
+    if (!arrange(how))
+        return false;
+    verifyRowResult(operation());
+    return !QTest::currentTestFailed();
+}
+
+void TestCrosshair::verifyRowResult(const ResultOf<CrosshairChange> &result) const
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(Fault, fault);
+    QVERIFY2(result.ok == ok, qPrintable(result.message));
+    QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    QCOMPARE(result.fault, fault);
+    if (fault != Fault::None)
+        QCOMPARE(result.subject, m_base);
+    if (!ok)
+        QCOMPARE(result.message.isEmpty(), fault != Fault::None);
 }
 
 void TestCrosshair::arrangeCall(const QString &how)
@@ -174,58 +233,41 @@ void TestCrosshair::install_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     QTest::addColumn<After>("after");
+    // The base folder's faults, which each program words: no message then.
+    QTest::addColumn<Fault>("fault");
 
-    QTest::newRow("first install") << QStringLiteral("first install") << true << QString() << After::New;
-    QTest::newRow("replacement") << QStringLiteral("replacement") << true << QString() << After::New;
+    QTest::newRow("first install") << QStringLiteral("first install") << true << QString() << After::New << Fault::None;
+    QTest::newRow("replacement") << QStringLiteral("replacement") << true << QString() << After::New << Fault::None;
     QTest::newRow("base folder ends in separator")
-        << QStringLiteral("base folder ends in separator") << true << QString() << After::New;
-    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
-                                         << QStringLiteral("does not exist: choose it in Options") << After::Missing;
-    QTest::newRow("base folder is a file")
-        << QStringLiteral("base folder is a file") << false << QStringLiteral("is not a folder") << After::Missing;
-    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
-                                       << QStringLiteral("No Tribes base folder is set: choose it in Options")
-                                       << After::Old;
+        << QStringLiteral("base folder ends in separator") << true << QString() << After::New << Fault::None;
+    QTest::newRow("base folder is a file") << QStringLiteral("base folder is a file") << false << QString()
+                                           << After::Missing << Fault::BaseFolderNotAFolder;
     QTest::newRow("empty file name") << QStringLiteral("empty file name") << false
-                                     << QStringLiteral("No bitmap is selected") << After::Old;
+                                     << QStringLiteral("No bitmap is selected") << After::Old << Fault::None;
     QTest::newRow("vanished source") << QStringLiteral("vanished source") << false
-                                     << QStringLiteral("pick.bmp: ") + systemreason::missingFile() << After::Old;
+                                     << QStringLiteral("pick.bmp: ") + systemreason::missingFile() << After::Old
+                                     << Fault::None;
     QTest::newRow("source is a folder") << QStringLiteral("source is a folder") << false
-                                        << QStringLiteral("folder.bmp: it is a folder") << After::Old;
+                                        << QStringLiteral("folder.bmp: it is a folder") << After::Old << Fault::None;
     QTest::newRow("stale staging file never installed")
-        << QStringLiteral("stale staging file, vanished source") << false << systemreason::missingFile() << After::Old;
-    QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
-                                         << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
-                                         << After::Old;
-    QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
-                                           << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
-    QTest::newRow("crosshair is a link to a folder")
-        << QStringLiteral("crosshair is a link to a folder") << false
-        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing;
+        << QStringLiteral("stale staging file, vanished source") << false << systemreason::missingFile() << After::Old
+        << Fault::None;
     QTest::newRow("base on another file system")
-        << QStringLiteral("base on another file system") << true << QString() << After::New;
+        << QStringLiteral("base on another file system") << true << QString() << After::New << Fault::None;
     QTest::newRow("base on a full disk") << QStringLiteral("base on a full disk") << false
-                                         << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old;
-    QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
-                                               << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+                                         << QStringLiteral("h_reticle.bmp: No space left on device") << After::Old
+                                         << Fault::None;
+    addRefusedAlike();
     for (const char *stick : kSticks)
-        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::New;
+        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::New << Fault::None;
 }
 
 void TestCrosshair::install()
 {
     QFETCH(QString, how);
-    QFETCH(bool, ok);
-    QFETCH(QString, message);
     QFETCH(After, after);
-    if (!arrange(how))
+    if (!runRow([this] { return InstallThisCrosshair(m_source, m_fileName, m_base, m_folders); }))
         return;
-
-    const ResultOf<CrosshairChange> result = InstallThisCrosshair(m_source, m_fileName, m_base, m_folders);
-    QVERIFY2(result.ok == ok, qPrintable(result.message));
-    QVERIFY2(result.message.contains(message), qPrintable(result.message));
-    if (!ok)
-        QVERIFY(!result.message.isEmpty());
 
     const QFileInfo info(crosshair());
     switch (after) {
@@ -258,40 +300,25 @@ void TestCrosshair::installDefault_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     QTest::addColumn<After>("after");
+    // The base folder's faults, which each program words: no message then.
+    QTest::addColumn<Fault>("fault");
 
-    QTest::newRow("custom crosshair removed") << QStringLiteral("replacement") << true << QString() << After::Missing;
-    QTest::newRow("none installed") << QStringLiteral("first install") << true << QString() << After::Missing;
-    QTest::newRow("read-only crosshair") << QStringLiteral("read-only crosshair") << false
-                                         << QStringLiteral("h_reticle.bmp is read-only, so it was left in place")
-                                         << After::Old;
-    QTest::newRow("crosshair is a folder") << QStringLiteral("crosshair is a folder") << false
-                                           << QStringLiteral("is a folder, not a crosshair file") << After::Missing;
-    QTest::newRow("crosshair is a link to a folder")
-        << QStringLiteral("crosshair is a link to a folder") << false
-        << QStringLiteral("h_reticle.bmp is a folder, not a crosshair file, so it was left in place") << After::Missing;
-    QTest::newRow("empty base folder") << QStringLiteral("empty base folder") << false
-                                       << QStringLiteral("No Tribes base folder is set: choose it in Options")
-                                       << After::Old;
-    QTest::newRow("missing base folder") << QStringLiteral("missing base folder") << false
-                                         << QStringLiteral("does not exist") << After::Missing;
-    QTest::newRow("base on a read-only mount") << QStringLiteral("base on a read-only mount") << false
-                                               << QStringLiteral("h_reticle.bmp: Read-only file system") << After::Old;
+    QTest::newRow("custom crosshair removed")
+        << QStringLiteral("replacement") << true << QString() << After::Missing << Fault::None;
+    QTest::newRow("none installed") << QStringLiteral("first install") << true << QString() << After::Missing
+                                    << Fault::None;
+    addRefusedAlike();
     for (const char *stick : kSticks)
-        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::Missing;
+        QTest::newRow(stick) << QString::fromLatin1(stick) << true << QString() << After::Missing << Fault::None;
 }
 
 void TestCrosshair::installDefault()
 {
     QFETCH(QString, how);
     QFETCH(bool, ok);
-    QFETCH(QString, message);
     QFETCH(After, after);
-    if (!arrange(how))
+    if (!runRow([this] { return InstallDefaultCrosshair(m_base, m_folders); }))
         return;
-
-    const ResultOf<CrosshairChange> result = InstallDefaultCrosshair(m_base, m_folders);
-    QVERIFY2(result.ok == ok, qPrintable(result.message));
-    QVERIFY2(result.message.contains(message), qPrintable(result.message));
     if (after == After::Old && !m_base.isEmpty())
         QCOMPARE(fixture::readFile(crosshair()), kOld);
     if (after == After::Missing) {

@@ -12,6 +12,8 @@
 
 using namespace vantori;
 
+Q_DECLARE_METATYPE(vantori::Fault)
+
 class TestOperationScope : public QObject
 {
     Q_OBJECT
@@ -26,12 +28,14 @@ void TestOperationScope::beginsOnlyWhenBaseFolderAndOperationAllow_data()
     QTest::addColumn<bool>("baseExists");
     QTest::addColumn<bool>("ready");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Fault>("fault");
 
-    QTest::newRow("both allow") << true << true << QString();
-    QTest::newRow("operation refuses") << true << false << QStringLiteral("not ready");
-    // The base folder's refusal comes first, whatever the operation says.
-    QTest::newRow("base folder missing") << false << true << QStringLiteral("does not exist");
-    QTest::newRow("both refuse") << false << false << QStringLiteral("does not exist");
+    QTest::newRow("both allow") << true << true << QString() << Fault::None;
+    QTest::newRow("operation refuses") << true << false << QStringLiteral("not ready") << Fault::None;
+    // The base folder's refusal comes first, whatever the operation says:
+    // a fault for each program to word, about the base folder.
+    QTest::newRow("base folder missing") << false << true << QString() << Fault::BaseFolderMissing;
+    QTest::newRow("both refuse") << false << false << QString() << Fault::BaseFolderMissing;
 }
 
 void TestOperationScope::beginsOnlyWhenBaseFolderAndOperationAllow()
@@ -39,6 +43,7 @@ void TestOperationScope::beginsOnlyWhenBaseFolderAndOperationAllow()
     QFETCH(bool, baseExists);
     QFETCH(bool, ready);
     QFETCH(QString, message);
+    QFETCH(Fault, fault);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -54,8 +59,10 @@ void TestOperationScope::beginsOnlyWhenBaseFolderAndOperationAllow()
     OperationScope scope(base, folders);
     const Result begun = scope.begin(ready ? Result::success() : Result::failure(QStringLiteral("not ready")));
 
-    QCOMPARE(begun.ok, message.isEmpty());
-    QVERIFY2(begun.message.contains(message), qPrintable(begun.message));
+    QCOMPARE(begun.ok, message.isEmpty() && fault == Fault::None);
+    QCOMPARE(begun.message, message);
+    QCOMPARE(begun.fault, fault);
+    QCOMPARE(begun.subject, fault == Fault::None ? QString() : base);
     // A refused operation makes nothing, not even the data folder the kept
     // copies go in.
     QCOMPARE(QFileInfo::exists(data), begun.ok);

@@ -27,6 +27,10 @@
 
 using namespace vantori;
 
+// A reader of the folders a game's file lists.
+using FolderListReader = QStringList (*)(const QByteArray &);
+Q_DECLARE_METATYPE(FolderListReader)
+
 namespace {
 
 // The entries of an installation: its Tribes.exe and its base folder.
@@ -102,15 +106,13 @@ private slots:
     void windowsPathThroughThePrefixes_data();
     void windowsPathThroughThePrefixes();
 #endif
-    void steamLibraryFolders_data();
-    void steamLibraryFolders();
+    void foldersListedInGameFiles_data();
+    void foldersListedInGameFiles();
 #ifndef Q_OS_WIN
     // Lutris runs on Linux only.
     void lutrisGameConfig_data();
     void lutrisGameConfig();
 #endif
-    void heroicWinePrefixes_data();
-    void heroicWinePrefixes();
     void steamAppManifestName_data();
     void steamAppManifestName();
     void steamShortcuts_data();
@@ -819,37 +821,61 @@ void TestGameSearch::windowsPathThroughThePrefixes()
 }
 #endif
 
-void TestGameSearch::steamLibraryFolders_data()
+// The folders a game file lists: Steam's library folders, Heroic's Wine
+// prefixes.
+void TestGameSearch::foldersListedInGameFiles_data()
 {
-    QTest::addColumn<QByteArray>("vdf");
+    QTest::addColumn<FolderListReader>("read");
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("entries with their paths")
+    QTest::newRow("Steam libraries: entries with their paths")
+        << &ReadSteamLibraryFolders
         << QByteArray(
                "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/me/.local/share/Steam\"\n"
                "\t\t\"label\"\t\t\"\"\n\t\t\"contentid\"\t\t\"123\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n"
                "\t\t}\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games/SteamLibrary\"\n\t}\n}\n")
         << QStringList{QStringLiteral("/home/me/.local/share/Steam"), QStringLiteral("/mnt/games/SteamLibrary")};
-    QTest::newRow("older layout: numbered folders under the root")
+    QTest::newRow("Steam libraries: older layout: numbered folders under the root")
+        << &ReadSteamLibraryFolders
         << QByteArray("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1600000000\"\n"
                       "\t\"ContentStatsID\"\t\t\"-1\"\n\t\"1\"\t\t\"/mnt/games\"\n\t\"2\"\t\t\"/srv/steam\"\n}\n")
         << QStringList{QStringLiteral("/mnt/games"), QStringLiteral("/srv/steam")};
-    QTest::newRow("escapes, comments, bare words, a condition")
+    QTest::newRow("Steam libraries: escapes, comments, bare words, a condition")
+        << &ReadSteamLibraryFolders
         << QByteArray("// written by Steam\nlibraryfolders { 0 { \"PATH\" \"D:\\\\Steam \\\"Library\\\"\" [$WIN32] "
                       "\"label\" x } // the end\n 1 { path /srv/s } }")
         << QStringList{QStringLiteral("D:\\Steam \"Library\""), QStringLiteral("/srv/s")};
-    QTest::newRow("a path outside an entry is not a library")
+    QTest::newRow("Steam libraries: a path outside an entry is not a library")
+        << &ReadSteamLibraryFolders
         << QByteArray("\"path\" \"/a\"\n\"libraryfolders\" { \"path\" \"/b\" \"0\" { \"x\" { \"path\" \"/c\" } } }")
         << QStringList();
-    QTest::newRow("file in UTF-8") << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/mnt/Sp\xc3\xa4le\" } }")
-                                   << QStringList{QStringLiteral("/mnt/Sp\u00e4le")};
+    QTest::newRow("Steam libraries: file in UTF-8")
+        << &ReadSteamLibraryFolders << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/mnt/Sp\xc3\xa4le\" } }")
+        << QStringList{QStringLiteral("/mnt/Sp\u00e4le")};
+    QTest::newRow("Heroic prefixes: as Heroic writes it")
+        << &ReadHeroicWinePrefixes
+        << QByteArray(
+               "{\n  \"Tribes\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": "
+               "\"/home/me/Games/Heroic/Prefixes/default/Tribes\",\n    \"wineVersion\": {\"bin\": \"/usr/bin/wine\", "
+               "\"name\": \"Wine Default\", \"type\": \"wine\"}\n  },\n  \"version\": \"v0\",\n  \"explicit\": "
+               "true\n}\n")
+        << QStringList{QStringLiteral("/home/me/Games/Heroic/Prefixes/default/Tribes")};
+    QTest::newRow("Heroic prefixes: several, by key; empty and non-text ones skipped")
+        << &ReadHeroicWinePrefixes
+        << QByteArray("{\"b\": {\"winePrefix\": \"/b\"}, \"a\": [{\"winePrefix\": \"/a\"}, {\"winePrefix\": \"\"}],"
+                      " \"c\": {\"winePrefix\": [\"/c\"]}}")
+        << QStringList{QStringLiteral("/a"), QStringLiteral("/b")};
+    QTest::newRow("Heroic prefixes: a key in another case is another key")
+        << &ReadHeroicWinePrefixes << QByteArray("{\"x\": {\"wineprefix\": \"/x\"}}") << QStringList();
 }
 
-void TestGameSearch::steamLibraryFolders()
+void TestGameSearch::foldersListedInGameFiles()
 {
-    QFETCH(QByteArray, vdf);
+    QFETCH(FolderListReader, read);
+    QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
-    QCOMPARE(ReadSteamLibraryFolders(vdf), expected);
+    QCOMPARE(read(content), expected);
 }
 
 #ifndef Q_OS_WIN
@@ -918,32 +944,6 @@ void TestGameSearch::lutrisGameConfig()
     QCOMPARE(config.exe, exe);
 }
 #endif
-
-void TestGameSearch::heroicWinePrefixes_data()
-{
-    QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<QStringList>("expected");
-
-    QTest::newRow("as Heroic writes it") << QByteArray(
-        "{\n  \"Tribes\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": "
-        "\"/home/me/Games/Heroic/Prefixes/default/Tribes\",\n    \"wineVersion\": {\"bin\": \"/usr/bin/wine\", "
-        "\"name\": \"Wine Default\", \"type\": \"wine\"}\n  },\n  \"version\": \"v0\",\n  \"explicit\": true\n}\n")
-                                         << QStringList{
-                                                QStringLiteral("/home/me/Games/Heroic/Prefixes/default/Tribes")};
-    QTest::newRow("several, by key; empty and non-text ones skipped")
-        << QByteArray("{\"b\": {\"winePrefix\": \"/b\"}, \"a\": [{\"winePrefix\": \"/a\"}, {\"winePrefix\": \"\"}],"
-                      " \"c\": {\"winePrefix\": [\"/c\"]}}")
-        << QStringList{QStringLiteral("/a"), QStringLiteral("/b")};
-    QTest::newRow("a key in another case is another key")
-        << QByteArray("{\"x\": {\"wineprefix\": \"/x\"}}") << QStringList();
-}
-
-void TestGameSearch::heroicWinePrefixes()
-{
-    QFETCH(QByteArray, json);
-    QFETCH(QStringList, expected);
-    QCOMPARE(ReadHeroicWinePrefixes(json), expected);
-}
 
 void TestGameSearch::steamAppManifestName_data()
 {

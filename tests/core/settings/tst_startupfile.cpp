@@ -39,6 +39,8 @@ private slots:
     void notSavedYet();
     void unreadableFileIsAFailure_data();
     void unreadableFileIsAFailure();
+    void recordWithANulIsDamaged_data();
+    void recordWithANulIsDamaged();
     void folderNotValidUtf8IsSavedAsItsBytes();
     void writeCreatesMissingIniFolder();
     void programFolderEndingInSeparator();
@@ -199,11 +201,6 @@ void TestStartupFile::unreadableFileIsAFailure_data()
     QTest::newRow("link loop") << QStringLiteral("loop") << QStringLiteral("Too many levels of symbolic links");
     QTest::newRow("link to nothing") << QStringLiteral("dangling") << QStringLiteral("No such file or directory");
 #endif
-    QTest::newRow("NUL inside the record")
-        << QStringLiteral("NUL") << QStringLiteral("it holds a NUL character (/games/\\0base)");
-    // Its first megabyte is read; the message quotes a little of it.
-    QTest::newRow("a gigabyte of NULs, as far as read")
-        << QStringLiteral("NULs") << QStringLiteral("it holds a NUL character (\\0\\0");
 }
 
 void TestStartupFile::unreadableFileIsAFailure()
@@ -213,10 +210,6 @@ void TestStartupFile::unreadableFileIsAFailure()
     const QByteArray path = QFile::encodeName(startupPath());
     if (how == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(startupPath()));
-    } else if (how == QLatin1String("NUL")) {
-        fixture::writeFile(startupPath(), QByteArray("\"/games/\0base\"\r\n", 16));
-    } else if (how == QLatin1String("NULs")) {
-        fixture::writeFile(startupPath(), QByteArray(qsizetype(3) * 1024 * 1024, '\0'));
     }
 #ifdef Q_OS_UNIX
     else if (how == QLatin1String("pipe")) {
@@ -235,6 +228,35 @@ void TestStartupFile::unreadableFileIsAFailure()
     QVERIFY2(read.message.contains(QDir::toNativeSeparators(startupPath())), qPrintable(read.message));
     QVERIFY2(read.message.contains(says), qPrintable(read.message));
     QVERIFY2(read.message.size() < 600, qPrintable(QString::number(read.message.size())));
+}
+
+// No folder name holds a NUL: such a record is said to be damaged, with
+// the file and what it holds, for each program to word (only in part).
+void TestStartupFile::recordWithANulIsDamaged_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("NUL inside the record") << QByteArray("\"/games/\0base\"\r\n", 16)
+                                           << QStringLiteral("/games/").append(QChar(0)).append(QStringLiteral("base"));
+    // Its first megabyte is read, no more.
+    QTest::newRow("a gigabyte of NULs, as far as read")
+        << QByteArray(qsizetype(3) * 1024 * 1024, '\0') << QString(qsizetype(1024) * 1024, QChar(0));
+}
+
+void TestStartupFile::recordWithANulIsDamaged()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, record);
+    fixture::writeFile(startupPath(), content);
+
+    const StartupRead read = ReadStartupFile(m_folders);
+    QCOMPARE(read.status, Status::Damaged);
+    QVERIFY(read.failed());
+    QVERIFY(read.baseFolder.isEmpty());
+    QCOMPARE(read.file, startupPath());
+    QCOMPARE(read.record.size(), record.size());
+    QVERIFY(read.record == record);
 }
 
 void TestStartupFile::folderNotValidUtf8IsSavedAsItsBytes()

@@ -75,6 +75,7 @@ private slots:
     void tileOfWhatIsNoFile_data();
     void tileOfWhatIsNoFile();
     void makerMakesOnlyTheLatestRequest();
+    void folderChangedMidDecodeShowsNoStaleTile();
 
     void tilesForAFolder();
     void onlyTilesInViewAreMade();
@@ -238,6 +239,49 @@ void TestGallery::makerMakesOnlyTheLatestRequest()
     QCOMPARE(latest.keys(), (QList<int>{7, 9000}));
     QCOMPARE(latest.value(7).picture.size(), QSize(64, 64));
     QVERIFY(latest.value(9000).error.contains(QLatin1String("gone.bmp")));
+}
+
+// Tiles of the folder left still being made when another is shown come
+// after it: none of them may stand for a file of the new folder, though
+// its names are the same.
+void TestGallery::folderChangedMidDecodeShowsNoStaleTile()
+{
+    const QString left = m_folder + QStringLiteral("/left");
+    const QString shown = m_folder + QStringLiteral("/shown");
+    QVERIFY(QDir().mkpath(left) && QDir().mkpath(shown));
+    QStringList names;
+    for (int i = 0; i < 40; ++i) {
+        names.append(QStringLiteral("cross%1.bmp").arg(i));
+        fixture::writeFile(left + QLatin1Char('/') + names.last(), bitmap(100, 100));
+        fixture::writeFile(shown + QLatin1Char('/') + names.last(), bitmap(20, 10));
+    }
+    GalleryModel model;
+    QStringList wrong;
+    connect(&model, &GalleryModel::dataChanged, this, [&](const QModelIndex &first, const QModelIndex &last) {
+        for (int row = first.row(); row <= last.row(); ++row) {
+            const GalleryTile tile = model.index(row).data(GalleryModel::TileRole).value<GalleryTile>();
+            if (tile.size != QSize(20, 10))
+                wrong.append(QStringLiteral("%1: %2 x %3 %4")
+                                 .arg(model.nameAt(row))
+                                 .arg(tile.size.width())
+                                 .arg(tile.size.height())
+                                 .arg(tile.error));
+        }
+    });
+    // In one turn of the event loop, so that the first folder's tiles are
+    // all still to come when the second is shown.
+    model.setFolder(left, names);
+    model.fetch(0, int(names.size()) - 1);
+    model.setFolder(shown, names);
+    model.fetch(0, int(names.size()) - 1);
+    QTRY_VERIFY2(madeAll(&model, 0, int(names.size()) - 1) || !wrong.isEmpty(), qPrintable(wrong.join(u',')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u',')));
+    // What was left behind still comes in (and is dropped); once it has, no
+    // tile is of the first folder.
+    QTRY_VERIFY(!model.isMaking());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u',')));
+    for (int row = 0; row < names.size(); ++row)
+        QCOMPARE(model.index(row).data(GalleryModel::TileRole).value<GalleryTile>().size, QSize(20, 10));
 }
 
 void TestGallery::tilesForAFolder()

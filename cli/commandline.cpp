@@ -209,8 +209,8 @@ QString startupReadProblem(const StartupRead &read)
 {
     if (read.status != StartupRead::Status::Damaged)
         return read.message;
-    return CliText::tr("The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder "
-                       "again in Options")
+    return CliText::tr("The saved base folder in %1 is damaged: it holds a NUL character (%2); give the folder "
+                       "again with set-base DIR")
         .arg(QDir::toNativeSeparators(read.file), QuoteForMessage(read.record));
 }
 

@@ -323,7 +323,7 @@ Dieser Ordner existiert nicht.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+88"/>
+        <location filename="../cli/commandline.cpp" line="+89"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>„vantori-cli --help“ zeigt die Befehle.</translation>
     </message>
@@ -418,7 +418,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>--force passt nur zu install</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+41"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); give the folder again with set-base DIR</source>
+        <translation>Der in %1 gespeicherte Basisordner ist beschädigt: Er enthält ein NUL-Zeichen (%2); geben Sie den Ordner mit set-base ORDNER erneut an</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Das ersetzte Fadenkreuz ist als %1 aufbewahrt.</translation>
     </message>
@@ -497,12 +502,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>der gespeicherte Tribes-Basisordner %1 ist kein Ordner: Geben Sie einen anderen mit --base ORDNER oder set-base ORDNER an</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
-        <translation>Der in %1 gespeicherte Basisordner ist beschädigt: Er enthält ein NUL-Zeichen (%2); wählen Sie den Ordner unter „Optionen“ erneut</translation>
-    </message>
-    <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 ist als %2 aufbewahrt.</translation>
     </message>
@@ -1295,7 +1295,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/fs/safefile.cpp" line="+36"/>
+        <location filename="../core/fs/safefile.cpp" line="+37"/>
         <source>a named pipe</source>
         <translation>eine benannte Pipe</translation>
     </message>
@@ -1316,12 +1316,12 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
     </message>
     <message>
         <location line="+7"/>
-        <location line="+240"/>
+        <location line="+257"/>
         <source>it is a folder, not a file</source>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-254"/>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
@@ -1336,7 +1336,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
         <translation>es ist eine symbolische Verknüpfung, keine Datei</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+164"/>
         <source>it is a named pipe, not a file</source>
         <translation>es ist eine benannte Pipe, keine Datei</translation>
     </message>
@@ -1402,7 +1402,7 @@ Exit-Status: 0 bei Erfolg, 1 wenn der Befehl scheitert, 2 bei Aufruffehlern.</tr
 <context>
     <name>StartArguments</name>
     <message>
-        <location filename="../app/startarguments.cpp" line="+26"/>
+        <location filename="../app/startarguments.cpp" line="+27"/>
         <source>Show the options.</source>
         <translation>Die Optionen anzeigen.</translation>
     </message>

@@ -323,7 +323,7 @@ Ce dossier n’existe pas.</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+88"/>
+        <location filename="../cli/commandline.cpp" line="+89"/>
         <source>Run &quot;vantori-cli --help&quot; for the commands.</source>
         <translation>Lancez «&#xa0;vantori-cli --help&#xa0;» pour voir les commandes.</translation>
     </message>
@@ -417,7 +417,12 @@ erreur d&apos;utilisation.</translation>
         <translation>--force ne va qu&apos;avec install</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+41"/>
+        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); give the folder again with set-base DIR</source>
+        <translation>Le dossier base enregistré dans %1 est endommagé&#xa0;: il contient un caractère NUL (%2)&#xa0;; indiquez à nouveau le dossier avec set-base DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The crosshair it replaced is kept as %1.</source>
         <translation>Le réticule remplacé est conservé sous %1.</translation>
     </message>
@@ -496,12 +501,7 @@ erreur d&apos;utilisation.</translation>
         <translation>le dossier base de Tribes enregistré %1 n&apos;est pas un dossier&#xa0;: indiquez-en un autre avec --base DOSSIER ou set-base DOSSIER</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>The saved base folder in %1 is damaged: it holds a NUL character (%2); choose the folder again in Options</source>
-        <translation>Le dossier base enregistré dans %1 est endommagé&#xa0;: il contient un caractère NUL (%2)&#xa0;; choisissez à nouveau le dossier dans les Options</translation>
-    </message>
-    <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>%1 is kept as %2.</source>
         <translation>%1 est conservé sous %2.</translation>
     </message>
@@ -1294,7 +1294,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../core/fs/safefile.cpp" line="+36"/>
+        <location filename="../core/fs/safefile.cpp" line="+37"/>
         <source>a named pipe</source>
         <translation>un tube nommé</translation>
     </message>
@@ -1315,12 +1315,12 @@ erreur d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+240"/>
+        <location line="+257"/>
         <source>it is a folder, not a file</source>
         <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-254"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1335,7 +1335,7 @@ erreur d&apos;utilisation.</translation>
         <translation>c&apos;est un lien symbolique, pas un fichier</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+164"/>
         <source>it is a named pipe, not a file</source>
         <translation>c&apos;est un tube nommé, pas un fichier</translation>
     </message>
@@ -1401,7 +1401,7 @@ erreur d&apos;utilisation.</translation>
 <context>
     <name>StartArguments</name>
     <message>
-        <location filename="../app/startarguments.cpp" line="+26"/>
+        <location filename="../app/startarguments.cpp" line="+27"/>
         <source>Show the options.</source>
         <translation>Afficher les options.</translation>
     </message>

@@ -779,6 +779,10 @@ void TestCli::command_data()
     QTest::newRow("startup file of NULs") << none << QStringLiteral("NULs") << args({"status"}) << 1 << none
                                           << QStringLiteral("is damaged: it holds a NUL character (\\0\\0\\0") << "none"
                                           << "none" << 0;
+    QTest::newRow("startup file of NULs, mended from the command line")
+        << none << QStringLiteral("NULs") << args({"status"}) << 1 << none
+        << QStringLiteral("); give the folder again with set-base DIR\n") << "none"
+        << "none" << 0;
 #ifdef Q_OS_UNIX
     // On Windows QFile::link makes a shortcut, a file of its own.
     QTest::newRow("startup file is a link loop")

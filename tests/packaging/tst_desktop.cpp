@@ -96,6 +96,8 @@ void TestDesktop::bitmapOnTheCommandLine()
         return text.replace(QStringLiteral("{root}"), fixture.root)
             .replace(QStringLiteral("{bitmaps}"), fixture.bitmaps);
     };
+    // The player is shown the path in the system's own form.
+    const QString shownWarning = QDir::toNativeSeparators(expand(warning));
 
     // The start is the usual one: the splash window alone, and a word about
     // the argument only once it is up.
@@ -104,7 +106,7 @@ void TestDesktop::bitmapOnTheCommandLine()
     QVERIFY(fixture.sink.warnings.isEmpty());
     QVERIFY(QTest::qWaitForWindowExposed(fixture.splash()));
     if (!warning.isEmpty())
-        QTRY_COMPARE(fixture.sink.warnings, QStringList{expand(warning)});
+        QTRY_COMPARE(fixture.sink.warnings, QStringList{shownWarning});
     QCOMPARE(fixture.visibleWindows(), QList<QWidget *>{fixture.splash()});
 
     WindowFixture::click(fixture.splash(), "Command1");
@@ -126,7 +128,7 @@ void TestDesktop::bitmapOnTheCommandLine()
         fixture.waitForPreview();
         QCOMPARE(picture1->pixmap().size(), QSize(20, 16));
     }
-    QCOMPARE(fixture.sink.warnings, warning.isEmpty() ? QStringList() : QStringList{expand(warning)});
+    QCOMPARE(fixture.sink.warnings, warning.isEmpty() ? QStringList() : QStringList{shownWarning});
 }
 
 void TestDesktop::commandLine_data()
@@ -165,11 +167,14 @@ void TestDesktop::commandLine_data()
     QTest::newRow("two files, no display")
         << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")} << false << 2 << QString()
         << QStringLiteral("vantori: only one FILE can be given\n") + usage;
+#ifndef Q_OS_WIN
+    // Windows always has a display to start on: these are X11's and Wayland's.
     const QString noDisplay = QStringLiteral(
         "vantori: no display to show the windows on: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Vantori in a "
         "desktop session; vantori-cli does the same work in a terminal.\n");
     QTest::newRow("the windows, no display") << QStringList() << false << 1 << QString() << noDisplay;
     QTest::newRow("a file, no display") << QStringList{QStringLiteral("a.bmp")} << false << 1 << QString() << noDisplay;
+#endif
 }
 
 void TestDesktop::commandLine()

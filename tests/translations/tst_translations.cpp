@@ -31,8 +31,11 @@ class TestTranslations : public QObject
 private slots:
     void cleanup();
 
+#ifndef Q_OS_WIN
+    // On Windows the language is the user's own, not the environment's.
     void languageFromTheEnvironment_data();
     void languageFromTheEnvironment();
+#endif
     void pluralForms_data();
     void pluralForms();
     void eachLanguageThroughout_data();
@@ -53,6 +56,7 @@ QStringList shippedLanguages()
     return languages;
 }
 
+#ifndef Q_OS_WIN
 // Runs vantori-cli with only the given locale variables set.
 QProcess *runCli(const QStringList &arguments, const QStringList &environment)
 {
@@ -66,6 +70,7 @@ QProcess *runCli(const QStringList &arguments, const QStringList &environment)
     process->start(QStringLiteral(VANTORI_CLI_PATH), arguments);
     return process;
 }
+#endif
 
 // Every window shown once, a bitmap previewed (its description is the
 // preview's tool tip), the gallery open on its folder, a game found (the
@@ -128,6 +133,7 @@ void TestTranslations::cleanup()
     vantori::InstallTranslations(QLocale(QLocale::English));
 }
 
+#ifndef Q_OS_WIN
 void TestTranslations::languageFromTheEnvironment_data()
 {
     QTest::addColumn<QStringList>("environment");
@@ -166,9 +172,10 @@ void TestTranslations::languageFromTheEnvironment()
     QFETCH(QStringList, environment);
     QFETCH(QString, expected);
     const std::unique_ptr<QProcess> cli(runCli({}, environment));
-    QVERIFY(cli->waitForFinished(30000));
+    QVERIFY2(cli->waitForFinished(30000), qPrintable(cli->errorString()));
     QCOMPARE(PrintedText(cli->readAllStandardError()).section(u'\n', 0, 0), QStringLiteral("vantori-cli: ") + expected);
 }
+#endif
 
 void TestTranslations::pluralForms_data()
 {
@@ -221,10 +228,14 @@ void TestTranslations::eachLanguageThroughout()
     box.setStandardButtons(QMessageBox::Yes);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
 
+#ifndef Q_OS_WIN
     const std::unique_ptr<QProcess> cli(runCli({QStringLiteral("--bogus")}, {QStringLiteral("LANGUAGE=") + language,
                                                                              QStringLiteral("LANG=en_GB.UTF-8")}));
-    QVERIFY(cli->waitForFinished(30000));
+    QVERIFY2(cli->waitForFinished(30000), qPrintable(cli->errorString()));
     QCOMPARE(PrintedText(cli->readAllStandardError()).section(u'\n', 0, 0), unknownOption);
+#else
+    Q_UNUSED(unknownOption); // vantori-cli speaks the user's language there, whatever the environment says
+#endif
 }
 
 void TestTranslations::textsFitTheWindows_data()

@@ -44,11 +44,14 @@ void TestPreviewMenu::previewMenu_data()
                                     << QString() << QSize(12, 10) << installed;
     QTest::newRow("show installed, none") << QStringLiteral("showInstalledAction") << QString() << QString()
                                           << QStringLiteral("The game's own crosshair is in use") << QSize() << plain;
+#ifndef Q_OS_WIN
     // The link is what an install would replace: it is not taken for the
-    // game's own crosshair.
+    // game's own crosshair. (QFile::link makes a shortcut on Windows, a
+    // file of its own, not a link.)
     QTest::newRow("show installed, a link to nowhere")
         << QStringLiteral("showInstalledAction") << QStringLiteral("broken link")
         << QStringLiteral("h_reticle.bmp: ") + systemreason::missingFile() << QString() << QSize() << plain;
+#endif
     QTest::newRow("show installed, no base folder")
         << QStringLiteral("showInstalledAction") << QStringLiteral("no base") << QStringLiteral("No Tribes base folder")
         << QString() << QSize() << plain;

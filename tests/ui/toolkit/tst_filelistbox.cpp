@@ -6,12 +6,24 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 using namespace vantori;
+
+namespace {
+
+#ifdef Q_OS_WIN
+bool underWine()
+{
+    return QLibrary::resolve(QStringLiteral("ntdll"), "wine_get_version") != nullptr;
+}
+#endif
+
+} // namespace
 
 // The file list: which names a pattern shows, how a pick is reported, and
 // a folder read off the window's thread, however large or wherever it went.
@@ -75,12 +87,15 @@ void TestFileListBox::fileFilter_data()
     QTest::newRow("hidden files left out")
         << bmp << QStringList{QStringLiteral(".hidden.bmp"), QStringLiteral(".bmp"), QStringLiteral("shown.bmp")}
         << QStringList{QStringLiteral("shown.bmp")};
+#ifndef Q_OS_WIN
+    // QFile::link makes shortcuts on Windows: files of their own.
     QTest::newRow("links to files, not to folders or nothing")
         << bmp
         << QStringList{QStringLiteral("real.bmp"), QStringLiteral("link.bmp->real.bmp"),
                        QStringLiteral("dangling.bmp->missing.bmp"), QStringLiteral("sub/"),
                        QStringLiteral("dir.bmp->sub/")}
         << QStringList{QStringLiteral("link.bmp"), QStringLiteral("real.bmp")};
+#endif
     QTest::newRow("several patterns") << "*.bmp; *.PNG;;"
                                       << QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.png"),
                                                      QStringLiteral("c.jpg"), QStringLiteral("d.Png")}
@@ -135,6 +150,12 @@ void TestFileListBox::fileFilter()
     QFETCH(QStringList, expected);
     QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("pics")));
     makeEntries(tempPath(QStringLiteral("pics")), entries);
+#ifdef Q_OS_WIN
+    // NTFS names ignore letter case as it folds them: a name made after
+    // one that differs from it only so is that file, under the first name.
+    const QStringList made = QDir(tempPath(QStringLiteral("pics"))).entryList(QDir::Files | QDir::Hidden);
+    expected.removeIf([&made](const QString &name) { return !made.contains(name, Qt::CaseSensitive); });
+#endif
 
     FileListBox box;
     box.setPattern(pattern);
@@ -329,7 +350,7 @@ void TestFileListBox::fileHugeFolderKeepsWindowLive()
 
     QCOMPARE(box.fileNames().size(), kFiles);
     QCOMPARE(box.fileNames().first(), QStringLiteral("pic000000.bmp"));
-    QCOMPARE(box.fileNames().last(), QStringLiteral("pic099999.BMP"));
+    QCOMPARE(box.fileNames().last(), QStringLiteral("pic%1.BMP").arg(kFiles - 1, 6, 10, QLatin1Char('0')));
     qInfo("%d files listed in %lld ms; the window's thread was held up %lld ms at most", kFiles, total.elapsed(),
           largestGap);
     // How long it was held up is a figure for the benchmarks, not a test.
@@ -429,6 +450,12 @@ void TestFileListBox::fileHugeFolderEndAndSelectionWhileLaidOut()
     // More names than the view lays out in one turn: End, pressed as the
     // names arrive, still reaches the last, and the name kept selected when
     // the folder is read again is scrolled into view once its row is laid out.
+#ifdef Q_OS_WIN
+    if (underWine())
+        QSKIP("Wine makes each new name cost a look through the whole folder (10000 names take 13 s, the time "
+              "grows as the square): the 120000 this needs, more than the view lays out in one turn, take it half "
+              "an hour");
+#endif
     constexpr int kFiles = 120000;
     QVERIFY(QDir(tempPath()).mkdir(QStringLiteral("huge")));
     const QString folder = tempPath(QStringLiteral("huge/"));

@@ -2,6 +2,8 @@
 
 #include "currentfoldertest.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,8 +20,21 @@ class TestFolderReader : public CurrentFolderTest
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void folderReaderGivesEachListItsHidden();
+    void programEndsAfterItsReaderMatchedNames();
+
+private:
+    QString m_readFolderThenEnd;
 };
+
+void TestFolderReader::initTestCase()
+{
+    // Made whole before a test moves the current folder: on Windows a path
+    // with no drive (the build's own /work/... under Wine) is taken on the
+    // current one.
+    m_readFolderThenEnd = QFileInfo(QStringLiteral(READ_FOLDER_THEN_END_PATH)).absoluteFilePath();
+}
 
 void TestFolderReader::folderReaderGivesEachListItsHidden()
 {
@@ -60,4 +75,18 @@ void TestFolderReader::folderReaderGivesEachListItsHidden()
 }
 
 QTEST_MAIN(TestFolderReader)
+void TestFolderReader::programEndsAfterItsReaderMatchedNames()
+{
+    // The reader's thread matched names against a pattern and has ended;
+    // once main() returns, the process ends too.
+    makeEntries(tempPath(), {QStringLiteral("a.bmp"), QStringLiteral("b.txt")});
+    QProcess program;
+    program.start(m_readFolderThenEnd, {tempPath()});
+    QVERIFY2(program.waitForFinished(30000), program.state() == QProcess::NotRunning ? qPrintable(program.errorString())
+                                                                                     : "it did not end within 30 s");
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             program.readAllStandardError().constData());
+    QCOMPARE(program.readAllStandardOutput().trimmed(), QByteArray("a.bmp"));
+}
+
 #include "tst_folderreader.moc"

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -162,7 +163,7 @@ void TestMainWindow::previewOfABadFile_data()
     QTest::newRow("cut short") << QByteArray("BM\x10\x00") << false << QStringLiteral("bad.bmp");
     QTest::newRow("empty") << QByteArray() << false << QStringLiteral("bad.bmp");
     QTest::newRow("over the memory limit") << huge << false << QStringLiteral("too large");
-    QTest::newRow("vanished after listing") << QByteArray("x") << true << QStringLiteral("No such file");
+    QTest::newRow("vanished after listing") << QByteArray("x") << true << systemreason::missingFile();
 }
 
 void TestMainWindow::previewOfABadFile()
@@ -434,7 +435,18 @@ void TestMainWindow::unreadableDriveKeepsTheLists()
 {
     // A drive that went away after the list was filled: picking it is said
     // to fail, and all three lists stay where they were.
+#ifdef Q_OS_WIN
+    // There a drive is a letter: one that names none.
+    QString gone;
+    for (char letter = 'Y'; letter > 'C' && gone.isEmpty(); --letter) {
+        const QString candidate = QStringLiteral("%1:").arg(QLatin1Char(letter));
+        if (!QFileInfo::exists(candidate + QLatin1Char('/')))
+            gone = candidate;
+    }
+    QVERIFY2(!gone.isEmpty(), "every drive letter is taken");
+#else
     const QString gone = m_fixture->root + QStringLiteral("/unplugged");
+#endif
     m_fixture->saveBitmap(QStringLiteral("here.bmp"), 4, 4);
     m_fixture->startAtMainWindow();
     auto *drive1 = WindowFixture::control<vantori::DriveListBox>(main(), "Drive1");

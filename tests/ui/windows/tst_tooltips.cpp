@@ -92,6 +92,8 @@ void TestToolTips::hoverTipComesWhenRead()
     const QString tip = file1()->toolTipFor(last);
     QVERIFY2(tip.contains(QStringLiteral(" pixels, 24-bit colour")), qPrintable(tip));
     QTRY_COMPARE(QToolTip::text(), tip);
+    // The watch may not have looked since the tip came up.
+    QTRY_VERIFY(!shown.isEmpty() && shown.constLast() == tip);
     QCOMPARE(shown, QStringList{tip});
 }
 

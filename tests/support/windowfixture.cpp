@@ -39,6 +39,7 @@ void WindowFixture::start(const QString &bitmapPath)
     // Never the machine's own games: only what the test put in its home.
     vantori::GameSearchPlaces places;
     places.home = home;
+    places.programFilesFolders = programFilesFolders;
     m_flow->setSearchPlaces(places);
     m_flow->start(bitmapPath);
 }

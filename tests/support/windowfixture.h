@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -69,6 +70,9 @@ public:
     QString base;
     // The home folder the program looks for the game in; empty at first.
     QString home;
+    // Program Files folders the program looks for the game in, as Windows
+    // names its own; none unless a test adds one.
+    QStringList programFilesFolders;
     RecordingSink sink;
 
 private:

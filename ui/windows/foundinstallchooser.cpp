@@ -21,7 +21,8 @@ QString FoundInstallChooser::offer(QWidget *window, const QString &baseFolder)
     const QString chosen = choose(window);
     if (chosen.isEmpty())
         return {};
-    const ResultOf<QString> saved = SaveBaseFolder(chosen, m_folders);
+    // Saved in the system's form, as the options window shows and saves it.
+    const ResultOf<QString> saved = SaveBaseFolder(QDir::toNativeSeparators(chosen), m_folders);
     if (!saved.ok) {
         m_messages->warn(window, saved.message);
         return {};

@@ -31,30 +31,71 @@ private slots:
     void foundGameIsOffered();
     void optionsOfferFoundInstallations_data();
     void optionsOfferFoundInstallations();
+#ifdef Q_OS_LINUX
+    // The home folder and its Wine prefixes: looked in on Linux only.
     void driveListOffersPrefixes_data();
     void driveListOffersPrefixes();
     void optionsTakeAWindowsPathThroughThePrefixes_data();
     void optionsTakeAWindowsPathThroughThePrefixes();
     void savedWindowsPathIsTakenThroughThePrefixes_data();
     void savedWindowsPathIsTakenThroughThePrefixes();
+#endif
 
 private:
-    // Makes each folder under the home folder an installation of Tribes.
+    // Where the installations below lie: the home folder on Linux and
+    // macOS; on Windows, a Program Files folder of the test's own.
+    QString searchRoot();
+    // Makes each folder under searchRoot() an installation of Tribes.
     void layInstalls(const QStringList &installs);
     static QStringList severalInstalls();
-    // What the windows offer for severalInstalls().
+    // What the windows offer for severalInstalls(), {root} standing for
+    // searchRoot() as the player reads it.
     static QStringList severalOffers();
+    QStringList offered(QStringList offers);
 };
+
+QStringList TestFoundGame::offered(QStringList offers)
+{
+    offers.replaceInStrings(QStringLiteral("{root}"), QDir::toNativeSeparators(searchRoot()));
+    return offers;
+}
+
+QString TestFoundGame::searchRoot()
+{
+#ifdef Q_OS_WIN
+    const QString programFiles = m_fixture->root + QStringLiteral("/Program Files (x86)");
+    if (!m_fixture->programFilesFolders.contains(programFiles))
+        m_fixture->programFilesFolders << programFiles;
+    return programFiles;
+#else
+    return m_fixture->home;
+#endif
+}
 
 void TestFoundGame::layInstalls(const QStringList &installs)
 {
+    const QString root = searchRoot();
     for (const QString &install : installs) {
-        const QString game = m_fixture->home + QLatin1Char('/') + install;
+        const QString game = root + QLatin1Char('/') + install;
         QVERIFY(QDir().mkpath(game + QStringLiteral("/base")));
         fixture::writeFile(game + QStringLiteral("/Tribes.exe"), "MZ");
     }
 }
 
+#ifdef Q_OS_WIN
+QStringList TestFoundGame::severalInstalls()
+{
+    return {QStringLiteral("Dynamix/Tribes"), QStringLiteral("Sierra/Tribes"), QStringLiteral("Games/Tribes")};
+}
+
+QStringList TestFoundGame::severalOffers()
+{
+    QStringList offers;
+    for (const char *install : {"Dynamix\\Tribes", "Sierra\\Tribes", "Games\\Tribes"})
+        offers << QStringLiteral("Program Files: {root} \u2014 %1\\base").arg(QLatin1String(install));
+    return offers;
+}
+#else
 QStringList TestFoundGame::severalInstalls()
 {
     return {QStringLiteral(".wine/drive_c/Dynamix/Tribes"), QStringLiteral("Games/Tribes"),
@@ -68,6 +109,7 @@ QStringList TestFoundGame::severalOffers()
             QStringLiteral(
                 "Steam (Proton): ~/.local/share/Steam/steamapps/compatdata/1234/pfx \u2014 drive_c/Tribes/base")};
 }
+#endif
 
 void TestFoundGame::foundGameIsOffered_data()
 {
@@ -75,7 +117,7 @@ void TestFoundGame::foundGameIsOffered_data()
     QTest::addColumn<int>("answer");           // the install taken, or -1 for none
     QTest::addColumn<QStringList>("offers");   // the choice offered when there are several
 
-    const QStringList one{QStringLiteral(".wine/drive_c/Dynamix/Tribes")};
+    const QStringList one{severalInstalls().first()};
     QTest::newRow("accepted") << one << 0 << QStringList();
     QTest::newRow("declined") << one << -1 << QStringList();
     QTest::newRow("several, the third chosen") << severalInstalls() << 2 << severalOffers();
@@ -90,7 +132,7 @@ void TestFoundGame::foundGameIsOffered()
     layInstalls(installs);
     QStringList bases;
     for (const QString &install : installs)
-        bases << m_fixture->home + QLatin1Char('/') + install + QStringLiteral("/base");
+        bases << searchRoot() + QLatin1Char('/') + install + QStringLiteral("/base");
     QVERIFY(QFile::remove(m_fixture->programFolder + QStringLiteral("/ini/startup.vtr")));
     m_fixture->sink.answer = answer >= 0;
     m_fixture->sink.chosen = answer;
@@ -116,14 +158,14 @@ void TestFoundGame::foundGameIsOffered()
         QCOMPARE(m_fixture->sink.choices.first().text,
                  QStringLiteral("Tribes was found in %1 places. Which one should be used as its base folder?")
                      .arg(installs.size()));
-        QCOMPARE(m_fixture->sink.choices.first().options, offers);
+        QCOMPARE(m_fixture->sink.choices.first().options, offered(offers));
     }
     auto *form1 = qobject_cast<vantori::Form1 *>(main());
     if (answer >= 0) {
         const QString found = bases.at(answer);
         QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
-        QCOMPARE(form1->BaseFolder(), found);
-        QCOMPARE(m_fixture->startupFile(), '"' + found.toUtf8() + "\"\r\n");
+        QCOMPARE(form1->BaseFolder(), QDir::toNativeSeparators(found));
+        QCOMPARE(m_fixture->startupFile(), '"' + QDir::toNativeSeparators(found).toUtf8() + "\"\r\n");
         for (const QString &base : bases)
             QCOMPARE(QFile::exists(base + QStringLiteral("/h_reticle.bmp")), base == found);
     } else {
@@ -135,7 +177,8 @@ void TestFoundGame::foundGameIsOffered()
     }
     // The options window suggests the likeliest folder found.
     WindowFixture::click(main(), "Command4");
-    QCOMPARE(WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1")->text(), bases.first());
+    QCOMPARE(WindowFixture::control<QLineEdit>(m_fixture->form2(), "Text1")->text(),
+             QDir::toNativeSeparators(bases.first()));
 }
 
 void TestFoundGame::optionsOfferFoundInstallations_data()
@@ -196,7 +239,7 @@ void TestFoundGame::optionsOfferFoundInstallations()
     QStringList shown;
     for (qsizetype i = 1; i <= entries.size(); ++i)
         shown << actions.at(i)->text();
-    QCOMPARE(shown, entries);
+    QCOMPARE(shown, offered(entries));
     // After the section, the usual edit actions.
     QVERIFY(actions.at(entries.size() + 1)->isSeparator());
     QVERIFY(!actions.at(entries.size() + 2)->isSeparator());
@@ -211,7 +254,7 @@ void TestFoundGame::optionsOfferFoundInstallations()
 
     // One click on the entry puts its base folder in Text1; nothing is saved
     // until "Use this Location".
-    const QString chosen = m_fixture->home + QLatin1Char('/') + installs.at(pick) + QStringLiteral("/base");
+    const QString chosen = searchRoot() + QLatin1Char('/') + installs.at(pick) + QStringLiteral("/base");
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QAction *entry = actions.at(pick + 1);
     QCOMPARE(entry->toolTip(), QDir::toNativeSeparators(chosen));
@@ -224,10 +267,11 @@ void TestFoundGame::optionsOfferFoundInstallations()
 
     WindowFixture::click(options, "Command1");
     m_fixture->waitForSave();
-    QCOMPARE(m_fixture->startupFile(), '"' + chosen.toUtf8() + "\"\r\n");
-    QCOMPARE(form1->BaseFolder(), chosen);
+    QCOMPARE(m_fixture->startupFile(), '"' + QDir::toNativeSeparators(chosen).toUtf8() + "\"\r\n");
+    QCOMPARE(form1->BaseFolder(), QDir::toNativeSeparators(chosen));
 }
 
+#ifdef Q_OS_LINUX
 void TestFoundGame::driveListOffersPrefixes_data()
 {
     QTest::addColumn<QString>("window");
@@ -237,9 +281,6 @@ void TestFoundGame::driveListOffersPrefixes_data()
 
 void TestFoundGame::driveListOffersPrefixes()
 {
-#ifndef Q_OS_LINUX
-    QSKIP("the home folder and Wine prefixes are offered on Linux");
-#endif
     // A home folder with the default prefix, holding the game and a drive
     // D: besides its C:, and a Proton prefix; the drive list offers each
     // drive and the home folder after the system's drives, and each moves
@@ -332,9 +373,6 @@ void TestFoundGame::optionsTakeAWindowsPathThroughThePrefixes_data()
 
 void TestFoundGame::optionsTakeAWindowsPathThroughThePrefixes()
 {
-#ifndef Q_OS_LINUX
-    QSKIP("Wine prefixes are looked for on Linux");
-#endif
     QFETCH(QStringList, installs);
     QFETCH(QString, typed);
     QFETCH(QString, taken);
@@ -384,9 +422,6 @@ void TestFoundGame::savedWindowsPathIsTakenThroughThePrefixes_data()
 
 void TestFoundGame::savedWindowsPathIsTakenThroughThePrefixes()
 {
-#ifndef Q_OS_LINUX
-    QSKIP("Wine prefixes are looked for on Linux");
-#endif
     QFETCH(QStringList, installs);
     QFETCH(QString, taken);
     QFETCH(QString, said);
@@ -421,6 +456,7 @@ void TestFoundGame::savedWindowsPathIsTakenThroughThePrefixes()
              qPrintable(m_fixture->sink.warnings.last()));
     QCOMPARE(fixture::entries(literal), QStringList());
 }
+#endif
 
 QTEST_MAIN(TestFoundGame)
 #include "tst_foundgame.moc"

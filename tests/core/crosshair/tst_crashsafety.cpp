@@ -274,10 +274,11 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
         QVERIFY(QDir().mkpath(base));
         fixture::writeFile(base + QStringLiteral("/H_Reticle.BMP"), bitmaps.old);
         const int delayMs = random.bounded(1, 60);
-        const QString failure = killLoopAfter(folders, delayMs);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const Kill kill = killLoopAt(folders, KillMoment{delayMs, 0});
+        QVERIFY2(kill.failure.isEmpty(), qPrintable(kill.failure));
 
         QStringList crosshairs;
+        bool newInPlace = false;
         for (const QString &name : fixture::entries(base)) {
             if (!vantori::IsCrosshairFileName(name))
                 continue;
@@ -288,11 +289,19 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
                                                           .arg(delayMs)
                                                           .arg(name)
                                                           .arg(now.size())));
+            newInPlace = newInPlace || now != bitmaps.old;
         }
         QVERIFY2(!crosshairs.isEmpty(),
                  qPrintable(QStringLiteral("kill %1 after %2 ms left no crosshair").arg(i).arg(delayMs)));
+        // An install the loop said was complete stays complete.
+        QVERIFY2(!kill.installed || newInPlace,
+                 qPrintable(QStringLiteral("kill %1 after %2 ms left only the old crosshair after an install")
+                                .arg(i)
+                                .arg(delayMs)));
         bothNames += crosshairs.size() > 1 ? 1 : 0;
-        oldOnly += crosshairs == QStringList{QStringLiteral("H_Reticle.BMP")} ? 1 : 0;
+        // By the bytes: where names ignore letter case (Windows), the new
+        // file may take the old one's name.
+        oldOnly += newInPlace ? 0 : 1;
     }
     qInfo("%d kills over H_Reticle.BMP: %d before the new crosshair was in place, %d with both names", kills, oldOnly,
           bothNames);

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
                                           vantori::UserDataFolder()};
     std::printf("ready\n");
     std::fflush(stdout);
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(size_t(64) * 1024);
     while (std::fgets(buffer.data(), int(buffer.size()), stdin) != nullptr) {
         const QByteArray line = QByteArray(buffer.data()).trimmed();
         if (line.isEmpty())

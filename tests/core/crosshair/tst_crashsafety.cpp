@@ -3,14 +3,18 @@
 #include "crosshairvariants.h"
 #include "filereplace.h"
 #include "fixture.h"
+#include "keptcopies.h"
 #include "programfolders.h"
+#include "readyprocess.h"
 #include "runfolders.h"
 #include "safefile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,23 +74,106 @@ struct LoopBitmaps
 // Below this many kills in a run their share inside a copy says little.
 constexpr int kFewestKillsToJudge = 20;
 
-// Starts the install loop over a.bmp and b.bmp of `folders` and kills it
-// after `delayMs`: an empty string, or what went wrong.
-QString killLoopAfter(const RunFolders &folders, int delayMs)
+// The kept copies' folder of the runs' base folder, where a copy of each
+// crosshair replaced is written (on Windows a copy; on Linux mostly a link).
+QString keptFolder(const RunFolders &folders)
 {
+    return vantori::CrosshairBackupFolder(folders.base(), vantori::ProgramFolders{folders.program(), QString()})
+        .chopped(1);
+}
+
+// The staging files in the base folder and the kept copies' folder, by path.
+QSet<QString> stagingPaths(const RunFolders &folders)
+{
+    QSet<QString> found;
+    for (const QString &folder : {folders.base(), keptFolder(folders)}) {
+        for (const QString &name : fixture::entries(folder)) {
+            if (vantori::IsStagingFileName(name))
+                found.insert(folder + QLatin1Char('/') + name);
+        }
+    }
+    return found;
+}
+
+// When the install loop is killed, counted from the moment it says it has
+// started: after `delayMs`, or, when `atFreshFile` is n > 0, as soon as the
+// n-th staging file it makes is seen, that is while a crosshair or a kept
+// copy is being written. Random delays reach every step of an install in
+// the share of time each takes on the machine at hand; the watched kills
+// land inside a copy however fast or slow the machine is.
+struct KillMoment
+{
+    int delayMs = 0;
+    int atFreshFile = 0;
+};
+
+// What a kill came to: an empty `failure`, or what went wrong; whether the
+// loop had said its first install was complete; whether it was writing a
+// crosshair or a kept copy (it left a staging file that was not there
+// before); how many times it had to be started again (readyprocess.h).
+struct Kill
+{
+    QString failure;
+    bool installed = false;
+    bool midway = false;
+    int restarts = 0;
+};
+
+// Waits until `n` staging files not among `before` have been seen, or the
+// loop ends, or 30 s pass: an empty string, or what went wrong.
+QString waitForFreshFiles(QProcess &loop, const RunFolders &folders, const QSet<QString> &before, int n)
+{
+    QSet<QString> seen;
+    QDeadlineTimer deadline(30000);
+    for (;;) {
+        seen.unite(stagingPaths(folders).subtract(before));
+        if (seen.size() >= n)
+            return {};
+        if (loop.waitForFinished(0))
+            return QStringLiteral("the install loop ended: ") + QString::fromLocal8Bit(loop.readAllStandardError());
+        if (deadline.hasExpired())
+            return QStringLiteral("no staging file of the install loop was seen within 30 s");
+    }
+}
+
+// Starts the install loop over a.bmp and b.bmp of `folders` and kills it at
+// `moment`.
+Kill killLoopAt(const RunFolders &folders, const KillMoment &moment)
+{
+    Kill kill;
+    // A staging file left by an earlier kill is not the loop's next one.
+    const QSet<QString> before = stagingPaths(folders);
     QProcess loop;
     loop.start(QStringLiteral(INSTALL_LOOP_PATH), {folders.bitmaps(), QStringLiteral("a.bmp"), QStringLiteral("b.bmp"),
                                                    folders.base(), folders.program()});
-    if (!loop.waitForStarted())
-        return loop.errorString();
-    // The loop never ends by itself, so this waits the whole delay unless
-    // it fails.
-    if (loop.waitForFinished(delayMs))
-        return QStringLiteral("the install loop ended: ") + QString::fromLocal8Bit(loop.readAllStandardError());
+    QByteArray said;
+    // "started" counts from its own start, not from a process start that
+    // takes long under Wine.
+    if (const QString why = WaitUntilReady(loop, "started", &said, &kill.restarts); !why.isEmpty()) {
+        kill.failure = QStringLiteral("the install loop did not start: ") + why;
+        return kill;
+    }
+    if (moment.atFreshFile > 0) {
+        kill.failure = waitForFreshFiles(loop, folders, before, moment.atFreshFile);
+    } else if (loop.waitForFinished(moment.delayMs)) {
+        // The loop never ends by itself, so this waits the whole delay
+        // unless it fails.
+        kill.failure = QStringLiteral("the install loop ended: ") + QString::fromLocal8Bit(loop.readAllStandardError());
+    }
     loop.kill();
-    if (!loop.waitForFinished())
-        return QStringLiteral("the install loop did not end when killed");
-    return {};
+    if (!loop.waitForFinished() && kill.failure.isEmpty())
+        kill.failure = QStringLiteral("the install loop did not end when killed");
+    said += loop.readAllStandardOutput();
+    kill.installed = said.contains("installed");
+    kill.midway = !stagingPaths(folders).subtract(before).isEmpty();
+    return kill;
+}
+
+// Kills the loop `delayMs` after it started: an empty string, or what went
+// wrong.
+QString killLoopAfter(const RunFolders &folders, int delayMs)
+{
+    return killLoopAt(folders, KillMoment{delayMs, 0}).failure;
 }
 
 } // namespace
@@ -105,39 +192,66 @@ void TestCrashSafety::killedInstallNeverLeavesAPartialCrosshair()
 {
     QFETCH(const quint32, seed);
     const int kills = RoundCount("VANTORI_CRASH_KILLS", 300 / 3, 3);
+    // On top of those at random moments, a third as many the moment the
+    // loop is seen writing a staging file: the first to fourth it makes,
+    // so in the first install (over the old crosshair) and in later ones.
+    const int watchedKills = kills / 3;
     const RunFolders folders;
     QVERIFY(folders.isValid());
     const LoopBitmaps bitmaps;
     bitmaps.write(folders.bitmaps());
     const QString crosshair = folders.base() + QStringLiteral("/h_reticle.bmp");
     fixture::writeFile(crosshair, bitmaps.old);
+    const vantori::ProgramFolders program{folders.program(), QString()};
 
     QRandomGenerator random(seed);
     int killedMidway = 0;
-    for (int i = 0; i < kills; ++i) {
-        const int delayMs = random.bounded(1, 120);
-        const QString failure = killLoopAfter(folders, delayMs);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    int watchedMidway = 0;
+    int restarts = 0;
+    for (int i = 0; i < kills + watchedKills; ++i) {
+        const bool watched = i >= kills;
+        const KillMoment moment = watched ? KillMoment{0, 1 + (i - kills) % 4} : KillMoment{random.bounded(1, 120), 0};
+        const QString when = watched ? QStringLiteral("at staging file %1").arg(moment.atFreshFile)
+                                     : QStringLiteral("after %1 ms").arg(moment.delayMs);
+        const Kill kill = killLoopAt(folders, moment);
+        QVERIFY2(kill.failure.isEmpty(), qPrintable(kill.failure));
+        restarts += kill.restarts;
 
         const QByteArray now = fixture::readFile(crosshair);
         QVERIFY2(bitmaps.isOneOf(now),
-                 qPrintable(QStringLiteral("kill %1 after %2 ms left %3 bytes").arg(i).arg(delayMs).arg(now.size())));
-        const QStringList left = fixture::entries(folders.base());
-        killedMidway += left.size() > 1 ? 1 : 0;
-        for (const QString &name : left) {
+                 qPrintable(QStringLiteral("kill %1 %2 left %3 bytes").arg(i).arg(when).arg(now.size())));
+        // An install the loop said was complete stays complete.
+        QVERIFY2(!kill.installed || now != bitmaps.old,
+                 qPrintable(QStringLiteral("kill %1 %2 left the old crosshair after an install").arg(i).arg(when)));
+        // Every kept copy is whole, and the old crosshair, once replaced,
+        // is among them.
+        bool oldKept = false;
+        for (const QString &path : vantori::CrosshairBackups(folders.base(), program)) {
+            const QByteArray copy = fixture::readFile(path);
+            QVERIFY2(bitmaps.isOneOf(copy),
+                     qPrintable(
+                         QStringLiteral("kill %1 %2 left a kept copy of %3 bytes").arg(i).arg(when).arg(copy.size())));
+            oldKept = oldKept || copy == bitmaps.old;
+        }
+        QVERIFY2(now == bitmaps.old || oldKept,
+                 qPrintable(QStringLiteral("kill %1 %2 lost the old crosshair").arg(i).arg(when)));
+        killedMidway += kill.midway ? 1 : 0;
+        watchedMidway += watched && kill.midway ? 1 : 0;
+        for (const QString &name : fixture::entries(folders.base())) {
             if (name != QLatin1String("h_reticle.bmp"))
                 QVERIFY(QFile::remove(folders.base() + QLatin1Char('/') + name));
         }
     }
-    qInfo("%d kills, %d of them while a copy was under way", kills, killedMidway);
+    qInfo("%d kills, %d of them while a copy was under way; of the %d at a staging file, %d; %d loops started again",
+          kills + watchedKills, killedMidway, watchedKills, watchedMidway, restarts);
     // Kills that all came before or between the copies would prove nothing:
     // one in six at least must land inside one (from a quarter to nearly
-    // half do, three runs side by side).
+    // half of those at random moments do on Linux, three runs side by side).
     if (kills >= kFewestKillsToJudge)
-        QVERIFY2(
-            killedMidway * 6 >= kills,
-            qPrintable(
-                QStringLiteral("only %1 of %2 kills came while a copy was under way").arg(killedMidway).arg(kills)));
+        QVERIFY2(killedMidway * 6 >= kills + watchedKills,
+                 qPrintable(QStringLiteral("only %1 of %2 kills came while a copy was under way")
+                                .arg(killedMidway)
+                                .arg(kills + watchedKills)));
 }
 
 void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
@@ -160,10 +274,11 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
         QVERIFY(QDir().mkpath(base));
         fixture::writeFile(base + QStringLiteral("/H_Reticle.BMP"), bitmaps.old);
         const int delayMs = random.bounded(1, 60);
-        const QString failure = killLoopAfter(folders, delayMs);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const Kill kill = killLoopAt(folders, KillMoment{delayMs, 0});
+        QVERIFY2(kill.failure.isEmpty(), qPrintable(kill.failure));
 
         QStringList crosshairs;
+        bool newInPlace = false;
         for (const QString &name : fixture::entries(base)) {
             if (!vantori::IsCrosshairFileName(name))
                 continue;
@@ -174,11 +289,19 @@ void TestCrashSafety::killedInstallOverAnotherLetterCaseLeavesACrosshair()
                                                           .arg(delayMs)
                                                           .arg(name)
                                                           .arg(now.size())));
+            newInPlace = newInPlace || now != bitmaps.old;
         }
         QVERIFY2(!crosshairs.isEmpty(),
                  qPrintable(QStringLiteral("kill %1 after %2 ms left no crosshair").arg(i).arg(delayMs)));
+        // An install the loop said was complete stays complete.
+        QVERIFY2(!kill.installed || newInPlace,
+                 qPrintable(QStringLiteral("kill %1 after %2 ms left only the old crosshair after an install")
+                                .arg(i)
+                                .arg(delayMs)));
         bothNames += crosshairs.size() > 1 ? 1 : 0;
-        oldOnly += crosshairs == QStringList{QStringLiteral("H_Reticle.BMP")} ? 1 : 0;
+        // By the bytes: where names ignore letter case (Windows), the new
+        // file may take the old one's name.
+        oldOnly += newInPlace ? 0 : 1;
     }
     qInfo("%d kills over H_Reticle.BMP: %d before the new crosshair was in place, %d with both names", kills, oldOnly,
           bothNames);

@@ -5,6 +5,7 @@
 #include "keptcopies.h"
 #include "operationlock.h"
 #include "programfolders.h"
+#include "readyprocess.h"
 #include "runfolders.h"
 
 #include <QDir>
@@ -30,10 +31,12 @@
 
 using namespace vantori;
 
-// Several vantori-cli processes change the crosshair of one base folder at
-// the same moment, round after round. Whatever order they run in, no
-// crosshair is lost: every one that was in place and then replaced or
-// removed is among the kept copies, or is the one in place at the end.
+// Several processes change the crosshair of one base folder at the same
+// moment with vantori-cli's commands, round after round (each process runs
+// one command a round, handed to all at one instant; cli_worker.cpp).
+// Whatever order they run in, no crosshair is lost: every one that was in
+// place and then replaced or removed is among the kept copies, or is the
+// one in place at the end.
 class TestRaceSafety : public QObject
 {
     Q_OBJECT
@@ -62,6 +65,18 @@ bool installs(int process)
     return process % 3 != 2;
 }
 
+// Waits for a worker's answer to its command: "done STATUS MESSAGE". False
+// when it ended or gave none within a minute.
+bool waitForAnswer(QProcess &worker, QByteArray *answer)
+{
+    while (!worker.canReadLine()) {
+        if (!worker.waitForReadyRead(60000))
+            return false;
+    }
+    *answer = worker.readLine().trimmed();
+    return answer->startsWith("done ");
+}
+
 } // namespace
 
 void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
@@ -75,14 +90,37 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
     QVERIFY(QDir().mkpath(IniFolder(program)));
     const ProgramFolders folders{program, QString()};
     // A copy of the program in the program folder takes it for its own.
-    const QString cli = program + QLatin1Char('/') + QFileInfo(QStringLiteral(VANTORI_CLI_PATH)).fileName();
-    QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), cli));
+    const QString cli = program + QLatin1Char('/') + QFileInfo(QStringLiteral(CLI_WORKER_PATH)).fileName();
+    QVERIFY(QFile::copy(QStringLiteral(CLI_WORKER_PATH), cli));
     const QString crosshair = CrosshairFile(base);
     fixture::writeFile(crosshair, "BM the crosshair before the first round");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), run.path() + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), run.path() + QStringLiteral("/data"));
+
+    // The workers, started once: each waits for a command, so that the
+    // time a process takes to start does not spread a round out.
+    int restarts = 0;
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int p = 0; p < kProcesses; ++p) {
+        workers.push_back(std::make_unique<QProcess>());
+        workers.back()->setProcessEnvironment(environment);
+        workers.back()->start(cli, QStringList());
+    }
+    for (int p = 0; p < kProcesses; ++p) {
+        QByteArray said;
+        const QString why = WaitUntilReady(*workers.at(size_t(p)), "ready", &said, &restarts);
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("worker %1 did not start: %2").arg(p).arg(why)));
+    }
+    const auto stopped = qScopeGuard([&] {
+        for (const auto &worker : workers) {
+            worker->closeWriteChannel();
+            if (!worker->waitForFinished(10000))
+                worker->kill();
+            worker->waitForFinished();
+        }
+    });
 
     int replaced = 0;
     int kept = 0;
@@ -96,33 +134,37 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
         if (QFileInfo::exists(crosshair))
             everInPlace << fixture::readFile(crosshair);
 
-        std::vector<std::unique_ptr<QProcess>> processes;
+        std::vector<QByteArray> commands;
         for (int p = 0; p < kProcesses; ++p) {
             const QString source = bitmaps + QStringLiteral("/p%1.bmp").arg(p);
             fixture::writeFile(source, crosshairContent(round, p));
-            auto process = std::make_unique<QProcess>();
-            process->setProcessEnvironment(environment);
-            processes.push_back(std::move(process));
-        }
-        QElapsedTimer timer;
-        timer.start();
-        for (int p = 0; p < kProcesses; ++p) {
-            const QString source = bitmaps + QStringLiteral("/p%1.bmp").arg(p);
             // The contents are no bitmaps the game could read: installed all the same.
             const QStringList arguments = installs(p) ? QStringList{QStringLiteral("--force"),
                                                                     QStringLiteral("install"), source}
                                                       : QStringList{QStringLiteral("default")};
-            processes.at(size_t(p))->start(cli, arguments + QStringList{QStringLiteral("--base"), base});
+            commands.push_back(
+                (arguments + QStringList{QStringLiteral("--base"), base}).join(QLatin1Char('\t')).toUtf8() + '\n');
         }
+        // All at one instant.
+        QElapsedTimer timer;
+        timer.start();
+        for (int p = 0; p < kProcesses; ++p)
+            workers.at(size_t(p))->write(commands.at(size_t(p)));
+        for (const auto &worker : workers)
+            QVERIFY2(worker->waitForBytesWritten(10000), qPrintable(worker->errorString()));
         for (int p = 0; p < kProcesses; ++p) {
-            QProcess &process = *processes.at(size_t(p));
-            QVERIFY2(process.waitForFinished(60000), qPrintable(process.errorString()));
+            QProcess &worker = *workers.at(size_t(p));
+            QByteArray answer;
+            QVERIFY2(waitForAnswer(worker, &answer),
+                     qPrintable(
+                         QStringLiteral("round %1, process %2 gave no answer (%3): %4")
+                             .arg(round)
+                             .arg(p)
+                             .arg(QString::fromUtf8(answer), QString::fromLocal8Bit(worker.readAllStandardError()))));
             // Every operation reaches its goal, and says nothing else.
-            QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-                     qPrintable(QStringLiteral("round %1, process %2: %3")
-                                    .arg(round)
-                                    .arg(p)
-                                    .arg(QString::fromLocal8Bit(process.readAllStandardError()))));
+            QVERIFY2(answer == "done 0",
+                     qPrintable(
+                         QStringLiteral("round %1, process %2: %3").arg(round).arg(p).arg(QString::fromUtf8(answer))));
             if (installs(p))
                 everInPlace << crosshairContent(round, p);
         }
@@ -150,8 +192,8 @@ void TestRaceSafety::concurrentOperationsLoseNoCrosshair()
         }
     }
     qInfo("%d rounds of %d processes at once: %d crosshairs replaced or removed, %d kept, 0 lost; longest round "
-          "%lld ms",
-          rounds, kProcesses, replaced, kept, longestRoundMs);
+          "%lld ms; %d workers started again",
+          rounds, kProcesses, replaced, kept, longestRoundMs, restarts);
 }
 
 QTEST_GUILESS_MAIN(TestRaceSafety)
@@ -171,6 +213,7 @@ void TestRaceSafety::lockIsNeverSkipped()
 {
     QFETCH(int, mode);
 #ifndef Q_OS_UNIX
+    Q_UNUSED(mode);
     QSKIP("folder permissions are a Unix matter");
 #else
     QTemporaryDir dir;

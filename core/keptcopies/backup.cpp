@@ -112,13 +112,34 @@ QString recordedDigest(const KeptCrosshair &kept, const EntryInfo &now)
     return record.digest;
 }
 
+// The digest of the kept copy `copy` (`now` as it was looked at), read from
+// the file itself; noted in its record while the file is still the one
+// read, so that no later install reads it again. Empty when it cannot be
+// read.
+QString measureCopyDigest(const KeptCrosshair &copy, const EntryInfo &now, KeptCopyFolder &kept)
+{
+    const QString digest = DigestOfFile(copy.path);
+    const QFileInfo where(copy.path);
+    if (digest.isEmpty() || now.identity.isEmpty() || where.path() != kept.path()
+        || InspectEntry(copy.path).identity != now.identity)
+        return digest;
+    KeptCopyRecord record = kept.index().copy(where.fileName());
+    record.digest = digest;
+    record.identity = now.identity;
+    record.size = now.size;
+    kept.index().setCopy(where.fileName(), record);
+    return digest;
+}
+
 // Whether the crosshair (`entry`, a link holding `link` when that is not
 // null) holds the bytes of the kept copy `copy`, read as little as may be:
 // sizes first, then whether they are one file, then the digests the
 // records hold. The crosshair's digest, when it had to be read, goes into
-// known->digest for its own record and for the next comparison.
+// known->digest for its own record and for the next comparison; a copy's,
+// when its record had none, into its record: comparing by content instead
+// read both files whole at every install.
 bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
-                const KeptCrosshair &copy)
+                const KeptCrosshair &copy, KeptCopyFolder &kept)
 {
     if (copy.isLink || !link.isNull())
         return copy.isLink && !link.isNull() && SameFileContent(crosshair, copy.path);
@@ -127,12 +148,12 @@ bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArr
         return false;
     if (!entry.identity.isEmpty() && fileOf(entry.identity) == fileOf(copyEntry.identity))
         return true;
-    const QString copyDigest = recordedDigest(copy, copyEntry);
-    if (copyDigest.isEmpty())
-        return SameFileContent(crosshair, copy.path);
     if (known->digest.isEmpty())
         known->digest = DigestOfFile(crosshair);
-    if (known->digest.isEmpty())
+    QString copyDigest = recordedDigest(copy, copyEntry);
+    if (copyDigest.isEmpty() && !known->digest.isEmpty())
+        copyDigest = measureCopyDigest(copy, copyEntry, kept);
+    if (known->digest.isEmpty() || copyDigest.isEmpty())
         return SameFileContent(crosshair, copy.path);
     return known->digest == copyDigest;
 }
@@ -140,10 +161,10 @@ bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArr
 // The first of `copies` (newest first) that holds the crosshair's bytes, or
 // -1 when none does.
 qsizetype keptAlready(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
-                      const QList<KeptCrosshair> &copies)
+                      const QList<KeptCrosshair> &copies, KeptCopyFolder &kept)
 {
     for (qsizetype i = 0; i < copies.size(); ++i) {
-        if (sameAsCopy(crosshair, entry, link, known, copies.at(i)))
+        if (sameAsCopy(crosshair, entry, link, known, copies.at(i), kept))
             return i;
     }
     return -1;
@@ -212,7 +233,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
 
     // One copy of each picture: one kept already is renewed, not copied.
     const QList<KeptCrosshair> backups = kept.copies();
-    const qsizetype same = keptAlready(crosshair, entry, link, &known, backups);
+    const qsizetype same = keptAlready(crosshair, entry, link, &known, backups, kept);
     if (same == 0)
         return Kept::success(QString());
     const QStringList names = candidateNames(backups);

@@ -105,6 +105,7 @@ private slots:
     void keptCheaplyOnlyWhenSafe_data();
     void keptCheaplyOnlyWhenSafe();
     void crosshairEditedLaterIsToldApart();
+    void copiesReadOnceAreRecordedWithTheirDigest();
     void prunedByCountAndTotalSize_data();
     void prunedByCountAndTotalSize();
     void folderNameIsRecognisable_data();
@@ -580,6 +581,24 @@ void TestKeptCopies::crosshairEditedLaterIsToldApart()
 #else
     QSKIP("file times are set through POSIX here");
 #endif
+}
+
+// Switching between two crosshairs compares the one replaced with the
+// copies of the same size; a copy whose digest had to be read is recorded
+// with it, so that the next install reads only the crosshair. Each record
+// holds the digest of the bytes its copy really has.
+void TestKeptCopies::copiesReadOnceAreRecordedWithTheirDigest()
+{
+    for (const char *step : {"A a", "A b", "A a", "A b", "A a"})
+        QVERIFY2(run(QLatin1String(step)).ok, step);
+    QCOMPARE(tags(m_baseA), QStringLiteral("ba"));
+    const KeptCopyIndex index = KeptCopyIndex::load(ownFolder(m_baseA));
+    for (const QString &path : CrosshairBackups(m_baseA, m_folders)) {
+        const KeptCopyRecord record = index.copy(QFileInfo(path).fileName());
+        QVERIFY2(!record.digest.isEmpty(), qPrintable(path + QStringLiteral(" has no digest in its record")));
+        QCOMPARE(record.digest, DigestOf(fixture::readFile(path)));
+        QCOMPARE(record.identity, FileIdentity(path));
+    }
 }
 
 void TestKeptCopies::prunedByCountAndTotalSize_data()

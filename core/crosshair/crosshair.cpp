@@ -387,6 +387,8 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     if (!change.removed) {
         withdrawCopies(change.files, kept);
     } else {
+        // A removal reported done is on disk, as an install is.
+        FlushFolder(baseFolder);
         if (!EntryExists(CrosshairFile(baseFolder)))
             kept.index().setInstalled(KeptCopyRecord());
         saveRecord(kept);

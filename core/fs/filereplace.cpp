@@ -631,14 +631,15 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
         Flush::ToDisk, folderFlush);
 }
 
-ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names)
+ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names,
+                            PendingFlush *folderFlush)
 {
     Q_ASSERT(!names.isEmpty());
     NewName moved;
     for (const QString &name : names) {
         moved = renameNew(from, JoinPath(targetFolder, name));
         if (moved.result.ok) {
-            FlushFolder(targetFolder);
+            flushNewEntry(targetFolder, folderFlush);
             moved.result.name = name;
             return moved.result;
         }

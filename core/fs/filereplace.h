@@ -96,8 +96,11 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
 
 // Moves `from` into targetFolder under the first free one of `names`: a
 // rename, or across file systems a copy (a link as a link) whose original
-// is removed only once the copy is whole.
-ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names);
+// is removed only once the copy is whole. The rename's flush of
+// targetFolder is started on `folderFlush` when one is given, for the
+// caller to wait for, else made at once.
+ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names,
+                            PendingFlush *folderFlush = nullptr);
 
 // Replaces the target like ReplaceFileWithCopy (`before` included), the new
 // file taking the permissions of `source` as CopyToNewFile gives them, by a

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-#include <thread>
+#include <memory>
 #include <vector>
+
+#ifndef Q_OS_WIN
+#include <pthread.h>
+#endif
 
 namespace vantori {
 
@@ -28,7 +33,13 @@ public:
     void wait();
 
 private:
-    std::vector<std::thread> m_threads;
+#ifndef Q_OS_WIN
+    // Plain threads: one that allocates and frees nothing (a std::thread
+    // frees its own state as it ends) is spared a memory arena of its own.
+    std::vector<pthread_t> m_threads;
+#endif
+    // The folders' names, encoded here.
+    std::vector<std::unique_ptr<QByteArray>> m_names;
 };
 
 // Makes the entries of `folder` (a rename, a new name) durable; best effort,

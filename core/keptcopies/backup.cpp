@@ -175,9 +175,11 @@ qsizetype keptAlready(const QString &crosshair, const EntryInfo &entry, const QB
 // last time it was replaced. Its record is the crosshair's when that is
 // known, else its own. The value is its new path.
 ResultOf<QString> renewCopy(const KeptCrosshair &copy, const KeptCopyRecord &known, KeptCopyFolder &kept,
-                            const QStringList &names)
+                            const QStringList &names, PendingFlush *flush)
 {
-    const ReplaceResult moved = MoveToNewFile(copy.path, kept.path(), names);
+    // Its new name is flushed as a new copy's is: on `flush`, while the
+    // replacement is written.
+    const ReplaceResult moved = MoveToNewFile(copy.path, kept.path(), names, flush);
     if (!moved.ok)
         return ResultOf<QString>::failure(moved.reason);
     KeptCopyRecord record = known.isEmpty() ? copy.record : known;
@@ -238,7 +240,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
         return Kept::success(QString());
     const QStringList names = candidateNames(backups);
     if (same > 0) {
-        if (ResultOf<QString> renewed = renewCopy(backups.at(same), known, kept, names); renewed.ok)
+        if (ResultOf<QString> renewed = renewCopy(backups.at(same), known, kept, names, flush); renewed.ok)
             return renewed;
     }
 

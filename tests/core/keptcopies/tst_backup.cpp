@@ -216,6 +216,7 @@ QStringList TestBackup::backupEntries() const
 {
     QStringList names = fixture::entries(backupFolder());
     names.removeOne(KeptCopyIndexName());
+    names.removeOne(KeptCopyIndexSpareName());
     return names;
 }
 
@@ -639,8 +640,11 @@ void TestBackup::ownFoldersAndRecordAreNeverEveryonesUnderUmask000()
     const auto restored = qScopeGuard([previous] { ::umask(previous); });
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
+    // A third, so that the record has a spare.
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
     const QString own = backupFolder();
-    for (const QString &path : {QFileInfo(own).path(), own, JoinPath(own, KeptCopyIndexName())}) {
+    for (const QString &path :
+         {QFileInfo(own).path(), own, JoinPath(own, KeptCopyIndexName()), JoinPath(own, KeptCopyIndexSpareName())}) {
         struct stat st = {};
         QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0, qPrintable(path));
         QVERIFY2((st.st_mode & (S_IWGRP | S_IWOTH)) == 0,

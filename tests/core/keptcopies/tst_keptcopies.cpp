@@ -106,6 +106,8 @@ private slots:
     void keptCheaplyOnlyWhenSafe();
     void crosshairEditedLaterIsToldApart();
     void copiesReadOnceAreRecordedWithTheirDigest();
+    void recordIsSwappedWithItsSpare_data();
+    void recordIsSwappedWithItsSpare();
     void prunedByCountAndTotalSize_data();
     void prunedByCountAndTotalSize();
     void folderNameIsRecognisable_data();
@@ -599,6 +601,53 @@ void TestKeptCopies::copiesReadOnceAreRecordedWithTheirDigest()
         QCOMPARE(record.digest, DigestOf(fixture::readFile(path)));
         QCOMPARE(record.identity, FileIdentity(path));
     }
+}
+
+void TestKeptCopies::recordIsSwappedWithItsSpare_data()
+{
+    // What stands in the spare's place before the third install.
+    QTest::addColumn<QString>("spare");
+    QTest::newRow("the version before") << QStringLiteral("kept");
+    QTest::newRow("nothing") << QStringLiteral("none");
+    QTest::newRow("a link to a file of the player's") << QStringLiteral("link");
+    QTest::newRow("a second name of a file of the player's") << QStringLiteral("hard link");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+// The record is written over its spare and the two swapped: the record
+// always holds the newest version whole, the spare the one before, and
+// nothing the spare's name leads to is ever written.
+void TestKeptCopies::recordIsSwappedWithItsSpare()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the swap is Linux's RENAME_EXCHANGE; elsewhere the record is renamed over");
+#else
+    QFETCH(QString, spare);
+    for (const char *step : {"A a", "A b"})
+        QVERIFY(run(QLatin1String(step)).ok);
+    const QString own = ownFolder(m_baseA);
+    const QString sparePath = JoinPath(own, KeptCopyIndexSpareName());
+    const QString players = m_dir->path() + QStringLiteral("/players.txt");
+    const QByteArray theirs("the player's own");
+    fixture::writeFile(players, theirs);
+    QFile::remove(sparePath);
+    if (spare == QLatin1String("kept"))
+        fixture::writeFile(sparePath, "{}");
+    else if (spare == QLatin1String("link"))
+        QVERIFY(QFile::link(players, sparePath));
+    else if (spare == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(players).constData(), QFile::encodeName(sparePath).constData()), 0);
+    else if (spare == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(sparePath));
+    const QByteArray before = fixture::readFile(JoinPath(own, KeptCopyIndexName()));
+
+    QVERIFY(run(QStringLiteral("A c")).ok);
+    QCOMPARE(fixture::readFile(players), theirs);
+    QCOMPARE(sources(m_baseA), QStringLiteral("b.bmp,a.bmp"));
+    QCOMPARE(KeptCopyIndex::load(own).installed().source, QStringLiteral("c.bmp"));
+    if (spare != QLatin1String("folder"))
+        QCOMPARE(fixture::readFile(sparePath), before);
+#endif
 }
 
 void TestKeptCopies::prunedByCountAndTotalSize_data()

@@ -238,6 +238,8 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     Replacement current = replacement;
     current.source = kept.renamedTo(replacement.source);
     current.keptCopy.path = current.source;
+    auto held = std::make_shared<HeldFiles>();
+    held->hold(target);
     const ReplaceResult replaced = putInPlace(current, baseFolder, &flush);
     if (!replaced.ok) {
         withdrawCopies(keptFiles.value, kept);
@@ -248,6 +250,7 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
             CrosshairText::tr("Could not replace %1: %2").arg(PathForMessage(target), replaced.reason));
     }
     CrosshairChange change = changeOf(keptFiles.value);
+    change.held = held;
     const Result others = removeOtherNames(change, baseFolder, target);
     kept.index().setInstalled(installedRecord(replacement, replaced, target));
     saveRecord(kept);
@@ -376,8 +379,10 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     // Nothing is removed before the copies' names are on disk.
     flush.wait();
     CrosshairChange change = changeOf(keptFiles.value);
+    change.held = std::make_shared<HeldFiles>();
     QStringList failures;
     for (CrosshairFileChange &file : change.files) {
+        change.held->hold(file.path);
         QString reason;
         if (!removeCrosshairFile(file, &reason))
             failures << CrosshairText::tr("Could not remove %1: %2").arg(PathForMessage(file.path), reason);

@@ -27,6 +27,7 @@
 #endif
 #endif
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,8 @@ private slots:
     void crosshairEditedLaterIsToldApart();
     void copiesReadOnceAreRecordedWithTheirDigest();
     void recordIsSwappedWithItsSpare_data();
+    void replacedCrosshairIsFreedWithTheResult_data();
+    void replacedCrosshairIsFreedWithTheResult();
     void recordIsSwappedWithItsSpare();
     void prunedByCountAndTotalSize_data();
     void prunedByCountAndTotalSize();
@@ -647,6 +650,37 @@ void TestKeptCopies::recordIsSwappedWithItsSpare()
     QCOMPARE(KeptCopyIndex::load(own).installed().source, QStringLiteral("c.bmp"));
     if (spare != QLatin1String("folder"))
         QCOMPARE(fixture::readFile(sparePath), before);
+#endif
+}
+
+void TestKeptCopies::replacedCrosshairIsFreedWithTheResult_data()
+{
+    QTest::addColumn<QString>("last"); // replaces a crosshair whose bytes are kept already
+    QTest::newRow("installed over") << QStringLiteral("A b");
+    QTest::newRow("removed for the default") << QStringLiteral("A default");
+}
+
+// A replaced crosshair whose bytes a copy holds already loses its last
+// name; its blocks are freed when the change's result goes, not in the
+// rename or the removal.
+void TestKeptCopies::replacedCrosshairIsFreedWithTheResult()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("read from /proc");
+#else
+    QFETCH(QString, last);
+    for (const char *step : {"A a", "A b", "A a"})
+        QVERIFY(run(QLatin1String(step)).ok);
+    const QString crosshair = QFileInfo(CrosshairFile(m_baseA)).absoluteFilePath();
+    QCOMPARE(fixture::heldDeletedFiles(crosshair), 0);
+    {
+        const ResultOf<CrosshairChange> result = run(last);
+        QVERIFY(result.ok);
+        // The older copy of a was renamed the newest, not copied again.
+        QCOMPARE(tags(m_baseA), QStringLiteral("ab"));
+        QCOMPARE(fixture::heldDeletedFiles(crosshair), 1);
+    }
+    QCOMPARE(fixture::heldDeletedFiles(crosshair), 0);
 #endif
 }
 

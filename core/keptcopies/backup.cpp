@@ -21,6 +21,7 @@ namespace vantori {
 namespace {
 
 constexpr qint64 kCompareChunkBytes = qint64(1024) * 1024;
+constexpr qint64 kCompareStartBytes = qint64(64) * 1024;
 // Names tried when another process keeps a copy in the same millisecond.
 constexpr int kNameAttempts = 16;
 // How far ahead of the clock the newest copy's name may be and still be
@@ -131,10 +132,29 @@ QString measureCopyDigest(const KeptCrosshair &copy, const EntryInfo &now, KeptC
     return digest;
 }
 
+// Whether the files at `first` and `second` (of one size) begin with the
+// same kCompareStartBytes; *whole when that was all of them. False when
+// either cannot be read, which keeps a copy rather than trusting one.
+bool sameStart(const QString &first, const QString &second, bool *whole)
+{
+    QFile a;
+    QFile b;
+    QString reason;
+    if (!OpenRegularFile(a, first, &reason) || !OpenRegularFile(b, second, &reason))
+        return false;
+    const QByteArray left = a.read(kCompareStartBytes);
+    const QByteArray right = b.read(kCompareStartBytes);
+    if (a.error() != QFileDevice::NoError || b.error() != QFileDevice::NoError || left != right)
+        return false;
+    *whole = a.atEnd() && b.atEnd();
+    return true;
+}
+
 // Whether the crosshair (`entry`, a link holding `link` when that is not
 // null) holds the bytes of the kept copy `copy`, read as little as may be:
-// sizes first, then whether they are one file, then the digests the
-// records hold. The crosshair's digest, when it had to be read, goes into
+// sizes first, then whether they are one file, then their starts (two
+// pictures of one size differ there, and a digest reads the whole file),
+// then the digests the records hold. The crosshair's digest, when it had to be read, goes into
 // known->digest for its own record and for the next comparison; a copy's,
 // when its record had none, into its record: comparing by content instead
 // read both files whole at every install.
@@ -147,6 +167,11 @@ bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArr
     if (entry.size != copyEntry.size)
         return false;
     if (!entry.identity.isEmpty() && fileOf(entry.identity) == fileOf(copyEntry.identity))
+        return true;
+    bool whole = false;
+    if (!sameStart(crosshair, copy.path, &whole))
+        return false;
+    if (whole)
         return true;
     if (known->digest.isEmpty())
         known->digest = DigestOfFile(crosshair);

@@ -589,14 +589,19 @@ void TestKeptCopies::crosshairEditedLaterIsToldApart()
 }
 
 // Switching between two crosshairs compares the one replaced with the
-// copies of the same size; a copy whose digest had to be read is recorded
-// with it, so that the next install reads only the crosshair. Each record
-// holds the digest of the bytes its copy really has.
+// copies of the same size; when their starts do not tell them apart, a
+// copy whose digest had to be read is recorded with it, so that the next
+// install reads only the crosshair. Each record holds the digest of the
+// bytes its copy really has.
 void TestKeptCopies::copiesReadOnceAreRecordedWithTheirDigest()
 {
-    for (const char *step : {"A a", "A b", "A a", "A b", "A a"})
+    // 100 KB alike for their first 80 KB, then different.
+    for (const char tag : {'a', 'b'})
+        fixture::writeFile(m_source + QStringLiteral("/large-") + QLatin1Char(tag) + QStringLiteral(".bmp"),
+                           QByteArray(80 * 1024, 'x') + fixture::pattern(tag, 20 * 1024));
+    for (const char *step : {"A large-a", "A large-b", "A large-a", "A large-b", "A large-a"})
         QVERIFY2(run(QLatin1String(step)).ok, step);
-    QCOMPARE(tags(m_baseA), QStringLiteral("ba"));
+    QCOMPARE(CrosshairBackups(m_baseA, m_folders).size(), 2);
     const KeptCopyIndex index = KeptCopyIndex::load(ownFolder(m_baseA));
     for (const QString &path : CrosshairBackups(m_baseA, m_folders)) {
         const KeptCopyRecord record = index.copy(QFileInfo(path).fileName());

@@ -210,10 +210,10 @@ KeptCopyRecord installedRecord(const Replacement &replacement, const ReplaceResu
 }
 
 // Saves the base folder's record after a change, the copies past the bounds
-// pruned first.
-void saveRecord(KeptCopyFolder &kept)
+// pruned first and held on `held` (a pruned 1 GB copy took 0.2 s to free).
+void saveRecord(KeptCopyFolder &kept, HeldFiles *held)
 {
-    PruneCrosshairBackups(kept);
+    PruneCrosshairBackups(kept, {}, held);
     kept.save();
 }
 
@@ -253,7 +253,7 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     change.held = held;
     const Result others = removeOtherNames(change, baseFolder, target);
     kept.index().setInstalled(installedRecord(replacement, replaced, target));
-    saveRecord(kept);
+    saveRecord(kept, held.get());
     if (!others.ok)
         return Change::failure(others);
     return Change::success(change);
@@ -396,7 +396,7 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
         FlushFolder(baseFolder);
         if (!EntryExists(CrosshairFile(baseFolder)))
             kept.index().setInstalled(KeptCopyRecord());
-        saveRecord(kept);
+        saveRecord(kept, change.held.get());
     }
     if (failures.isEmpty())
         return Change::success(change);

@@ -304,7 +304,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
     return copy;
 }
 
-void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds)
+void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds, HeldFiles *held)
 {
     qint64 total = 0;
     qsizetype keptCount = 0;
@@ -326,6 +326,8 @@ void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds)
             ++keptCount;
             continue;
         }
+        if (held)
+            held->hold(copy.path);
         QString ignored;
         if (RemoveFile(copy.path, &ignored))
             kept.removed(copy.path);

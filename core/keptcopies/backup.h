@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldfiles.h"
 #include "keptcopies.h"
 #include "keptcopyfolder.h"
 #include "keptcopyindex.h"
@@ -61,7 +62,9 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
 // in all, the newest whatever its size, and removes the older ones with
 // their records. Best effort: a copy that cannot be removed now is pruned
 // next time.
-void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds = {});
+// The copies removed are held open on `held`, when one is given, so that
+// their blocks are freed when it goes (heldfiles.h).
+void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds = {}, HeldFiles *held = nullptr);
 
 // The same for baseFolder's copies, with `index` as their record.
 void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,

@@ -660,32 +660,46 @@ void TestKeptCopies::recordIsSwappedWithItsSpare()
 
 void TestKeptCopies::replacedCrosshairIsFreedWithTheResult_data()
 {
-    QTest::addColumn<QString>("last"); // replaces a crosshair whose bytes are kept already
-    QTest::newRow("installed over") << QStringLiteral("A b");
-    QTest::newRow("removed for the default") << QStringLiteral("A default");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("prunes"); // the file watched is the oldest copy, pruned
+    const QStringList switched{QStringLiteral("A a"), QStringLiteral("A b"), QStringLiteral("A a")};
+    // Ten copies kept, the eleventh install prunes the oldest.
+    QStringList eleven;
+    for (char tag = 'c'; tag <= 'm'; ++tag)
+        eleven << QStringLiteral("A ") + QLatin1Char(tag);
+    QTest::newRow("installed over a crosshair kept already") << switched << QStringLiteral("A b") << false;
+    QTest::newRow("removed for the default, kept already") << switched << QStringLiteral("A default") << false;
+    QTest::newRow("the oldest copy pruned") << eleven << QStringLiteral("A n") << true;
 }
 
 // A replaced crosshair whose bytes a copy holds already loses its last
-// name; its blocks are freed when the change's result goes, not in the
-// rename or the removal.
+// name, as does a copy pruned past the bounds; their blocks are freed when
+// the change's result goes, not in the rename or the removal.
 void TestKeptCopies::replacedCrosshairIsFreedWithTheResult()
 {
 #ifndef Q_OS_LINUX
     QSKIP("read from /proc");
 #else
+    QFETCH(QStringList, before);
     QFETCH(QString, last);
-    for (const char *step : {"A a", "A b", "A a"})
-        QVERIFY(run(QLatin1String(step)).ok);
-    const QString crosshair = QFileInfo(CrosshairFile(m_baseA)).absoluteFilePath();
-    QCOMPARE(fixture::heldDeletedFiles(crosshair), 0);
+    QFETCH(bool, prunes);
+    for (char tag = 'g'; tag <= 'n'; ++tag)
+        fixture::writeFile(m_source + QLatin1Char('/') + QLatin1Char(tag) + QStringLiteral(".bmp"), content(tag));
+    for (const QString &step : before)
+        QVERIFY2(run(step).ok, qPrintable(step));
+    const QStringList copies = CrosshairBackups(m_baseA, m_folders);
+    const QString watched = QFileInfo(prunes ? copies.last() : CrosshairFile(m_baseA)).absoluteFilePath();
+    QCOMPARE(fixture::heldDeletedFiles(watched), 0);
     {
         const ResultOf<CrosshairChange> result = run(last);
         QVERIFY(result.ok);
-        // The older copy of a was renamed the newest, not copied again.
-        QCOMPARE(tags(m_baseA), QStringLiteral("ab"));
-        QCOMPARE(fixture::heldDeletedFiles(crosshair), 1);
+        QVERIFY2(!QFileInfo::exists(watched) || !prunes, "the oldest copy was not pruned");
+        if (!prunes) // the older copy of a was renamed the newest, not copied again
+            QCOMPARE(tags(m_baseA), QStringLiteral("ab"));
+        QCOMPARE(fixture::heldDeletedFiles(watched), 1);
     }
-    QCOMPARE(fixture::heldDeletedFiles(crosshair), 0);
+    QCOMPARE(fixture::heldDeletedFiles(watched), 0);
 #endif
 }
 

@@ -217,6 +217,18 @@ void saveRecord(KeptCopyFolder &kept, HeldFiles *held)
     kept.save();
 }
 
+// From this size on, reading the crosshair (to tell whether a copy holds
+// it) costs more than a thread to do it beside the write.
+constexpr qint64 kKeepBesideBytes = qint64(1024) * 1024;
+
+qint64 largest(const QList<CrosshairState> &files)
+{
+    qint64 size = 0;
+    for (const CrosshairState &file : files)
+        size = std::max(size, file.entry.size);
+    return size;
+}
+
 // Keeps a copy of each installed crosshair file, then copies the
 // replacement over the one named "h_reticle.bmp", removes the others, and
 // records where the new crosshair came from. When the copy fails, nothing
@@ -229,18 +241,35 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     // The kept copies' names go to the disk while the replacement is
     // written and flushed.
     PendingFlush flush;
-    const KeptFiles keptFiles = keepCopies(installed, kept, &flush);
-    if (!keptFiles.ok)
-        return Change::failure(keptFiles.message);
-
-    // The kept copy to restore may have been renewed under a newer name by
-    // keeping the crosshair (when both hold the same picture).
+    KeptFiles keptFiles = KeptFiles::failure(QString());
     Replacement current = replacement;
-    current.source = kept.renamedTo(replacement.source);
-    current.keptCopy.path = current.source;
+    if (!replacement.restoring && largest(installed) >= kKeepBesideBytes) {
+        // An install keeps its copies on a thread beside the new file's
+        // write: neither needs the other (telling whether the crosshair is
+        // kept already may read it whole), and the crosshair's name goes to
+        // the new file only once the copies and their flushes are done
+        // (publishOver waits for `flush`), or not at all when one could
+        // not be kept. Nothing else touches `kept` meanwhile.
+        flush.runBeside([&] {
+            keptFiles = keepCopies(installed, kept, &flush);
+            return keptFiles.ok;
+        });
+    } else {
+        keptFiles = keepCopies(installed, kept, &flush);
+        if (!keptFiles.ok)
+            return Change::failure(keptFiles.message);
+        // The kept copy to restore may have been renewed under a newer
+        // name by keeping the crosshair (when both hold the same picture).
+        current.source = kept.renamedTo(replacement.source);
+        current.keptCopy.path = current.source;
+    }
     auto held = std::make_shared<HeldFiles>();
     held->hold(target);
     const ReplaceResult replaced = putInPlace(current, baseFolder, &flush);
+    // The copies are all kept, or withdrawn, once the task is joined.
+    flush.wait();
+    if (!keptFiles.ok)
+        return Change::failure(keptFiles.message);
     if (!replaced.ok) {
         withdrawCopies(keptFiles.value, kept);
         if (replaced.side == ReplaceResult::Side::Source)

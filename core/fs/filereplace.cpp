@@ -445,8 +445,10 @@ ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publis
 auto publishOver(const QString &targetFolder, const QString &targetName, PendingFlush *before)
 {
     return [&targetFolder, &targetName, before](const QString &staging) {
-        if (before)
-            before->wait();
+        // A task beside the write that failed (the copy of what is
+        // replaced could not be kept) leaves the target as it is.
+        if (before && !before->wait())
+            return targetFailure(QString());
         return renameOver(staging, JoinPath(targetFolder, targetName));
     };
 }
@@ -595,7 +597,8 @@ bool writeOver(int fd, const QByteArray &content)
 {
     qint64 done = 0;
     while (done < content.size()) {
-        const ssize_t put = ::pwrite(fd, content.constData() + done, size_t(content.size() - done), off_t(done));
+        const QByteArrayView rest = QByteArrayView(content).sliced(done);
+        const ssize_t put = ::pwrite(fd, rest.data(), size_t(rest.size()), off_t(done));
         if (put <= 0)
             return false;
         done += put;

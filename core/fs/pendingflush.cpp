@@ -2,6 +2,8 @@
 
 #include "safefile.h"
 
+#include <system_error>
+
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,14 +61,33 @@ void PendingFlush::start(const QString &folder)
 #endif
 }
 
-void PendingFlush::wait()
+void PendingFlush::runBeside(std::function<bool()> task)
 {
+    // Copied, not moved: it is still here to run when no thread starts.
+    try {
+        m_tasks.emplace_back([this, task] {
+            if (!task())
+                m_failed = true;
+        });
+    } catch (const std::system_error &) {
+        if (!task())
+            m_failed = true;
+    }
+}
+
+bool PendingFlush::wait()
+{
+    // The tasks first: they may start flushes of their own.
+    for (std::thread &task : m_tasks)
+        task.join();
+    m_tasks.clear();
 #ifndef Q_OS_WIN
     for (const pthread_t thread : m_threads)
         ::pthread_join(thread, nullptr);
     m_threads.clear();
 #endif
     m_names.clear();
+    return !m_failed;
 }
 
 } // namespace vantori

@@ -119,7 +119,7 @@ QString recordedDigest(const KeptCrosshair &kept, const EntryInfo &now)
 // read.
 QString measureCopyDigest(const KeptCrosshair &copy, const EntryInfo &now, KeptCopyFolder &kept)
 {
-    const QString digest = DigestOfFile(copy.path);
+    QString digest = DigestOfFile(copy.path);
     const QFileInfo where(copy.path);
     if (digest.isEmpty() || now.identity.isEmpty() || where.path() != kept.path()
         || InspectEntry(copy.path).identity != now.identity)

@@ -47,9 +47,13 @@ void TestFlushOrder::init()
     QVERIFY(QFile::copy(QStringLiteral(VANTORI_CLI_PATH), m_program + QStringLiteral("/vantori-cli")));
     fixture::writeFile(IniFolder(m_program) + QStringLiteral("startup.vtr"),
                        '"' + QFile::encodeName(m_base) + "\"\r\n");
-    for (char tag = 'a'; tag <= 'b'; ++tag)
+    for (char tag = 'a'; tag <= 'b'; ++tag) {
         fixture::writeFile(root + QLatin1Char('/') + QLatin1Char(tag) + QStringLiteral(".bmp"),
                            fixture::pattern(tag, 5000));
+        // Large enough that its copy is kept beside the new file's write.
+        fixture::writeFile(root + QStringLiteral("/large-") + QLatin1Char(tag) + QStringLiteral(".bmp"),
+                           fixture::pattern(tag, qsizetype(2) * 1024 * 1024));
+    }
 }
 
 void TestFlushOrder::cleanup()
@@ -100,6 +104,12 @@ void TestFlushOrder::keptCopyIsOnDiskBeforeTheCrosshairChanges_data()
         << (install("a") + QStringList{QStringLiteral(";")} + install("b") + QStringList{QStringLiteral(";")}
             + install("a"))
         << install("b") << true << false;
+    QTest::newRow("a large crosshair kept beside the write")
+        << install("large-a") << install("large-b") << true << false;
+    QTest::newRow("an older copy of a large one renamed beside the write")
+        << (install("large-a") + QStringList{QStringLiteral(";")} + install("large-b")
+            + QStringList{QStringLiteral(";")} + install("large-a"))
+        << install("large-b") << true << false;
     QTest::newRow("restored") << (install("a") + QStringList{QStringLiteral(";")} + install("b"))
                               << QStringList{QStringLiteral("restore")} << true << false;
     QTest::newRow("removed for the default") << (install("a") + QStringList{QStringLiteral(";")} + install("b"))
@@ -137,7 +147,7 @@ void TestFlushOrder::keptCopyIsOnDiskBeforeTheCrosshairChanges()
             change = i;
     }
     QVERIFY2(change >= 0, qPrintable(QStringLiteral("the crosshair never changed:\n") + events.join(u'\n')));
-    QCOMPARE(events.at(change).startsWith(QStringLiteral("unlink ")), removes);
+    QCOMPARE(events.value(change).startsWith(QStringLiteral("unlink ")), removes);
 
     qsizetype lastKept = -1;
     for (qsizetype i = 0; i < change; ++i) {
@@ -153,7 +163,7 @@ void TestFlushOrder::keptCopyIsOnDiskBeforeTheCrosshairChanges()
                             + events.join(u'\n')));
     }
     if (!removes) {
-        const QString staged = events.at(change).section(u' ', 1, 1);
+        const QString staged = events.value(change).section(u' ', 1, 1);
         QVERIFY2(events.mid(0, change).contains(QStringLiteral("fsync ") + staged),
                  qPrintable(QStringLiteral("the new file is not flushed before it is renamed:\n")
                             + events.join(u'\n')));

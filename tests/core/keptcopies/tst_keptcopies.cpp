@@ -598,7 +598,7 @@ void TestKeptCopies::copiesReadOnceAreRecordedWithTheirDigest()
     // 100 KB alike for their first 80 KB, then different.
     for (const char tag : {'a', 'b'})
         fixture::writeFile(m_source + QStringLiteral("/large-") + QLatin1Char(tag) + QStringLiteral(".bmp"),
-                           QByteArray(80 * 1024, 'x') + fixture::pattern(tag, 20 * 1024));
+                           QByteArray(qsizetype(80) * 1024, 'x') + fixture::pattern(tag, qsizetype(20) * 1024));
     for (const char *step : {"A large-a", "A large-b", "A large-a", "A large-b", "A large-a"})
         QVERIFY2(run(QLatin1String(step)).ok, step);
     QCOMPARE(CrosshairBackups(m_baseA, m_folders).size(), 2);

@@ -61,7 +61,7 @@ void PendingFlush::start(const QString &folder)
 #endif
 }
 
-void PendingFlush::runBeside(std::function<bool()> task)
+void PendingFlush::runBeside(const std::function<bool()> &task)
 {
     // Copied, not moved: it is still here to run when no thread starts.
     try {

@@ -34,7 +34,7 @@ public:
     // Runs `task` on a thread of its own, beside the caller's own work:
     // wait() waits for it first, then for the flushes it started. Where no
     // thread can be had, runs it at once.
-    void runBeside(std::function<bool()> task);
+    void runBeside(const std::function<bool()> &task);
 
     // Returns once every task and every flush started is done; false when
     // a task returned false.

@@ -210,11 +210,23 @@ KeptCopyRecord installedRecord(const Replacement &replacement, const ReplaceResu
 }
 
 // Saves the base folder's record after a change, the copies past the bounds
-// pruned first.
-void saveRecord(KeptCopyFolder &kept)
+// pruned first and held on `held` (a pruned 1 GB copy took 0.2 s to free).
+void saveRecord(KeptCopyFolder &kept, HeldFiles *held)
 {
-    PruneCrosshairBackups(kept);
+    PruneCrosshairBackups(kept, {}, held);
     kept.save();
+}
+
+// From this size on, reading the crosshair (to tell whether a copy holds
+// it) costs more than a thread to do it beside the write.
+constexpr qint64 kKeepBesideBytes = qint64(1024) * 1024;
+
+qint64 largest(const QList<CrosshairState> &files)
+{
+    qint64 size = 0;
+    for (const CrosshairState &file : files)
+        size = std::max(size, file.entry.size);
+    return size;
 }
 
 // Keeps a copy of each installed crosshair file, then copies the
@@ -229,16 +241,35 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     // The kept copies' names go to the disk while the replacement is
     // written and flushed.
     PendingFlush flush;
-    const KeptFiles keptFiles = keepCopies(installed, kept, &flush);
+    KeptFiles keptFiles = KeptFiles::failure(QString());
+    Replacement current = replacement;
+    if (!replacement.restoring && largest(installed) >= kKeepBesideBytes) {
+        // An install keeps its copies on a thread beside the new file's
+        // write: neither needs the other (telling whether the crosshair is
+        // kept already may read it whole), and the crosshair's name goes to
+        // the new file only once the copies and their flushes are done
+        // (publishOver waits for `flush`), or not at all when one could
+        // not be kept. Nothing else touches `kept` meanwhile.
+        flush.runBeside([&] {
+            keptFiles = keepCopies(installed, kept, &flush);
+            return keptFiles.ok;
+        });
+    } else {
+        keptFiles = keepCopies(installed, kept, &flush);
+        if (!keptFiles.ok)
+            return Change::failure(keptFiles.message);
+        // The kept copy to restore may have been renewed under a newer
+        // name by keeping the crosshair (when both hold the same picture).
+        current.source = kept.renamedTo(replacement.source);
+        current.keptCopy.path = current.source;
+    }
+    auto held = std::make_shared<HeldFiles>();
+    held->hold(target);
+    const ReplaceResult replaced = putInPlace(current, baseFolder, &flush);
+    // The copies are all kept, or withdrawn, once the task is joined.
+    flush.wait();
     if (!keptFiles.ok)
         return Change::failure(keptFiles.message);
-
-    // The kept copy to restore may have been renewed under a newer name by
-    // keeping the crosshair (when both hold the same picture).
-    Replacement current = replacement;
-    current.source = kept.renamedTo(replacement.source);
-    current.keptCopy.path = current.source;
-    const ReplaceResult replaced = putInPlace(current, baseFolder, &flush);
     if (!replaced.ok) {
         withdrawCopies(keptFiles.value, kept);
         if (replaced.side == ReplaceResult::Side::Source)
@@ -248,9 +279,10 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
             CrosshairText::tr("Could not replace %1: %2").arg(PathForMessage(target), replaced.reason));
     }
     CrosshairChange change = changeOf(keptFiles.value);
+    change.held = held;
     const Result others = removeOtherNames(change, baseFolder, target);
     kept.index().setInstalled(installedRecord(replacement, replaced, target));
-    saveRecord(kept);
+    saveRecord(kept, held.get());
     if (!others.ok)
         return Change::failure(others);
     return Change::success(change);
@@ -376,8 +408,10 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     // Nothing is removed before the copies' names are on disk.
     flush.wait();
     CrosshairChange change = changeOf(keptFiles.value);
+    change.held = std::make_shared<HeldFiles>();
     QStringList failures;
     for (CrosshairFileChange &file : change.files) {
+        change.held->hold(file.path);
         QString reason;
         if (!removeCrosshairFile(file, &reason))
             failures << CrosshairText::tr("Could not remove %1: %2").arg(PathForMessage(file.path), reason);
@@ -387,9 +421,11 @@ Change InstallDefaultCrosshair(const QString &baseFolder, const ProgramFolders &
     if (!change.removed) {
         withdrawCopies(change.files, kept);
     } else {
+        // A removal reported done is on disk, as an install is.
+        FlushFolder(baseFolder);
         if (!EntryExists(CrosshairFile(baseFolder)))
             kept.index().setInstalled(KeptCopyRecord());
-        saveRecord(kept);
+        saveRecord(kept, change.held.get());
     }
     if (failures.isEmpty())
         return Change::success(change);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldfiles.h"
 #include "programfolders.h"
 #include "result.h"
 #include "safefile.h"
@@ -7,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace vantori {
 
@@ -66,6 +69,10 @@ struct CrosshairChange
     // named "h_reticle.bmp" and removes those named so in other letter
     // cases; the default removes them all.
     QList<CrosshairFileChange> files;
+    // The crosshair file it replaced or removed, held open: its blocks are
+    // freed when the last copy of this change goes, which the window lets
+    // happen off its own thread once it has shown the result.
+    std::shared_ptr<HeldFiles> held;
 };
 
 // Each operation that replaces or removes an installed crosshair first keeps

@@ -445,8 +445,10 @@ ReplaceResult writeThroughStaging(const QString &targetFolder, Fill fill, Publis
 auto publishOver(const QString &targetFolder, const QString &targetName, PendingFlush *before)
 {
     return [&targetFolder, &targetName, before](const QString &staging) {
-        if (before)
-            before->wait();
+        // A task beside the write that failed (the copy of what is
+        // replaced could not be kept) leaves the target as it is.
+        if (before && !before->wait())
+            return targetFailure(QString());
         return renameOver(staging, JoinPath(targetFolder, targetName));
     };
 }
@@ -565,6 +567,80 @@ ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QSt
         [&](const QString &staging) { return renameOver(staging, JoinPath(targetFolder, targetName)); }, Flush::No);
 }
 
+namespace {
+
+#ifdef Q_OS_LINUX
+// Opens the spare for writing over: only a regular file of this user with
+// no other name, never through a link; anything else there is removed and
+// made afresh. Like every record of the program's, it is never writable by
+// group or others. -1 when that cannot be done.
+int openSpare(const QByteArray &spare)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(spare.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        struct stat st = {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()
+            && ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || ::fchmod(fd, st.st_mode & 07755) == 0
+                || noPermissionBits(errno)))
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        if (::unlink(spare.constData()) != 0 && errno != ENOENT)
+            return -1;
+    }
+    return -1;
+}
+
+// Writes `content` over the open spare from its start, then cuts it to
+// that length.
+bool writeOver(int fd, const QByteArray &content)
+{
+    qint64 done = 0;
+    while (done < content.size()) {
+        const QByteArrayView rest = QByteArrayView(content).sliced(done);
+        const ssize_t put = ::pwrite(fd, rest.data(), size_t(rest.size()), off_t(done));
+        if (put <= 0)
+            return false;
+        done += put;
+    }
+    return ::ftruncate(fd, off_t(content.size())) == 0;
+}
+#endif
+
+} // namespace
+
+ReplaceResult ReplaceFileWithBytesBesideSpare(const QByteArray &content, const QString &targetFolder,
+                                              const QString &targetName, const QString &spareName)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray spare = EncodeFileName(JoinPath(targetFolder, spareName));
+    const QByteArray target = EncodeFileName(JoinPath(targetFolder, targetName));
+    struct stat now = {};
+    const bool targetThere = ::lstat(target.constData(), &now) == 0;
+    // A record that is not a regular file is replaced the usual way, and
+    // so refused as before.
+    if (!targetThere || S_ISREG(now.st_mode)) {
+        const int fd = openSpare(spare);
+        if (fd >= 0) {
+            const bool written = writeOver(fd, content);
+            ::close(fd);
+            // No record yet: the spare is given its name, which replaces
+            // nothing.
+            if (written
+                && (targetThere
+                        ? ::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE)
+                        : ::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE))
+                       == 0)
+                return {};
+            ::unlink(spare.constData());
+        }
+    }
+#else
+    Q_UNUSED(spareName);
+#endif
+    return ReplaceFileWithBytesUnflushed(content, targetFolder, targetName);
+}
+
 ReplaceResult CopyToNewFile(const QString &source, const QString &targetFolder, const QStringList &names)
 {
     Q_ASSERT(!names.isEmpty());
@@ -631,14 +707,15 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
         Flush::ToDisk, folderFlush);
 }
 
-ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names)
+ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names,
+                            PendingFlush *folderFlush)
 {
     Q_ASSERT(!names.isEmpty());
     NewName moved;
     for (const QString &name : names) {
         moved = renameNew(from, JoinPath(targetFolder, name));
         if (moved.result.ok) {
-            FlushFolder(targetFolder);
+            flushNewEntry(targetFolder, folderFlush);
             moved.result.name = name;
             return moved.result;
         }

@@ -68,6 +68,19 @@ ReplaceResult ReplaceFileWithBytes(const QByteArray &content, const QString &tar
 ReplaceResult ReplaceFileWithBytesUnflushed(const QByteArray &content, const QString &targetFolder,
                                             const QString &targetName);
 
+// The same for a record rewritten often: the new content is written over
+// the file named spareName beside it (made, or the record's version before
+// the last), and the two names are then swapped in one step (Linux's
+// RENAME_EXCHANGE), so that the name always holds one whole version and the
+// spare keeps the one before. Nothing is freed and no new file is made, so
+// nothing waits for the disk: a rename over the record made ext4 write the
+// new file at once and free the old one's blocks, about 0.12 ms an install.
+// After a power cut the record may be an older version, or damaged, as an
+// unflushed one may always be. Where the swap cannot be made it is
+// ReplaceFileWithBytesUnflushed.
+ReplaceResult ReplaceFileWithBytesBesideSpare(const QByteArray &content, const QString &targetFolder,
+                                              const QString &targetName, const QString &spareName);
+
 // Copies `source` into a fresh file in targetFolder, the same way, and gives
 // it the first of `names` that is not taken; an existing file is never
 // replaced, even by another process racing for the same name. The result
@@ -96,8 +109,11 @@ ReplaceResult KeepFileAsNew(const QString &source, const QString &targetFolder, 
 
 // Moves `from` into targetFolder under the first free one of `names`: a
 // rename, or across file systems a copy (a link as a link) whose original
-// is removed only once the copy is whole.
-ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names);
+// is removed only once the copy is whole. The rename's flush of
+// targetFolder is started on `folderFlush` when one is given, for the
+// caller to wait for, else made at once.
+ReplaceResult MoveToNewFile(const QString &from, const QString &targetFolder, const QStringList &names,
+                            PendingFlush *folderFlush = nullptr);
 
 // Replaces the target like ReplaceFileWithCopy (`before` included), the new
 // file taking the permissions of `source` as CopyToNewFile gives them, by a

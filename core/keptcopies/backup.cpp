@@ -21,6 +21,7 @@ namespace vantori {
 namespace {
 
 constexpr qint64 kCompareChunkBytes = qint64(1024) * 1024;
+constexpr qint64 kCompareStartBytes = qint64(64) * 1024;
 // Names tried when another process keeps a copy in the same millisecond.
 constexpr int kNameAttempts = 16;
 // How far ahead of the clock the newest copy's name may be and still be
@@ -112,13 +113,53 @@ QString recordedDigest(const KeptCrosshair &kept, const EntryInfo &now)
     return record.digest;
 }
 
+// The digest of the kept copy `copy` (`now` as it was looked at), read from
+// the file itself; noted in its record while the file is still the one
+// read, so that no later install reads it again. Empty when it cannot be
+// read.
+QString measureCopyDigest(const KeptCrosshair &copy, const EntryInfo &now, KeptCopyFolder &kept)
+{
+    QString digest = DigestOfFile(copy.path);
+    const QFileInfo where(copy.path);
+    if (digest.isEmpty() || now.identity.isEmpty() || where.path() != kept.path()
+        || InspectEntry(copy.path).identity != now.identity)
+        return digest;
+    KeptCopyRecord record = kept.index().copy(where.fileName());
+    record.digest = digest;
+    record.identity = now.identity;
+    record.size = now.size;
+    kept.index().setCopy(where.fileName(), record);
+    return digest;
+}
+
+// Whether the files at `first` and `second` (of one size) begin with the
+// same kCompareStartBytes; *whole when that was all of them. False when
+// either cannot be read, which keeps a copy rather than trusting one.
+bool sameStart(const QString &first, const QString &second, bool *whole)
+{
+    QFile a;
+    QFile b;
+    QString reason;
+    if (!OpenRegularFile(a, first, &reason) || !OpenRegularFile(b, second, &reason))
+        return false;
+    const QByteArray left = a.read(kCompareStartBytes);
+    const QByteArray right = b.read(kCompareStartBytes);
+    if (a.error() != QFileDevice::NoError || b.error() != QFileDevice::NoError || left != right)
+        return false;
+    *whole = a.atEnd() && b.atEnd();
+    return true;
+}
+
 // Whether the crosshair (`entry`, a link holding `link` when that is not
 // null) holds the bytes of the kept copy `copy`, read as little as may be:
-// sizes first, then whether they are one file, then the digests the
-// records hold. The crosshair's digest, when it had to be read, goes into
-// known->digest for its own record and for the next comparison.
+// sizes first, then whether they are one file, then their starts (two
+// pictures of one size differ there, and a digest reads the whole file),
+// then the digests the records hold. The crosshair's digest, when it had to be read, goes into
+// known->digest for its own record and for the next comparison; a copy's,
+// when its record had none, into its record: comparing by content instead
+// read both files whole at every install.
 bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
-                const KeptCrosshair &copy)
+                const KeptCrosshair &copy, KeptCopyFolder &kept)
 {
     if (copy.isLink || !link.isNull())
         return copy.isLink && !link.isNull() && SameFileContent(crosshair, copy.path);
@@ -127,12 +168,17 @@ bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArr
         return false;
     if (!entry.identity.isEmpty() && fileOf(entry.identity) == fileOf(copyEntry.identity))
         return true;
-    const QString copyDigest = recordedDigest(copy, copyEntry);
-    if (copyDigest.isEmpty())
-        return SameFileContent(crosshair, copy.path);
+    bool whole = false;
+    if (!sameStart(crosshair, copy.path, &whole))
+        return false;
+    if (whole)
+        return true;
     if (known->digest.isEmpty())
         known->digest = DigestOfFile(crosshair);
-    if (known->digest.isEmpty())
+    QString copyDigest = recordedDigest(copy, copyEntry);
+    if (copyDigest.isEmpty() && !known->digest.isEmpty())
+        copyDigest = measureCopyDigest(copy, copyEntry, kept);
+    if (known->digest.isEmpty() || copyDigest.isEmpty())
         return SameFileContent(crosshair, copy.path);
     return known->digest == copyDigest;
 }
@@ -140,10 +186,10 @@ bool sameAsCopy(const QString &crosshair, const EntryInfo &entry, const QByteArr
 // The first of `copies` (newest first) that holds the crosshair's bytes, or
 // -1 when none does.
 qsizetype keptAlready(const QString &crosshair, const EntryInfo &entry, const QByteArray &link, KeptCopyRecord *known,
-                      const QList<KeptCrosshair> &copies)
+                      const QList<KeptCrosshair> &copies, KeptCopyFolder &kept)
 {
     for (qsizetype i = 0; i < copies.size(); ++i) {
-        if (sameAsCopy(crosshair, entry, link, known, copies.at(i)))
+        if (sameAsCopy(crosshair, entry, link, known, copies.at(i), kept))
             return i;
     }
     return -1;
@@ -154,9 +200,11 @@ qsizetype keptAlready(const QString &crosshair, const EntryInfo &entry, const QB
 // last time it was replaced. Its record is the crosshair's when that is
 // known, else its own. The value is its new path.
 ResultOf<QString> renewCopy(const KeptCrosshair &copy, const KeptCopyRecord &known, KeptCopyFolder &kept,
-                            const QStringList &names)
+                            const QStringList &names, PendingFlush *flush)
 {
-    const ReplaceResult moved = MoveToNewFile(copy.path, kept.path(), names);
+    // Its new name is flushed as a new copy's is: on `flush`, while the
+    // replacement is written.
+    const ReplaceResult moved = MoveToNewFile(copy.path, kept.path(), names, flush);
     if (!moved.ok)
         return ResultOf<QString>::failure(moved.reason);
     KeptCopyRecord record = known.isEmpty() ? copy.record : known;
@@ -212,12 +260,12 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryI
 
     // One copy of each picture: one kept already is renewed, not copied.
     const QList<KeptCrosshair> backups = kept.copies();
-    const qsizetype same = keptAlready(crosshair, entry, link, &known, backups);
+    const qsizetype same = keptAlready(crosshair, entry, link, &known, backups, kept);
     if (same == 0)
         return Kept::success(QString());
     const QStringList names = candidateNames(backups);
     if (same > 0) {
-        if (ResultOf<QString> renewed = renewCopy(backups.at(same), known, kept, names); renewed.ok)
+        if (ResultOf<QString> renewed = renewCopy(backups.at(same), known, kept, names, flush); renewed.ok)
             return renewed;
     }
 
@@ -256,7 +304,7 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
     return copy;
 }
 
-void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds)
+void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds, HeldFiles *held)
 {
     qint64 total = 0;
     qsizetype keptCount = 0;
@@ -278,6 +326,8 @@ void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds)
             ++keptCount;
             continue;
         }
+        if (held)
+            held->hold(copy.path);
         QString ignored;
         if (RemoveFile(copy.path, &ignored))
             kept.removed(copy.path);

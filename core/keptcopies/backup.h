@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldfiles.h"
 #include "keptcopies.h"
 #include "keptcopyfolder.h"
 #include "keptcopyindex.h"
@@ -44,10 +45,11 @@ struct KeptCopyBounds
 // holds them is renamed the newest instead. "The same bytes" is told from
 // the sizes, then the digests the copies' records hold against the
 // crosshair's own, read from the file (never from the record, which
-// anyone who can write it could make say "kept already"), and only when a
-// copy's is not known by reading both. The new copy's name is made durable before this
-// returns, or with `flush` that is started on it: the caller waits for it
-// before the crosshair's own name is replaced or removed.
+// anyone who can write it could make say "kept already"); a copy whose
+// digest is not known is read for it once, and its record then holds it.
+// The new copy's name (or the older copy's newer one) is made durable
+// before this returns, or with `flush` that is started on it: the caller
+// waits for it before the crosshair's own name is replaced or removed.
 ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const EntryInfo &entry, KeptCopyFolder &kept,
                                       PendingFlush *flush = nullptr);
 
@@ -60,7 +62,9 @@ ResultOf<QString> KeepCrosshairBackup(const QString &crosshairPath, const Progra
 // in all, the newest whatever its size, and removes the older ones with
 // their records. Best effort: a copy that cannot be removed now is pruned
 // next time.
-void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds = {});
+// The copies removed are held open on `held`, when one is given, so that
+// their blocks are freed when it goes (heldfiles.h).
+void PruneCrosshairBackups(KeptCopyFolder &kept, const KeptCopyBounds &bounds = {}, HeldFiles *held = nullptr);
 
 // The same for baseFolder's copies, with `index` as their record.
 void PruneCrosshairBackups(const QString &baseFolder, const ProgramFolders &folders, KeptCopyIndex &index,

@@ -25,6 +25,8 @@ namespace vantori {
 //                                    the moment it was kept
 //       kept-copies.json             the base folder's path, and where each
 //                                    copy came from (keptcopyindex.h)
+//       .kept-copies.json.spare      its version before the last, which the
+//                                    next is written over
 //
 // Copies are ordered by the time their names hold, whatever the clock's
 // time zone does. Copies made before base folders had folders of their own

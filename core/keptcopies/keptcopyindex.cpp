@@ -55,6 +55,11 @@ QString KeptCopyIndexName()
     return QStringLiteral("kept-copies.json");
 }
 
+QString KeptCopyIndexSpareName()
+{
+    return QStringLiteral(".kept-copies.json.spare");
+}
+
 KeptCopyIndex KeptCopyIndex::load(const QString &folder)
 {
     KeptCopyIndex index;
@@ -104,8 +109,10 @@ bool KeptCopyIndex::save(const QString &folder, const QStringList &present)
     root.insert(QStringLiteral("copies"), copies);
     // Not flushed: a record lost in a crash costs only what the list says,
     // and a flush would cost every install as much as the copy itself.
-    return ReplaceFileWithBytesUnflushed(QJsonDocument(root).toJson(QJsonDocument::Indented), folder,
-                                         KeptCopyIndexName())
+    // Swapped with its spare, not renamed over: no copy depends on it, and
+    // the name always holds one whole version of it.
+    return ReplaceFileWithBytesBesideSpare(QJsonDocument(root).toJson(QJsonDocument::Indented), folder,
+                                           KeptCopyIndexName(), KeptCopyIndexSpareName())
         .ok;
 }
 

@@ -26,8 +26,8 @@ struct KeptCopyRecord
 };
 
 // The record of one base folder's kept copies: a small JSON file in their
-// folder, written whole under a fresh name and renamed over the old one, so
-// it is always one whole version. It says which base folder the copies were
+// folder, written whole beside it and swapped into place
+// (ReplaceFileWithBytesBesideSpare), so it is always one whole version. It says which base folder the copies were
 // taken from, the record of each copy by its file name, and the record of
 // the crosshair installed now. A record that is missing, damaged or belongs
 // to no file is passed over: the copies never depend on it, and their names
@@ -68,5 +68,8 @@ private:
 
 // The record's file name in a base folder's kept-copies folder.
 QString KeptCopyIndexName();
+// Beside it, the file the next version is written into before the two are
+// swapped: the version before the last one.
+QString KeptCopyIndexSpareName();
 
 } // namespace vantori

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <array>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -35,6 +37,24 @@ QByteArray pattern(char tag, qsizetype size)
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+int heldDeletedFiles(const QString &path)
+{
+    int held = 0;
+#ifdef Q_OS_UNIX
+    const QByteArray wanted = QFile::encodeName(path) + " (deleted)";
+    const QString fds = QStringLiteral("/proc/self/fd/");
+    for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(QFile::encodeName(fds + fd).constData(), target.data(), target.size());
+        if (length > 0 && QByteArray(target.data(), qsizetype(length)) == wanted)
+            ++held;
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return held;
 }
 
 bool isRoot()

@@ -14,6 +14,9 @@ QByteArray readFile(const QString &path);
 QByteArray pattern(char tag, qsizetype size);
 // Names in a folder, hidden ones included, sorted.
 QStringList entries(const QString &folder);
+// How many descriptors of this process are open on a file that was at
+// `path` (absolute) and has lost its last name; 0 where /proc is missing.
+int heldDeletedFiles(const QString &path);
 bool isRoot();
 
 } // namespace fixture

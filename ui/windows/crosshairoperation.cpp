@@ -2,7 +2,10 @@
 
 #include "threadcheck.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 #include <utility>
 
@@ -25,7 +28,16 @@ bool CrosshairOperation::start(Work work)
     if (m_running)
         return false;
     m_running = true;
-    m_watcher.setFuture(QtConcurrent::run(std::move(work)));
+    // The files the change let go of are taken out of its result on the
+    // thread, so that no copy of the result left on the window's thread
+    // frees their blocks there.
+    auto held = std::make_shared<std::shared_ptr<HeldFiles>>();
+    m_held = held;
+    m_watcher.setFuture(QtConcurrent::run([work = std::move(work), held] {
+        ResultOf<CrosshairChange> result = work();
+        *held = std::move(result.value.held);
+        return result;
+    }));
     return true;
 }
 
@@ -34,6 +46,10 @@ void CrosshairOperation::collect()
     m_result = m_watcher.result();
     m_running = false;
     emit finished();
+    // Once the result is shown, off the window's thread.
+    if (m_held && *m_held)
+        QThreadPool::globalInstance()->start([files = std::move(*m_held)]() mutable { files.reset(); });
+    m_held.reset();
 }
 
 } // namespace vantori

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace vantori {
 
@@ -50,6 +51,9 @@ private:
     // starts between the work's end and the window's hearing of it.
     bool m_running = false;
     ResultOf<CrosshairChange> m_result;
+    // Filled by the running operation's thread with what its change holds
+    // (CrosshairChange::held), let go of after finished().
+    std::shared_ptr<std::shared_ptr<HeldFiles>> m_held;
 };
 
 } // namespace vantori

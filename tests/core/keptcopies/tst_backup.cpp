@@ -31,9 +31,11 @@ using namespace vantori;
 namespace {
 
 // Every bitmap the steps install is named by one letter and filled with it.
+// m and n are large enough that their copies are kept beside the new
+// file's write.
 QByteArray content(char tag)
 {
-    return fixture::pattern(tag, 2000);
+    return fixture::pattern(tag, tag >= 'm' ? qsizetype(1536) * 1024 : 2000);
 }
 
 } // namespace
@@ -96,7 +98,7 @@ void TestBackup::init()
     m_folders = {m_program, QString()};
     QVERIFY(QDir().mkpath(m_source));
     QVERIFY(QDir().mkpath(m_base));
-    for (char tag = 'a'; tag <= 'l'; ++tag)
+    for (char tag = 'a'; tag <= 'n'; ++tag)
         fixture::writeFile(m_source + QLatin1Char('/') + QLatin1Char(tag) + QStringLiteral(".bmp"), content(tag));
 }
 
@@ -171,7 +173,7 @@ QString TestBackup::tagOf(const QString &path)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {};
     const QByteArray now = fixture::readFile(path);
-    for (char tag = 'a'; tag <= 'l'; ++tag) {
+    for (char tag = 'a'; tag <= 'n'; ++tag) {
         if (now == content(tag))
             return QString(QLatin1Char(tag));
     }
@@ -190,7 +192,7 @@ QString TestBackup::backupTags() const
         }
         const QByteArray kept = fixture::readFile(path);
         QChar tag = QLatin1Char('?');
-        for (char c = 'a'; c <= 'l'; ++c) {
+        for (char c = 'a'; c <= 'n'; ++c) {
             if (kept == content(c))
                 tag = QLatin1Char(c);
         }
@@ -216,6 +218,7 @@ QStringList TestBackup::backupEntries() const
 {
     QStringList names = fixture::entries(backupFolder());
     names.removeOne(KeptCopyIndexName());
+    names.removeOne(KeptCopyIndexSpareName());
     return names;
 }
 
@@ -299,6 +302,10 @@ void TestBackup::steps_data()
         << installs(QStringLiteral("ab"))
                + QStringList{QStringLiteral("backup folder is a file"), QStringLiteral("install c")}
         << false << QStringLiteral("so it was left as it was: ") << QStringLiteral("b") << none;
+    QTest::newRow("backup folder's place taken by a file, a large crosshair")
+        << installs(QStringLiteral("mn"))
+               + QStringList{QStringLiteral("backup folder is a file"), QStringLiteral("install c")}
+        << false << QStringLiteral("so it was left as it was: ") << QStringLiteral("n") << none;
     QTest::newRow("ini on a full disk") << QStringList{QStringLiteral("ini on tmpfs")} + installs(QStringLiteral("ab"))
                                                + QStringList{QStringLiteral("fill ini"), QStringLiteral("install c")}
                                         << false << QStringLiteral("so it was left as it was: No space left on device")
@@ -639,8 +646,11 @@ void TestBackup::ownFoldersAndRecordAreNeverEveryonesUnderUmask000()
     const auto restored = qScopeGuard([previous] { ::umask(previous); });
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), m_base, m_folders).ok);
+    // A third, so that the record has a spare.
+    QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), m_base, m_folders).ok);
     const QString own = backupFolder();
-    for (const QString &path : {QFileInfo(own).path(), own, JoinPath(own, KeptCopyIndexName())}) {
+    for (const QString &path :
+         {QFileInfo(own).path(), own, JoinPath(own, KeptCopyIndexName()), JoinPath(own, KeptCopyIndexSpareName())}) {
         struct stat st = {};
         QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0, qPrintable(path));
         QVERIFY2((st.st_mode & (S_IWGRP | S_IWOTH)) == 0,

@@ -27,6 +27,7 @@
 #endif
 #endif
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,11 @@ private slots:
     void keptCheaplyOnlyWhenSafe_data();
     void keptCheaplyOnlyWhenSafe();
     void crosshairEditedLaterIsToldApart();
+    void copiesReadOnceAreRecordedWithTheirDigest();
+    void recordIsSwappedWithItsSpare_data();
+    void replacedCrosshairIsFreedWithTheResult_data();
+    void replacedCrosshairIsFreedWithTheResult();
+    void recordIsSwappedWithItsSpare();
     void prunedByCountAndTotalSize_data();
     void prunedByCountAndTotalSize();
     void folderNameIsRecognisable_data();
@@ -579,6 +585,121 @@ void TestKeptCopies::crosshairEditedLaterIsToldApart()
     QCOMPARE(sources(m_baseA), QStringLiteral("c.bmp,a.bmp"));
 #else
     QSKIP("file times are set through POSIX here");
+#endif
+}
+
+// Switching between two crosshairs compares the one replaced with the
+// copies of the same size; when their starts do not tell them apart, a
+// copy whose digest had to be read is recorded with it, so that the next
+// install reads only the crosshair. Each record holds the digest of the
+// bytes its copy really has.
+void TestKeptCopies::copiesReadOnceAreRecordedWithTheirDigest()
+{
+    // 100 KB alike for their first 80 KB, then different.
+    for (const char tag : {'a', 'b'})
+        fixture::writeFile(m_source + QStringLiteral("/large-") + QLatin1Char(tag) + QStringLiteral(".bmp"),
+                           QByteArray(qsizetype(80) * 1024, 'x') + fixture::pattern(tag, qsizetype(20) * 1024));
+    for (const char *step : {"A large-a", "A large-b", "A large-a", "A large-b", "A large-a"})
+        QVERIFY2(run(QLatin1String(step)).ok, step);
+    QCOMPARE(CrosshairBackups(m_baseA, m_folders).size(), 2);
+    const KeptCopyIndex index = KeptCopyIndex::load(ownFolder(m_baseA));
+    for (const QString &path : CrosshairBackups(m_baseA, m_folders)) {
+        const KeptCopyRecord record = index.copy(QFileInfo(path).fileName());
+        QVERIFY2(!record.digest.isEmpty(), qPrintable(path + QStringLiteral(" has no digest in its record")));
+        QCOMPARE(record.digest, DigestOf(fixture::readFile(path)));
+        QCOMPARE(record.identity, FileIdentity(path));
+    }
+}
+
+void TestKeptCopies::recordIsSwappedWithItsSpare_data()
+{
+    // What stands in the spare's place before the third install.
+    QTest::addColumn<QString>("spare");
+    QTest::newRow("the version before") << QStringLiteral("kept");
+    QTest::newRow("nothing") << QStringLiteral("none");
+    QTest::newRow("a link to a file of the player's") << QStringLiteral("link");
+    QTest::newRow("a second name of a file of the player's") << QStringLiteral("hard link");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+// The record is written over its spare and the two swapped: the record
+// always holds the newest version whole, the spare the one before, and
+// nothing the spare's name leads to is ever written.
+void TestKeptCopies::recordIsSwappedWithItsSpare()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the swap is Linux's RENAME_EXCHANGE; elsewhere the record is renamed over");
+#else
+    QFETCH(QString, spare);
+    for (const char *step : {"A a", "A b"})
+        QVERIFY(run(QLatin1String(step)).ok);
+    const QString own = ownFolder(m_baseA);
+    const QString sparePath = JoinPath(own, KeptCopyIndexSpareName());
+    const QString players = m_dir->path() + QStringLiteral("/players.txt");
+    const QByteArray theirs("the player's own");
+    fixture::writeFile(players, theirs);
+    QFile::remove(sparePath);
+    if (spare == QLatin1String("kept"))
+        fixture::writeFile(sparePath, "{}");
+    else if (spare == QLatin1String("link"))
+        QVERIFY(QFile::link(players, sparePath));
+    else if (spare == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(players).constData(), QFile::encodeName(sparePath).constData()), 0);
+    else if (spare == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(sparePath));
+    const QByteArray before = fixture::readFile(JoinPath(own, KeptCopyIndexName()));
+
+    QVERIFY(run(QStringLiteral("A c")).ok);
+    QCOMPARE(fixture::readFile(players), theirs);
+    QCOMPARE(sources(m_baseA), QStringLiteral("b.bmp,a.bmp"));
+    QCOMPARE(KeptCopyIndex::load(own).installed().source, QStringLiteral("c.bmp"));
+    if (spare != QLatin1String("folder"))
+        QCOMPARE(fixture::readFile(sparePath), before);
+#endif
+}
+
+void TestKeptCopies::replacedCrosshairIsFreedWithTheResult_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("prunes"); // the file watched is the oldest copy, pruned
+    const QStringList switched{QStringLiteral("A a"), QStringLiteral("A b"), QStringLiteral("A a")};
+    // Ten copies kept, the eleventh install prunes the oldest.
+    QStringList eleven;
+    for (char tag = 'c'; tag <= 'm'; ++tag)
+        eleven << QStringLiteral("A ") + QLatin1Char(tag);
+    QTest::newRow("installed over a crosshair kept already") << switched << QStringLiteral("A b") << false;
+    QTest::newRow("removed for the default, kept already") << switched << QStringLiteral("A default") << false;
+    QTest::newRow("the oldest copy pruned") << eleven << QStringLiteral("A n") << true;
+}
+
+// A replaced crosshair whose bytes a copy holds already loses its last
+// name, as does a copy pruned past the bounds; their blocks are freed when
+// the change's result goes, not in the rename or the removal.
+void TestKeptCopies::replacedCrosshairIsFreedWithTheResult()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("read from /proc");
+#else
+    QFETCH(QStringList, before);
+    QFETCH(QString, last);
+    QFETCH(bool, prunes);
+    for (char tag = 'g'; tag <= 'n'; ++tag)
+        fixture::writeFile(m_source + QLatin1Char('/') + QLatin1Char(tag) + QStringLiteral(".bmp"), content(tag));
+    for (const QString &step : before)
+        QVERIFY2(run(step).ok, qPrintable(step));
+    const QStringList copies = CrosshairBackups(m_baseA, m_folders);
+    const QString watched = QFileInfo(prunes ? copies.last() : CrosshairFile(m_baseA)).absoluteFilePath();
+    QCOMPARE(fixture::heldDeletedFiles(watched), 0);
+    {
+        const ResultOf<CrosshairChange> result = run(last);
+        QVERIFY(result.ok);
+        QVERIFY2(!QFileInfo::exists(watched) || !prunes, "the oldest copy was not pruned");
+        if (!prunes) // the older copy of a was renamed the newest, not copied again
+            QCOMPARE(tags(m_baseA), QStringLiteral("ab"));
+        QCOMPARE(fixture::heldDeletedFiles(watched), 1);
+    }
+    QCOMPARE(fixture::heldDeletedFiles(watched), 0);
 #endif
 }
 

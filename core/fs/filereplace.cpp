@@ -71,7 +71,7 @@ ReplaceResult renameOver(const QString &from, const QString &to)
 #else
     const bool ok = ::rename(EncodeFileName(from).constData(), EncodeFileName(to).constData()) == 0;
 #endif
-    return ok ? ReplaceResult() : targetFailure(osReason());
+    return ok ? ReplaceResult::success() : targetFailure(osReason());
 }
 
 bool isAlreadyTaken()
@@ -145,7 +145,7 @@ NewName renameNew(const QString &from, const QString &to)
     }
 #endif
     if (ok)
-        return {};
+        return {ReplaceResult::success()};
     const bool taken = isAlreadyTaken();
 #ifdef Q_OS_WIN
     const bool otherFileSystem = GetLastError() == ERROR_NOT_SAME_DEVICE;
@@ -164,7 +164,7 @@ ReplaceResult syncToDisk(QFile &file)
 #else
     const bool ok = ::fsync(file.handle()) == 0;
 #endif
-    return ok ? ReplaceResult() : targetFailure(osReason());
+    return ok ? ReplaceResult::success() : targetFailure(osReason());
 }
 
 // A fresh staging name in `folder`: the prefix, 13 base-36 digits of a
@@ -188,7 +188,7 @@ ReplaceResult openStagingFile(const QString &folder, QFile &file, QString *path)
         const int fd = ::open(EncodeFileName(*path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-                return {};
+                return ReplaceResult::success();
             const QString reason = file.errorString();
             ::close(fd);
             ::unlink(EncodeFileName(*path).constData());
@@ -200,7 +200,7 @@ ReplaceResult openStagingFile(const QString &folder, QFile &file, QString *path)
 #else
         file.setFileName(*path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return {};
+            return ReplaceResult::success();
         if (QFileInfo(*path).exists() || QFileInfo(*path).isSymLink())
             continue;
         return targetFailure(file.errorString());
@@ -224,7 +224,7 @@ ReplaceResult writeAll(QFile &out, QByteArrayView data)
             return targetFailure(osReason());
         done += written;
     }
-    return {};
+    return ReplaceResult::success();
 }
 
 // copyContent for a large file: each piece read (and its digest taken)
@@ -246,7 +246,7 @@ ReplaceResult copyContentDirect(QFile &in, DirectWriter &writer)
     QString reason;
     if (!writer.finish(&reason))
         return targetFailure(reason);
-    ReplaceResult done;
+    ReplaceResult done = ReplaceResult::success();
     done.digest = digest.text();
     return done;
 }
@@ -270,7 +270,7 @@ ReplaceResult copyContent(QFile &in, QFile &out)
         if (got < 0 || in.error() != QFileDevice::NoError)
             return ReplaceResult::failure(ReplaceResult::Side::Source, in.errorString());
         if (got == 0) {
-            ReplaceResult done;
+            ReplaceResult done = ReplaceResult::success();
             done.digest = digest.text();
             return done;
         }
@@ -320,7 +320,7 @@ ReplaceResult limitPermissions(QFile &in, QFile &out)
     Q_UNUSED(in);
     Q_UNUSED(out);
 #endif
-    return {};
+    return ReplaceResult::success();
 }
 
 ReplaceResult copyLimited(QFile &in, QFile &out)
@@ -336,7 +336,7 @@ ReplaceResult cloneOrCopyLimited(QFile &in, QFile &out)
     if (ReplaceResult limited = limitPermissions(in, out); !limited.ok)
         return limited;
     if (reflink(in, out)) {
-        ReplaceResult cloned;
+        ReplaceResult cloned = ReplaceResult::success();
         cloned.made = ReplaceResult::Made::Reflink;
         return cloned;
     }
@@ -364,7 +364,7 @@ ReplaceResult openSource(QFile &in, const QString &source)
 {
     QString reason;
     if (OpenRegularFile(in, source, &reason))
-        return {};
+        return ReplaceResult::success();
     return ReplaceResult::failure(ReplaceResult::Side::Source, reason);
 }
 
@@ -631,7 +631,7 @@ ReplaceResult ReplaceFileWithBytesBesideSpare(const QByteArray &content, const Q
                         ? ::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE)
                         : ::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE))
                        == 0)
-                return {};
+                return ReplaceResult::success();
             ::unlink(spare.constData());
         }
     }
@@ -664,7 +664,7 @@ ReplaceResult linkToNewName(QFile &in, const QString &targetFolder, const QStrin
         const QByteArray target = EncodeFileName(JoinPath(targetFolder, name));
         if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
             flushNewEntry(targetFolder, folderFlush);
-            ReplaceResult linked;
+            ReplaceResult linked = ReplaceResult::success();
             linked.name = name;
             linked.made = ReplaceResult::Made::HardLink;
             return linked;

@@ -24,7 +24,7 @@ struct [[nodiscard]] ReplaceResult
     enum class Side { None, Source, Target };
     // How the new file got its content.
     enum class Made { Copy, Reflink, HardLink };
-    bool ok = true;
+    bool ok = false;
     Side side = Side::None;
     QString reason;
     QString name; // CopyToNewFile, KeepFileAsNew: the name the new file was given
@@ -33,6 +33,12 @@ struct [[nodiscard]] ReplaceResult
     QString digest;
     Made made = Made::Copy;
 
+    static ReplaceResult success()
+    {
+        ReplaceResult done;
+        done.ok = true;
+        return done;
+    }
     static ReplaceResult failure(Side side, const QString &reason)
     {
         ReplaceResult failed;

@@ -239,9 +239,11 @@ void TestStartupFile::recordWithANulIsDamaged_data()
 
     QTest::newRow("NUL inside the record") << QByteArray("\"/games/\0base\"\r\n", 16)
                                            << QStringLiteral("/games/").append(QChar(0)).append(QStringLiteral("base"));
-    // Its first megabyte is read, no more.
+    // Its first megabyte is read, no more, and decoded as names are: on
+    // Windows the system's code page conversion takes a last NUL for the
+    // string's end.
     QTest::newRow("a gigabyte of NULs, as far as read")
-        << QByteArray(qsizetype(3) * 1024 * 1024, '\0') << QString(qsizetype(1024) * 1024, QChar(0));
+        << QByteArray(qsizetype(3) * 1024 * 1024, '\0') << QFile::decodeName(QByteArray(qsizetype(1024) * 1024, '\0'));
 }
 
 void TestStartupFile::recordWithANulIsDamaged()

@@ -65,11 +65,23 @@ int runAll(const QString &work, bool quick, bool verbose, const QStringList &onl
     b.prepareProgram();
 
     static const std::pair<const char *, void (*)(const Bench &)> subjects[] = {
-        {"startup", benchStartup}, {"list", benchList},       {"folders", benchFolders}, {"drives", benchDrives},
-        {"install", benchInstall}, {"preview", benchPreview}, {"gallery", benchGallery}, {"player", benchPlayer},
+        {"startup", benchStartup},
+        {"list", benchList},
+        {"folders", benchFolders},
+        {"drives", benchDrives},
+        {"install", benchInstall},
+        {"preview", benchPreview},
+        {"gallery", benchGallery},
+        {"player", benchPlayer},
+        // Parts of "player", for --only alone.
+        {"player-folders", benchPlayerFolders},
+        {"player-gallery", benchPlayerGallery},
+        {"player-installs", benchPlayerInstalls},
+        {"player-large", benchPlayerLargePicture},
     };
     for (const auto &[name, run] : subjects) {
-        if (only.isEmpty() || only.contains(QLatin1String(name)))
+        const bool part = QLatin1String(name).startsWith(QLatin1String("player-"));
+        if ((only.isEmpty() && !part) || only.contains(QLatin1String(name)))
             run(b);
     }
 

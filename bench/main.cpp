@@ -4,6 +4,8 @@
 // subject lives in a file of its own (subjects.h); this is the driver.
 //
 //   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery,player] WORK_FOLDER
+//     (--only also takes player-folders, player-gallery, player-installs and
+//     player-large: parts of player alone)
 //   vantori_bench measure WHAT ARGS...   (one in-process measurement)
 #include "benchrun.h"
 #include "benchsupport.h"

@@ -25,17 +25,40 @@ QString found(const QString &program)
     return path;
 }
 
+// A program folder and a base folder of the part's own, so that nothing
+// earlier parts installed or kept is in the way: a copy of vantori whose
+// startup file names the base folder.
+struct Setup
+{
+    Setup(const Programs &p, const QString &work)
+        : program(work + QStringLiteral("/install-program"))
+        , base(work + QStringLiteral("/install-Tribes/base"))
+        , vantori(program + QStringLiteral("/vantori"))
+    {
+        QDir().mkpath(program + QStringLiteral("/ini"));
+        QDir().mkpath(base);
+        writeFile(program + QStringLiteral("/ini/startup.vtr"), '"' + QFile::encodeName(base) + "\"\r\n");
+        QFile::remove(vantori);
+        if (!QFile::copy(p.vantori, vantori))
+            fail(QStringLiteral("cannot copy vantori to ") + vantori);
+    }
+
+    QString program;
+    QString base;
+    QString vantori;
+};
+
 // One round: each of the two bitmaps selected in File1 and installed by a
 // click on "Install This Crosshair", timed until the preview frame says
 // "Preview - installed" (the window has taken the result and shown the
 // new crosshair), then the durable floor installing the same bitmap as a
 // process of its own. Everything is flushed to the disk before each.
-QStringList installRound(const Bench &b, const QString &folder, const QStringList &files)
+QStringList installRound(const Bench &b, const Setup &setup, const QString &folder, const QStringList &files)
 {
     const QString floorTool = b.here + QStringLiteral("/bench_durable_replace");
-    const QString target = b.base + QStringLiteral("/floor.bmp");
-    const QString kept = b.program + QStringLiteral("/ini/floor-kept/floor.bmp");
-    QDir().mkpath(b.program + QStringLiteral("/ini/floor-kept"));
+    const QString target = setup.base + QStringLiteral("/floor.bmp");
+    const QString kept = setup.program + QStringLiteral("/ini/floor-kept/floor.bmp");
+    QDir().mkpath(setup.program + QStringLiteral("/ini/floor-kept"));
     const QString sync = QStringLiteral("--step=-:exec:") + found(QStringLiteral("sync"));
     QStringList steps{QStringLiteral("--region=") + place::kPreviewTitle};
     for (int which = 0; which < 2; ++which) {
@@ -64,7 +87,8 @@ void benchPlayerInstalls(const Bench &b, const Programs &p, const QString &work)
         int height;
         double goal;
     };
-    const int sessions = b.reps(4);
+    const Setup setup(p, work);
+    const int sessions = b.reps(3);
     const int rounds = 3;
     for (const Pair &pair :
          {Pair{QStringLiteral("100 KB"), 185, 185, 1.3}, Pair{QStringLiteral("10 MB"), 29000, 120, 1.15}}) {
@@ -78,10 +102,10 @@ void benchPlayerInstalls(const Bench &b, const Programs &p, const QString &work)
                      .arg(sessions)
                      .arg(rounds));
         const QStringList options = QStringList{QStringLiteral("--proceed-after=0"),
-                                                QStringLiteral("--watch=%1/h_reticle.bmp").arg(b.base)}
-                                    + installRound(b, folder, files)
+                                                QStringLiteral("--watch=%1/h_reticle.bmp").arg(setup.base)}
+                                    + installRound(b, setup, folder, files)
                                     + QStringList{QStringLiteral("--repeat=%1").arg(rounds), QStringLiteral("--"),
-                                                  p.vantori};
+                                                  setup.vantori};
         Samples done;
         Samples renamed;
         QVector<double> waits;
@@ -121,7 +145,7 @@ void benchPlayerLargePicture(const Bench &b, const Programs &p, const QString &w
     saveBitmap(folder + QStringLiteral("/a-reset.bmp"), 1, 1);
     streamBitmap(folder + QStringLiteral("/p8000a.bmp"), 8000, 1);
     streamBitmap(folder + QStringLiteral("/p8000b.bmp"), 8000, 2);
-    const int runs = b.reps(7);
+    const int runs = b.reps(5);
     progress(QStringLiteral("Player: File1 to an 8000 x 8000 preview and the next, %1 runs of each").arg(runs));
     const QStringList options{QStringLiteral("--proceed-after=0"),
                               QStringLiteral("--region=") + place::kPicture,

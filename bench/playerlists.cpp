@@ -34,8 +34,8 @@ void benchPlayerFolders(const Bench &b, const Programs &p, const QString &work)
         int size;
         int runs;
     };
-    const QList<Target> targets{{true, 10000, b.reps(7)},
-                                {true, 100000, b.reps(5)},
+    const QList<Target> targets{{true, 10000, b.reps(5)},
+                                {true, 100000, b.reps(3)},
                                 {true, 1000000, b.reps(3)},
                                 {false, 100000, b.reps(3)}};
     const QString last = QStringLiteral("open_last_ms");
@@ -65,7 +65,7 @@ void benchPlayerFolders(const Bench &b, const Programs &p, const QString &work)
 void benchPlayerGallery(const Bench &b, const Programs &p, const QString &work)
 {
     const QString folder = work + QStringLiteral("/gallery");
-    const int runs = b.reps(7);
+    const int runs = b.reps(5);
     progress(QStringLiteral("Player: the gallery of 10,000, %1 runs of each").arg(runs));
     makeBitmapFolder(folder, 10000, 64, true);
     QStringList options{QStringLiteral("--proceed-after=0"), QStringLiteral("--step=-:click:") + place::kFirstRow,

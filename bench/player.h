@@ -23,6 +23,15 @@ inline const QString kPreviewTitle = QStringLiteral("12,2,200,22");
 inline const QString kInstallButton = QStringLiteral("80,244"); // "Install This Crosshair"
 } // namespace place
 
+// xprobe steps that wait until File1 shows its names, which it reads off
+// the window's thread: a click on a row before they came would select
+// nothing.
+inline QStringList untilFile1Filled()
+{
+    return {QStringLiteral("--region=") + place::kFile1, QStringLiteral("--step=-:shown:-"),
+            QStringLiteral("--region=0,0,0,0")};
+}
+
 struct Programs
 {
     QString probe;

@@ -19,7 +19,7 @@ namespace {
 
 QString found(const QString &program)
 {
-    const QString path = QStandardPaths::findExecutable(program);
+    QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty())
         fail(QStringLiteral("no %1 on the PATH").arg(program));
     return path;
@@ -103,7 +103,7 @@ void benchPlayerInstalls(const Bench &b, const Programs &p, const QString &work)
                      .arg(rounds));
         const QStringList options = QStringList{QStringLiteral("--proceed-after=0"),
                                                 QStringLiteral("--watch=%1/h_reticle.bmp").arg(setup.base)}
-                                    + installRound(b, setup, folder, files)
+                                    + untilFile1Filled() + installRound(b, setup, folder, files)
                                     + QStringList{QStringLiteral("--repeat=%1").arg(rounds), QStringLiteral("--"),
                                                   setup.vantori};
         Samples done;
@@ -147,12 +147,11 @@ void benchPlayerLargePicture(const Bench &b, const Programs &p, const QString &w
     streamBitmap(folder + QStringLiteral("/p8000b.bmp"), 8000, 2);
     const int runs = b.reps(5);
     progress(QStringLiteral("Player: File1 to an 8000 x 8000 preview and the next, %1 runs of each").arg(runs));
-    const QStringList options{QStringLiteral("--proceed-after=0"),
-                              QStringLiteral("--region=") + place::kPicture,
-                              QStringLiteral("--step=-:click:") + place::kFirstRow,
-                              QStringLiteral("--settle=1000"),
-                              QStringLiteral("--step=select:key:Down"),
-                              QStringLiteral("--step=next:key:Down")};
+    const QStringList options = QStringList{QStringLiteral("--proceed-after=0")} + untilFile1Filled()
+                                + QStringList{QStringLiteral("--region=") + place::kPicture,
+                                              QStringLiteral("--step=-:click:") + place::kFirstRow,
+                                              QStringLiteral("--settle=1000"), QStringLiteral("--step=select:key:Down"),
+                                              QStringLiteral("--step=next:key:Down")};
     const auto samples = stepsInTurn(p, options, folder, runs,
                                      {QStringLiteral("select_ms"), QStringLiteral("select_last_ms"),
                                       QStringLiteral("select_wait_ms"), QStringLiteral("next_ms"),

@@ -68,10 +68,11 @@ void benchPlayerGallery(const Bench &b, const Programs &p, const QString &work)
     const int runs = b.reps(5);
     progress(QStringLiteral("Player: the gallery of 10,000, %1 runs of each").arg(runs));
     makeBitmapFolder(folder, 10000, 64, true);
-    QStringList options{QStringLiteral("--proceed-after=0"), QStringLiteral("--step=-:click:") + place::kFirstRow,
-                        QStringLiteral("--step=-:key:Menu"), QStringLiteral("--step=-:key:Down"),
-                        QStringLiteral("--settle=300"),      QStringLiteral("--step=open:window:Return"),
-                        QStringLiteral("--settle=150")};
+    QStringList options = QStringList{QStringLiteral("--proceed-after=0")} + untilFile1Filled();
+    options << QStringLiteral("--step=-:click:") + place::kFirstRow;
+    options << QStringList{QStringLiteral("--step=-:key:Menu"), QStringLiteral("--step=-:key:Down"),
+                           QStringLiteral("--settle=300"), QStringLiteral("--step=open:window:Return"),
+                           QStringLiteral("--settle=150")};
     for (int page = 0; page < 5; ++page)
         options << QStringLiteral("--step=page:key:Next");
     const QString open = QStringLiteral("open_last_ms");

@@ -44,6 +44,7 @@ struct Probe
 double nowMs(void);
 XImage *grab(Display *display, Window window, struct Region area);
 int differs(XImage *a, XImage *b);
+int manyColours(XImage *image);
 int nextEvent(struct Probe *probe, XEvent *event, double deadline);
 Window track(struct Probe *probe, const XEvent *event, int mappedToo);
 double waitNewWindowPainted(struct Probe *probe);

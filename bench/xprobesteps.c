@@ -6,6 +6,8 @@
 //   menu:X,Y        a right click there
 //   window:KEYSYM   a key whose answer is a new window of the program's own
 //   exec:PROG:ARG.. another program run to its end, its output dropped
+//   shown:-         nothing, until the region holds more than one colour
+//                   (a list's names have come); untimed, whatever its name
 // A step named "-" is only done, with 300 ms to settle after it. Any
 // other is timed and printed as "sample NAME_ms MS": from the input until
 // the region given before it (--region; none or an empty one: the whole
@@ -31,7 +33,7 @@ extern char **environ;
 
 enum { kMaxSteps = 64, kMaxArgs = 16 };
 
-enum Action { kKey, kClick, kMenu, kWindow, kExec };
+enum Action { kKey, kClick, kMenu, kWindow, kExec, kShown };
 
 struct Step
 {
@@ -57,6 +59,10 @@ static int parseAction(struct Step *step, const char *action, char *arg)
     if (strcmp(action, "click") == 0 || strcmp(action, "menu") == 0) {
         step->action = strcmp(action, "click") == 0 ? kClick : kMenu;
         return sscanf(arg, "%d,%d", &step->x, &step->y) == 2;
+    }
+    if (strcmp(action, "shown") == 0) {
+        step->action = kShown;
+        return 1;
     }
     if (strcmp(action, "exec") == 0) {
         step->action = kExec;
@@ -185,6 +191,25 @@ static int timeStep(struct Probe *probe, const struct Step *step)
     return 1;
 }
 
+// Until the region of the newest window shows more than one colour.
+static int shownStep(struct Probe *probe, const struct Step *step)
+{
+    const Window window = probe->painted[probe->paintedCount - 1];
+    const struct Region region = regionOf(probe, step, window);
+    const double deadline = nowMs() + (double)probe->timeoutMs;
+    while (nowMs() < deadline) {
+        XImage *image = grab(probe->display, window, region);
+        const int shown = image && manyColours(image);
+        if (image)
+            XDestroyImage(image);
+        if (shown)
+            return 1;
+        idle(probe, 10);
+    }
+    fprintf(stderr, "xprobe: the region never showed anything\n");
+    return 0;
+}
+
 static int execStep(const struct Step *step)
 {
     posix_spawn_file_actions_t actions;
@@ -209,8 +234,8 @@ int runSteps(struct Probe *probe, int repeat)
     for (int round = 0; round < repeat; ++round) {
         for (int i = 0; i < stepCount; ++i) {
             const struct Step *step = &steps[i];
-            if (step->action == kExec) {
-                if (!execStep(step))
+            if (step->action == kExec || step->action == kShown) {
+                if (!(step->action == kExec ? execStep(step) : shownStep(probe, step)))
                     return 0;
             } else if (strcmp(step->name, "-") == 0) {
                 act(probe, step, probe->painted[probe->paintedCount - 1]);

@@ -39,7 +39,7 @@ protected:
 private:
     // From this size on (at 4 bytes a pixel) freeing the pixels is left to a
     // pool thread: a 2048 x 2048 picture's take about a millisecond.
-    static constexpr qint64 kReleaseElsewhereBytes = 16 * 1024 * 1024;
+    static constexpr qint64 kReleaseElsewhereBytes = qint64(16) * 1024 * 1024;
 
     void fitToPicture();
     QImage takeLargePicture() const;

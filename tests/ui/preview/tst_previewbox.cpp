@@ -13,9 +13,8 @@ QImage patterned(int side, int seed)
 {
     QImage image(side, side, QImage::Format_RGB32);
     for (int y = 0; y < side; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < side; ++x)
-            line[x] = qRgb((x + seed) & 0xff, (y * 3 + seed) & 0xff, (x ^ y) & 0xff);
+            image.setPixel(x, y, qRgb((x + seed) & 0xff, (y * 3 + seed) & 0xff, (x ^ y) & 0xff));
     }
     return image;
 }

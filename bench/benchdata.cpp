@@ -59,11 +59,16 @@ QByteArray bitmapHeader(int width, int height)
 
 void streamBitmap(const QString &path, int side, int seed)
 {
+    streamBitmap(path, side, side, seed);
+}
+
+void streamBitmap(const QString &path, int width, int height, int seed)
+{
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bitmapHeader(side, side)) != 54)
+    if (!file.open(QIODevice::WriteOnly) || file.write(bitmapHeader(width, height)) != 54)
         fail(QStringLiteral("cannot write ") + path);
-    QByteArray row((side * 3 + 3) & ~3, '\0');
-    for (int y = 0; y < side; ++y) {
+    QByteArray row((width * 3 + 3) & ~3, '\0');
+    for (int y = 0; y < height; ++y) {
         for (qsizetype x = 0; x < row.size(); ++x)
             row[x] = char((x * 7 + qsizetype(y) * 13 + qsizetype(seed) * 101) ^ (x >> 5));
         if (file.write(row) != row.size())

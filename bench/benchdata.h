@@ -18,6 +18,8 @@ QByteArray bitmapHeader(int width, int height);
 // that two of one size differ throughout; no picture of that size is held
 // in memory.
 void streamBitmap(const QString &path, int side, int seed);
+// The same, width x height.
+void streamBitmap(const QString &path, int width, int height, int seed);
 
 // A square 24-bit bitmap that takes no disk: its header and a mark of its
 // own, the rest a hole, which reads as zeros.

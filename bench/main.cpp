@@ -4,6 +4,8 @@
 // subject lives in a file of its own (subjects.h); this is the driver.
 //
 //   vantori_bench [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery,player] WORK_FOLDER
+//     (--only also takes player-folders, player-gallery, player-installs and
+//     player-large: parts of player alone)
 //   vantori_bench measure WHAT ARGS...   (one in-process measurement)
 #include "benchrun.h"
 #include "benchsupport.h"
@@ -65,11 +67,23 @@ int runAll(const QString &work, bool quick, bool verbose, const QStringList &onl
     b.prepareProgram();
 
     static const std::pair<const char *, void (*)(const Bench &)> subjects[] = {
-        {"startup", benchStartup}, {"list", benchList},       {"folders", benchFolders}, {"drives", benchDrives},
-        {"install", benchInstall}, {"preview", benchPreview}, {"gallery", benchGallery}, {"player", benchPlayer},
+        {"startup", benchStartup},
+        {"list", benchList},
+        {"folders", benchFolders},
+        {"drives", benchDrives},
+        {"install", benchInstall},
+        {"preview", benchPreview},
+        {"gallery", benchGallery},
+        {"player", benchPlayer},
+        // Parts of "player", for --only alone.
+        {"player-folders", benchPlayerFolders},
+        {"player-gallery", benchPlayerGallery},
+        {"player-installs", benchPlayerInstalls},
+        {"player-large", benchPlayerLargePicture},
     };
     for (const auto &[name, run] : subjects) {
-        if (only.isEmpty() || only.contains(QLatin1String(name)))
+        const bool part = QLatin1String(name).startsWith(QLatin1String("player-"));
+        if ((only.isEmpty() && !part) || only.contains(QLatin1String(name)))
             run(b);
     }
 

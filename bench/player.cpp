@@ -7,6 +7,8 @@
 // any input would have waited.
 #include "subjects.h"
 
+#include "player.h"
+
 #include "benchdata.h"
 #include "benchrun.h"
 #include "benchsupport.h"
@@ -34,10 +36,8 @@ namespace bench {
 
 namespace {
 
-// File1's first row and the inside of Picture1 in Form1's client area at
-// 96 dots per inch; bench_minimal_flow puts its list and picture there.
-const QString kFirstRow = QStringLiteral("--click=525,31");
-const QString kPicture = QStringLiteral("--region=25,30,260,160");
+const QString kFirstRow = QStringLiteral("--click=") + place::kFirstRow;
+const QString kPicture = QStringLiteral("--region=") + place::kPicture;
 
 // A window manager for the runs, as a desktop has one; none if the X server
 // has one already (openbox then leaves at once) or openbox is missing.
@@ -77,19 +77,7 @@ private:
     pid_t m_pid = 0;
 };
 
-struct Programs
-{
-    QString probe;
-    QString vantori;
-    QString minimal;
-};
-
-// Vantori's samples of a key, and the minimal program's.
-struct Samples
-{
-    QVector<double> vantori;
-    QVector<double> minimal;
-};
+} // namespace
 
 // The player's steps, in both programs in turn, `runs` times after one run
 // each to warm the caches: the samples of each of `keys`.
@@ -109,6 +97,38 @@ QMap<QString, Samples> inTurn(const Programs &p, const QStringList &options, con
     }
     return samples;
 }
+
+QMap<QString, Samples> stepsInTurn(const Programs &p, const QStringList &options, const QString &folder, int runs,
+                                   const QStringList &keys)
+{
+    QMap<QString, Samples> samples;
+    for (int run = -1; run < runs; ++run) {
+        const ChildRun vantori = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.vantori}, folder);
+        const ChildRun minimal = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.minimal}, folder);
+        if (run < 0)
+            continue;
+        for (const QString &key : keys) {
+            samples[key].vantori += vantori.samples.value(key);
+            samples[key].minimal += minimal.samples.value(key);
+        }
+    }
+    return samples;
+}
+
+void addLongestWait(const Bench &b, const QString &figure, const Samples &waits, double goalMs)
+{
+    const auto worst = [](const QVector<double> &values) {
+        return values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    };
+    const double longest = worst(waits.vantori);
+    b.summary->add({figure, ms(longest), ms(worst(waits.minimal)), ms(longest),
+                    QStringLiteral("<= %1 ms (%2), worst run")
+                        .arg(goalMs)
+                        .arg(goalMs > 20 ? QStringLiteral("two frames") : QStringLiteral("a frame")),
+                    longest <= goalMs});
+}
+
+namespace {
 
 // Down held in File1 over 50 bitmaps of 64 x 64, repeating 30 times a
 // second as a held key does: the previews that never showed before the
@@ -142,18 +162,63 @@ void benchBrowsing(const Bench &b, const Programs &p, const QString &folder, int
 
 } // namespace
 
-void benchPlayer(const Bench &b)
+namespace {
+
+// The programs, a copy of vantori in the benchmark's program folder (so that
+// its startup file is the benchmark's); false if the player's part cannot run.
+bool preparePlayer(const Bench &b, Programs &p)
 {
-    Programs p{b.here + QStringLiteral("/bench_xprobe"), b.program + QStringLiteral("/vantori"),
-               b.here + QStringLiteral("/bench_minimal_flow")};
+    p = Programs{b.here + QStringLiteral("/bench_xprobe"), b.program + QStringLiteral("/vantori"),
+                 b.here + QStringLiteral("/bench_minimal_flow")};
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !QFile::exists(p.probe)) {
         progress(QStringLiteral("Player: left out; it needs an X server and bench_xprobe (Xlib, XTest, XDamage)"));
-        return;
+        return false;
     }
-    // The program folder is the benchmark's, with its startup file.
     QFile::remove(p.vantori);
     if (!QFile::copy(b.here + QStringLiteral("/../vantori"), p.vantori))
         fail(QStringLiteral("cannot copy vantori to ") + p.vantori);
+    return true;
+}
+
+// One of the player's parts alone.
+void runPlayerPart(const Bench &b, void (*part)(const Bench &, const Programs &, const QString &))
+{
+    Programs p;
+    if (!preparePlayer(b, p))
+        return;
+    const WindowManager manager;
+    const QString work = b.work + QStringLiteral("/player");
+    part(b, p, work);
+    QDir(work).removeRecursively();
+}
+
+} // namespace
+
+void benchPlayerFolders(const Bench &b)
+{
+    runPlayerPart(b, benchPlayerFolders);
+}
+
+void benchPlayerGallery(const Bench &b)
+{
+    runPlayerPart(b, benchPlayerGallery);
+}
+
+void benchPlayerInstalls(const Bench &b)
+{
+    runPlayerPart(b, benchPlayerInstalls);
+}
+
+void benchPlayerLargePicture(const Bench &b)
+{
+    runPlayerPart(b, benchPlayerLargePicture);
+}
+
+void benchPlayer(const Bench &b)
+{
+    Programs p;
+    if (!preparePlayer(b, p))
+        return;
     const WindowManager manager;
     const int runs = b.reps(11);
 
@@ -170,7 +235,7 @@ void benchPlayer(const Bench &b)
     add(QStringLiteral("Player: Proceed at once to main window painted"), atOnce.value(second), 1.3);
 
     const QString pictures = b.work + QStringLiteral("/player");
-    for (const int side : {64, 1024, 8000}) {
+    for (const int side : {64, 1024}) {
         const QString folder = pictures + QStringLiteral("/p%1").arg(side);
         QDir().mkpath(folder);
         saveBitmap(folder + QStringLiteral("/a-reset.bmp"), 1, 1);
@@ -181,13 +246,14 @@ void benchPlayer(const Bench &b)
         const QStringList options{QStringLiteral("--proceed-after=0"), kFirstRow, kPicture, QStringLiteral("--down")};
         const auto preview = inTurn(p, options, folder, runs, {down, wait});
         add(QStringLiteral("Player: File1 Down to preview painted, %1 x %1").arg(side), preview.value(down), 1.1);
-        const Samples waits = preview.value(wait);
-        const double worst = *std::max_element(waits.vantori.begin(), waits.vantori.end());
-        b.summary->add({QStringLiteral("Player: longest wait for an answer meanwhile, %1 x %1").arg(side), ms(worst),
-                        ms(*std::max_element(waits.minimal.begin(), waits.minimal.end())), ms(worst),
-                        QStringLiteral("<= 33 ms (two frames), worst run"), worst <= 33});
+        addLongestWait(b, QStringLiteral("Player: longest wait for an answer meanwhile, %1 x %1").arg(side),
+                       preview.value(wait));
     }
+    benchPlayerLargePicture(b, p, pictures);
     benchBrowsing(b, p, pictures + QStringLiteral("/browse"), runs);
+    benchPlayerFolders(b, p, pictures);
+    benchPlayerGallery(b, p, pictures);
+    benchPlayerInstalls(b, p, pictures);
     QDir(pictures).removeRecursively();
 }
 

@@ -6,6 +6,7 @@
 # only says whether the run itself worked.
 #
 #   bench/run.sh [--quick] [--verbose] [--only=startup,list,folders,drives,install,preview,gallery,player]
+#   bench/run.sh --only=player-folders,player-gallery,player-installs,player-large   (parts of player)
 #
 # --quick runs each measurement at most three times, with 100 MB bitmaps in
 # place of the 1 GB ones, to try the script out. The data (up to 1,000,000
@@ -18,7 +19,10 @@
 # made in mount namespaces of their own (unshare), which end with the
 # processes that made them. The player's part (player) drives the real
 # programs from outside with XTest and sees their frames through XDamage,
-# under openbox, which it starts on the virtual X server for itself. Set
+# under openbox, which it starts on the virtual X server for itself: start,
+# Proceed, previews up to 8000 x 8000, browsing, Dir1 into folders of up to
+# 1,000,000 files (made in the temporary folder and removed once timed),
+# the gallery, and installs clicked against the durable floor. Set
 # QT_QPA_PLATFORM=offscreen to run without X (the player's part is then
 # left out).
 source "$(dirname "$0")/../scripts/common.sh"

@@ -56,8 +56,10 @@ void benchStartupInstructions(const Bench &b, const QString &minimal, const QStr
         mainShown.append(instructionsToFirstFrame(b, valgrind, startup, {b.program, QStringLiteral("--stop-at=main")}));
     }
     b.summary->instructions(QStringLiteral("Instructions, start to splash shown"), splashShown, minimalShown, 1.15);
-    b.summary->instructions(QStringLiteral("Instructions, start to main window shown, Proceed at once"), mainShown,
-                            minimalShown, 1.3);
+    // Proceed pressed in process at the splash's first frame, which no
+    // player does: context beside the player's Proceed, timed from outside.
+    b.summary->context(QStringLiteral("Instructions, start to main window shown, Proceed pressed in process"),
+                       mainShown, minimalShown, millions);
 }
 
 } // namespace
@@ -83,7 +85,9 @@ void benchStartup(const Bench &b)
         vantoriPeak.append(v.keys.value(QStringLiteral("peak_kb")).toDouble());
     }
     b.summary->ratio(QStringLiteral("Start to splash shown"), splashShown, minimalShown, 1.15);
-    b.summary->ratio(QStringLiteral("Start to main window shown, Proceed at once"), mainShown, minimalShown, 1.3);
+    // Context, as the instructions to it are: the player's rows time Proceed.
+    b.summary->context(QStringLiteral("Start to main window shown, Proceed pressed in process"), mainShown,
+                       minimalShown);
     progress(QStringLiteral("  (Proceed to main window shown: %1)").arg(ms(median(proceedToMain))));
     b.summary->ratio(QStringLiteral("Peak memory, main window shown"), vantoriPeak, minimalPeak, 1.3, true);
     benchStartupInstructions(b, minimal, startup);

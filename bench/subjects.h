@@ -19,7 +19,12 @@ void benchDrives(const Bench &b);  // drives.cpp
 void benchInstall(const Bench &b); // installs.cpp
 void benchPreview(const Bench &b); // preview.cpp
 void benchGallery(const Bench &b); // gallery.cpp
-void benchPlayer(const Bench &b);  // player.cpp
+void benchPlayer(const Bench &b);  // player.cpp, all of the player's parts
+// The player's parts one at a time.
+void benchPlayerFolders(const Bench &b);
+void benchPlayerGallery(const Bench &b);
+void benchPlayerInstalls(const Bench &b);
+void benchPlayerLargePicture(const Bench &b);
 
 int measureList(const QStringList &args);
 int measureDir1(const QStringList &args);

@@ -65,12 +65,13 @@ void Summary::instructions(const QString &figure, const QVector<double> &vantori
     ratioIn(millions, figure, vantori, baseline, goal);
 }
 
-void Summary::context(const QString &figure, const QVector<double> &vantori, const QVector<double> &baseline)
+void Summary::context(const QString &figure, const QVector<double> &vantori, const QVector<double> &baseline, Unit unit)
 {
     const double v = median(vantori);
     const double b = median(baseline);
-    add({figure, ms(v), ms(b), QString::number(v / b, 'f', 2) + QStringLiteral(" x"), QStringLiteral("-"), true, true});
-    printSpread(ms, vantori, baseline);
+    add({figure, unit(v), unit(b), QString::number(v / b, 'f', 2) + QStringLiteral(" x"), QStringLiteral("-"), true,
+         true});
+    printSpread(unit, vantori, baseline);
 }
 
 void Summary::add(const Row &row)

@@ -39,7 +39,8 @@ public:
     void instructions(const QString &figure, const QVector<double> &vantori, const QVector<double> &baseline,
                       double goal);
     // A ratio shown for what it says, with no goal of its own.
-    void context(const QString &figure, const QVector<double> &vantori, const QVector<double> &baseline);
+    void context(const QString &figure, const QVector<double> &vantori, const QVector<double> &baseline,
+                 Unit unit = ms);
 
     bool verbose() const { return m_verbose; }
     void add(const Row &row);

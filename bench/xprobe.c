@@ -19,10 +19,13 @@
 //               Down pressed STEPS times, one every MS as a held key
 //               repeats; a step is shown when the region changes before
 //               the next key, dropped when it does not
-// then ends the program. Exit status 1 when a step times out. One file of
-// about 500 lines: a stand-alone C tool, its steps sharing one event loop.
+// then, with --step (see xprobesteps.c), each step of the list in turn,
+// the whole list --repeat times, and ends the program. Exit status 1 when
+// a step times out. A stand-alone C tool, its steps sharing one event
+// loop; this file holds the loop and the fixed steps.
 #define _GNU_SOURCE
-#include <X11/Xlib.h>
+#include "xprobe.h"
+
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -34,6 +37,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -41,36 +45,7 @@
 
 extern char **environ;
 
-enum { kMaxWindows = 256 };
-
-struct Region
-{
-    int x, y, width, height;
-};
-
-struct Probe
-{
-    Display *display;
-    Window root;
-    int damageEvent;
-    long timeoutMs;
-    // The program's windows in the order they were first painted.
-    Window painted[kMaxWindows];
-    int paintedCount;
-    Window mapped[kMaxWindows];
-    int mappedCount;
-    Window created[kMaxWindows];
-    int createdCount;
-    // Pings to one window while a step runs, one at a time, 2 ms apart.
-    Atom protocols;
-    Atom ping;
-    Window pinged;
-    double pingSentAt; // -1 when none is out
-    double nextPingAt;
-    double longestPing;
-};
-
-static double nowMs(void)
+double nowMs(void)
 {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -99,12 +74,12 @@ static int isApplicationWindow(Display *display, Window window)
 }
 
 // The pixels of `area`, or NULL if the window cannot be read (not viewable).
-static XImage *grab(Display *display, Window window, struct Region area)
+XImage *grab(Display *display, Window window, struct Region area)
 {
     return XGetImage(display, window, area.x, area.y, (unsigned)area.width, (unsigned)area.height, AllPlanes, ZPixmap);
 }
 
-static int manyColours(XImage *image)
+int manyColours(XImage *image)
 {
     const unsigned long first = XGetPixel(image, 0, 0);
     for (int y = 0; y < image->height; y += 2) {
@@ -116,7 +91,7 @@ static int manyColours(XImage *image)
     return 0;
 }
 
-static int differs(XImage *a, XImage *b)
+int differs(XImage *a, XImage *b)
 {
     const size_t bytes = (size_t)a->bytes_per_line * (size_t)a->height;
     return bytes != (size_t)b->bytes_per_line * (size_t)b->height || memcmp(a->data, b->data, bytes) != 0;
@@ -139,7 +114,21 @@ static void sendPing(struct Probe *probe)
     probe->pingSentAt = nowMs();
 }
 
-static int nextEvent(struct Probe *probe, XEvent *event, double deadline)
+// Notes when the watched name was renamed into the watched folder.
+static void readWatch(struct Probe *probe)
+{
+    const double at = nowMs();
+    char buffer[4096] __attribute__((aligned(__alignof__(struct inotify_event))));
+    const ssize_t length = read(probe->watchFd, buffer, sizeof buffer);
+    for (ssize_t offset = 0; offset < length;) {
+        const struct inotify_event *event = (const struct inotify_event *)(buffer + offset);
+        if ((event->mask & IN_MOVED_TO) && event->len > 0 && strcmp(event->name, probe->watchedName) == 0)
+            probe->renamedAt = at;
+        offset += (ssize_t)(sizeof *event + event->len);
+    }
+}
+
+int nextEvent(struct Probe *probe, XEvent *event, double deadline)
 {
     while (!XPending(probe->display)) {
         if (probe->pinged != None && probe->pingSentAt < 0 && nowMs() >= probe->nextPingAt)
@@ -151,13 +140,22 @@ static int nextEvent(struct Probe *probe, XEvent *event, double deadline)
             continue;
         if (left <= 0)
             return 0;
+        // An answer to a ping can sit unread behind a reply read meanwhile
+        // (the pixels): while one is out, look at least every millisecond.
+        if (probe->pinged != None && probe->pingSentAt >= 0 && left > 1)
+            left = 1;
         const int fd = ConnectionNumber(probe->display);
         fd_set ready;
         FD_ZERO(&ready);
         FD_SET(fd, &ready);
+        if (probe->watchFd >= 0)
+            FD_SET(probe->watchFd, &ready);
         const time_t seconds = (time_t)(left / 1e3);
         struct timeval wait = {seconds, (suseconds_t)((left - (double)seconds * 1e3) * 1e3)};
-        select(fd + 1, &ready, NULL, NULL, &wait);
+        const int highest = probe->watchFd > fd ? probe->watchFd : fd;
+        if (select(highest + 1, &ready, NULL, NULL, &wait) > 0 && probe->watchFd >= 0
+            && FD_ISSET(probe->watchFd, &ready))
+            readWatch(probe);
     }
     XNextEvent(probe->display, event);
     return 1;
@@ -168,7 +166,7 @@ static int nextEvent(struct Probe *probe, XEvent *event, double deadline)
 // `mappedToo`, also the window a map is for: a program quick enough to
 // paint before the damage watch was in place has painted by the time its
 // map is read, since the watch was asked for before the map was read.
-static Window track(struct Probe *probe, const XEvent *event, int mappedToo)
+Window track(struct Probe *probe, const XEvent *event, int mappedToo)
 {
     if (event->type == CreateNotify) {
         const Window window = event->xcreatewindow.window;
@@ -200,7 +198,7 @@ static int showsFrame(struct Probe *probe, Window window)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(probe->display, window, &attributes) || attributes.map_state != IsViewable
-        || !isApplicationWindow(probe->display, window))
+        || (probe->skipPopups && attributes.override_redirect) || !isApplicationWindow(probe->display, window))
         return 0;
     const struct Region area = {0, 0, attributes.width, attributes.height};
     XImage *image = grab(probe->display, window, area);
@@ -214,7 +212,7 @@ static int showsFrame(struct Probe *probe, Window window)
 // first frame; -1 on timeout. Damage and maps say when to look; when the
 // program was quicker than the watch set on its window (a map or a frame
 // before it), looking every 2 ms while nothing comes still finds it.
-static double waitNewWindowPainted(struct Probe *probe)
+double waitNewWindowPainted(struct Probe *probe)
 {
     const double deadline = nowMs() + (double)probe->timeoutMs;
     while (nowMs() < deadline) {
@@ -242,7 +240,7 @@ static double waitNewWindowPainted(struct Probe *probe)
 }
 
 // The moment `region` of `window` first differs from `before`; -1 on timeout.
-static double waitRegionChanged(struct Probe *probe, Window window, struct Region region, XImage *before)
+double waitRegionChanged(struct Probe *probe, Window window, struct Region region, XImage *before)
 {
     const double deadline = nowMs() + (double)probe->timeoutMs;
     XEvent event;
@@ -265,7 +263,7 @@ static double waitRegionChanged(struct Probe *probe, Window window, struct Regio
 }
 
 // Lets the events of `ms` pass, keeping track of windows meanwhile.
-static void idle(struct Probe *probe, double ms)
+void idle(struct Probe *probe, double ms)
 {
     const double deadline = nowMs() + ms;
     XEvent event;
@@ -273,7 +271,7 @@ static void idle(struct Probe *probe, double ms)
         track(probe, &event, 0);
 }
 
-static void pressKey(struct Probe *probe, Window window, KeySym key)
+void pressKey(struct Probe *probe, Window window, KeySym key)
 {
     XSetInputFocus(probe->display, window, RevertToParent, CurrentTime);
     const KeyCode code = XKeysymToKeycode(probe->display, key);
@@ -282,16 +280,41 @@ static void pressKey(struct Probe *probe, Window window, KeySym key)
     XFlush(probe->display);
 }
 
-static void click(struct Probe *probe, Window window, int x, int y)
+void click(struct Probe *probe, Window window, int x, int y, unsigned button)
 {
     int rootX = 0;
     int rootY = 0;
     Window child;
     XTranslateCoordinates(probe->display, window, probe->root, x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(probe->display, -1, rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(probe->display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(probe->display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(probe->display, button, True, CurrentTime);
+    XTestFakeButtonEvent(probe->display, button, False, CurrentTime);
     XFlush(probe->display);
+}
+
+// Pings `window` every 2 ms from now on, until endPings.
+void startPings(struct Probe *probe, Window window)
+{
+    probe->pinged = window;
+    probe->pingSentAt = -1;
+    probe->nextPingAt = nowMs();
+    probe->longestPing = 0;
+}
+
+// The longest a ping was left unanswered since startPings, one still out
+// included.
+double endPings(struct Probe *probe)
+{
+    const double now = nowMs();
+    if (probe->pingSentAt >= 0 && now - probe->pingSentAt > probe->longestPing)
+        probe->longestPing = now - probe->pingSentAt;
+    probe->pinged = None;
+    return probe->longestPing;
+}
+
+static void leftClick(struct Probe *probe, Window window, int x, int y)
+{
+    click(probe, window, x, y, 1);
 }
 
 // Windows come and go while they are looked at: a window destroyed
@@ -301,6 +324,26 @@ static int ignoreError(Display *display, XErrorEvent *error)
     (void)display;
     (void)error;
     return 0;
+}
+
+// --watch=FOLDER/NAME: renames to NAME in FOLDER are noted from now on.
+static int watchFolder(struct Probe *probe, const char *path)
+{
+    static char folder[4096];
+    const char *slash = strrchr(path, '/');
+    if (!slash || (size_t)(slash - path) >= sizeof folder) {
+        fprintf(stderr, "xprobe: --watch wants FOLDER/NAME\n");
+        return 0;
+    }
+    memcpy(folder, path, (size_t)(slash - path));
+    folder[slash - path] = '\0';
+    probe->watchedName = slash + 1;
+    probe->watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (probe->watchFd < 0 || inotify_add_watch(probe->watchFd, folder, IN_MOVED_TO) < 0) {
+        fprintf(stderr, "xprobe: cannot watch %s\n", folder);
+        return 0;
+    }
+    return 1;
 }
 
 static pid_t child = 0;
@@ -338,21 +381,14 @@ static int timeChange(struct Probe *probe, const char *key, const char *waitKey,
         return 0;
     }
     const double start = nowMs();
-    if (waitKey) {
-        probe->pinged = window;
-        probe->pingSentAt = -1;
-        probe->nextPingAt = start;
-        probe->longestPing = 0;
-    }
+    if (waitKey)
+        startPings(probe, window);
     act(probe, window, x, y);
     int ok = report(key, start, waitRegionChanged(probe, window, region, before));
     XDestroyImage(before);
     if (waitKey) {
-        const double now = nowMs();
-        if (probe->pingSentAt >= 0 && now - probe->pingSentAt > probe->longestPing)
-            probe->longestPing = now - probe->pingSentAt;
-        probe->pinged = None;
-        ok = ok && report(waitKey, 0, probe->longestPing);
+        const double longest = endPings(probe);
+        ok = ok && report(waitKey, 0, longest);
     }
     return ok;
 }
@@ -404,6 +440,10 @@ int main(int argc, char **argv)
     double browseMs = 0;
     struct Region region = {0, 0, 0, 0};
     long timeoutMs = 20000;
+    double settleMs = 0;
+    int repeat = 1;
+    int steps = 0;
+    const char *watched = NULL;
     int first = 1;
     for (; first < argc && strcmp(argv[first], "--") != 0; ++first) {
         const char *arg = argv[first];
@@ -419,14 +459,24 @@ int main(int argc, char **argv)
             ;
         else if (strncmp(arg, "--timeout=", 10) == 0)
             timeoutMs = atol(arg + 10);
-        else
+        else if (strncmp(arg, "--settle=", 9) == 0)
+            settleMs = atof(arg + 9);
+        else if (strncmp(arg, "--repeat=", 9) == 0)
+            repeat = atoi(arg + 9);
+        else if (strncmp(arg, "--watch=", 8) == 0)
+            watched = arg + 8;
+        else if (strncmp(arg, "--step=", 7) == 0) {
+            if (!addStep(arg + 7, region, settleMs))
+                return 2;
+            steps = 1;
+        } else
             break;
     }
     if (first + 1 >= argc || strcmp(argv[first], "--") != 0 || (clickX >= 0 && region.width <= 0)) {
         fprintf(stderr,
                 "usage: %s [--proceed-after=MS] [--click=X,Y --region=X,Y,W,H [--down] [--browse=STEPS,MS]] "
-                "[--timeout=MS] -- "
-                "PROGRAM ARGS...\n",
+                "[--watch=FOLDER/NAME] [[--region=X,Y,W,H] [--settle=MS] --step=NAME:ACTION:ARG]... [--repeat=N] "
+                "[--timeout=MS] -- PROGRAM ARGS...\n",
                 argv[0]);
         return 2;
     }
@@ -450,7 +500,12 @@ int main(int argc, char **argv)
     probe.ping = XInternAtom(probe.display, "_NET_WM_PING", False);
     probe.pinged = None;
     probe.pingSentAt = -1;
-    XSelectInput(probe.display, probe.root, SubstructureNotifyMask);
+    probe.watchFd = -1;
+    probe.renamedAt = -1;
+    if (watched && !watchFolder(&probe, watched))
+        return 2;
+    // Qt answers a ping to the root window for StructureNotify listeners.
+    XSelectInput(probe.display, probe.root, SubstructureNotifyMask | StructureNotifyMask);
     XSync(probe.display, False);
 
     // What the program prints is none of ours.
@@ -475,11 +530,13 @@ int main(int argc, char **argv)
     }
     if (clickX >= 0) {
         const Window target = probe.painted[probe.paintedCount - 1];
-        if (!timeChange(&probe, "click_ms", NULL, target, region, click, clickX, clickY)
+        if (!timeChange(&probe, "click_ms", NULL, target, region, leftClick, clickX, clickY)
             || (down && !timeChange(&probe, "down_ms", "down_wait_ms", target, region, pressDown, 0, 0))
             || (browseSteps > 0 && !browse(&probe, target, region, browseSteps, browseMs)))
             return finish(1);
     }
+    if (steps && !runSteps(&probe, repeat))
+        return finish(1);
     XCloseDisplay(probe.display);
     return finish(0);
 }

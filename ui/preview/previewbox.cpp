@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -23,8 +25,39 @@ void PreviewBox::setZoom(int zoom)
 
 void PreviewBox::setPicture(QImage image)
 {
+    QImage old = takeLargePicture();
     setPixmap(QPixmap::fromImage(std::move(image)));
     fitToPicture();
+    releaseElsewhere(std::move(old));
+}
+
+void PreviewBox::clearPicture()
+{
+    QImage old = takeLargePicture();
+    clear();
+    releaseElsewhere(std::move(old));
+}
+
+// A reference to the pixels of the picture shown, when it is large enough
+// that giving them back to the system (every page unmapped: about 33 ms
+// for 8000 x 8000 here) would hold the window up; a raster pixmap's image
+// shares its pixels, so nothing is copied.
+QImage PreviewBox::takeLargePicture() const
+{
+    const QPixmap shown = pixmap();
+    if (shown.isNull() || qint64(shown.width()) * shown.height() * 4 < kReleaseElsewhereBytes)
+        return {};
+    return shown.toImage();
+}
+
+// Once the box has let go of its own, `old` is the last reference: it is
+// dropped by a job on the pool, which frees the pixels there.
+void PreviewBox::releaseElsewhere(QImage old)
+{
+    if (old.isNull())
+        return;
+    // NOLINTNEXTLINE(bugprone-unused-return-value): nothing comes back but the freeing
+    (void)QtConcurrent::run([picture = std::move(old)]() mutable { picture = QImage(); });
 }
 
 void PreviewBox::setBordered(bool bordered)

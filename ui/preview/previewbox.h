@@ -26,7 +26,10 @@ public:
     void setBordered(bool bordered);
 
     // Given by value: a picture moved in becomes the pixmap without a copy.
+    // The pixels of a large picture it replaces are freed off the window's
+    // thread, as clearPicture() frees them.
     void setPicture(QImage image);
+    void clearPicture();
     // The picture's size on screen, without the border.
     QSize zoomedSize() const;
 
@@ -34,7 +37,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // From this size on (at 4 bytes a pixel) freeing the pixels is left to a
+    // pool thread: a 2048 x 2048 picture's take about a millisecond.
+    static constexpr qint64 kReleaseElsewhereBytes = qint64(16) * 1024 * 1024;
+
     void fitToPicture();
+    QImage takeLargePicture() const;
+    static void releaseElsewhere(QImage old);
 
     int m_zoom = 1;
     int m_borderStyle = -1; // the frame style it was given, once taken off

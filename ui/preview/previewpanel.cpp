@@ -109,7 +109,7 @@ void PreviewPanel::clear()
     m_wanted = false;
     m_next = {};
     hideLoadingNote();
-    m_box->clear();
+    m_box->clearPicture();
     m_box->setToolTip(QString());
     m_box->hide();
     m_frame->setTitle(tr("Preview"));

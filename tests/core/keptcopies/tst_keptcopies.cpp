@@ -28,12 +28,28 @@
 #endif
 
 #include <array>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 using namespace vantori;
 
 namespace {
+
+// Sets the process's time zone as TZ gives it. Windows' C runtime reads TZ
+// once, at its first local time, unless told to read it again.
+void setTimeZone(const QByteArray &zone)
+{
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+#ifdef Q_OS_WIN
+    _tzset();
+#else
+    tzset();
+#endif
+}
 
 // Every bitmap is named by one letter and filled with it; all have one size,
 // as the crosshairs of one pack do.
@@ -386,8 +402,8 @@ void TestKeptCopies::earlierCopiesMoveToTheDataFolderOnce()
 void TestKeptCopies::descriptionSaysSourceAndLocalTime()
 {
     // One hour east of UTC, so that local time shows.
-    const QByteArray previousZone = qgetenv("TZ");
-    qputenv("TZ", "CET-1");
+    const QByteArray previousZone = qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ") : QByteArray();
+    setTimeZone("CET-1");
     const int year = QDate::currentDate().year();
     KeptCrosshair kept;
     kept.path = QStringLiteral("/kept/") + CrosshairBackupName(QDateTime(QDate(year, 12, 23), QTime(8, 5), Qt::UTC));
@@ -398,10 +414,7 @@ void TestKeptCopies::descriptionSaysSourceAndLocalTime()
     const QString known = DescribeKeptCrosshair(kept);
     kept.record.installedAt = QDateTime(QDate(2019, 12, 22), QTime(20, 40), Qt::UTC);
     const QString lastYear = DescribeKeptCrosshair(kept);
-    if (previousZone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", previousZone);
+    setTimeZone(previousZone);
 
     QCOMPARE(known, QStringLiteral("red-dot.bmp, installed 22 Dec 21:40"));
     QCOMPARE(unknown, QStringLiteral("h_reticle.bmp, kept 23 Dec 09:05"));

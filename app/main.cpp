@@ -4,7 +4,6 @@
 // file, crosshair installation); ui/ holds the three windows and the flow
 // between them, which call the core and show what it reports through one
 // message sink.
-#include "fallbackfont.h"
 #include "messagesink.h"
 #include "programfolders.h"
 #include "startarguments.h"
@@ -111,8 +110,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     giveOnHeldMessages();
     nameTheProgram();
-    // Before any window takes the font.
-    vantori::UseInstalledApplicationFont();
     // Before the first window is made: each takes its texts once.
     vantori::InstallTranslations(QLocale::system());
     // Lets a Wayland desktop match the windows to the installed desktop entry.

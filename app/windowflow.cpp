@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "designerwindow.h"
+#include "fallbackfont.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmsplash.h"
@@ -26,6 +27,8 @@ WindowFlow::WindowFlow(const ProgramFolders &folders, MessageSink *messages, QOb
     , m_folders(folders)
     , m_messages(messages)
 {
+    // Before any window takes the font.
+    UseInstalledApplicationFont();
     connect(&m_gameSearch, &GameSearch::prefixesFound, this, [this](const WinePrefixes &prefixes) {
         m_prefixes = prefixes;
         m_prefixesKnown = true;

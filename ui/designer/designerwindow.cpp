@@ -394,7 +394,8 @@ void DesignerWindow::save()
     if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
         path += QStringLiteral(".bmp");
     const QFileInfo target(path);
-    const QString folder = PathForMessage(target.path());
+    // Qt's form, as every path inside the program; messages convert it.
+    const QString folder = target.path();
     if (!mayReplace(folder, target.fileName()))
         return;
     const Result saved = SaveDesign(m_design, folder, target.fileName());

@@ -83,7 +83,9 @@ bool CanListFolder(const QString &path, QString *reason)
 #else
     const QFileInfo info(path);
     const bool exists = info.exists();
-    const bool isFolder = info.isDir();
+    // QFileInfo follows a shortcut (.lnk) to its target; to Windows' own
+    // folder lists it is a file. A junction or a symbolic link is a folder.
+    const bool isFolder = info.isDir() && !info.isShortcut();
 #endif
     if (!exists)
         why = FolderAccessText::tr("it does not exist");

@@ -156,7 +156,8 @@ FolderEntries ScanFolder(const QString &folder, bool subfolders, const QList<Nam
         ++seen;
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (info.isDir()) {
+        // A shortcut to a folder is a file, as in Windows' own folder lists.
+        if (info.isDir() && !info.isShortcut()) {
             if (subfolders)
                 entries.subfolders.append(info.fileName());
             continue;

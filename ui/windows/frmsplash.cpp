@@ -78,6 +78,25 @@ void frmSplash::buildFrame(QWidget *client)
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->adjustSize();
     }
+    // The contact lines keep the design's size unless their text needs more.
+    for (QLabel *label : {Label1, Label2})
+        label->resize(label->size().expandedTo(label->sizeHint()));
+    keepInsideFrame({lblPlatform, lblVersion});
+    keepInsideFrame({Label1, Label2});
+}
+
+// The places were laid out for the design's fonts; a wider one (a system
+// without them, a translation) can carry a line past the frame's border.
+// The lines of a group then move left together, as far as they must, and
+// stay aligned with each other.
+void frmSplash::keepInsideFrame(const QList<QLabel *> &lines) const
+{
+    const QRect inside = Frame1->insideRect();
+    int over = 0;
+    for (const QLabel *line : lines)
+        over = qMax(over, line->geometry().right() - inside.right());
+    for (QLabel *line : lines)
+        line->move(qMax(inside.left(), line->x() - over), line->y());
 }
 
 QLabel *frmSplash::makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 
 class QLabel;
 class QPushButton;
@@ -32,6 +33,7 @@ private:
     void buildFrame(QWidget *client);
     QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                       int height);
+    void keepInsideFrame(const QList<QLabel *> &lines) const;
 
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;

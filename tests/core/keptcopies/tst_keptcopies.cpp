@@ -28,12 +28,28 @@
 #endif
 
 #include <array>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 using namespace vantori;
 
 namespace {
+
+// Sets the process's time zone as TZ gives it. Windows' C runtime reads TZ
+// once, at its first local time, unless told to read it again.
+void setTimeZone(const QByteArray &zone)
+{
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+#ifdef Q_OS_WIN
+    _tzset();
+#else
+    tzset();
+#endif
+}
 
 // Every bitmap is named by one letter and filled with it; all have one size,
 // as the crosshairs of one pack do.
@@ -103,8 +119,11 @@ private slots:
     void descriptionSaysSourceAndLocalTime();
     void damagedRecordLosesNoCopy_data();
     void damagedRecordLosesNoCopy();
+#ifdef Q_OS_UNIX
+    // Hard links, owners and permission bits.
     void keptCheaplyOnlyWhenSafe_data();
     void keptCheaplyOnlyWhenSafe();
+#endif
     void crosshairEditedLaterIsToldApart();
     void copiesReadOnceAreRecordedWithTheirDigest();
     void recordIsSwappedWithItsSpare_data();
@@ -121,7 +140,10 @@ private slots:
     void digestIsXxh64();
 
 private:
-    QString base(const QString &which) const { return which == QLatin1String("A") ? m_baseA : m_baseB; }
+    QString base(const QString &which) const
+    {
+        return which == QLatin1String("A") ? m_baseA : m_baseB;
+    }
     ResultOf<CrosshairChange> run(const QString &step);
     QString tags(const QString &baseFolder) const;
     QString sources(const QString &baseFolder) const;
@@ -330,7 +352,10 @@ void TestKeptCopies::earlierCopiesMoveToTheDataFolderOnce_data()
     QTest::addColumn<bool>("otherFileSystem"); // the settings folder on a file system of its own
     QTest::addColumn<bool>("playersFile");     // a file of the player's among the old copies
     QTest::newRow("same file system") << false << false;
+#ifdef Q_OS_LINUX
+    // Made by mounting a small tmpfs.
     QTest::newRow("another file system") << true << false;
+#endif
     QTest::newRow("a file of the player's stays") << false << true;
 }
 
@@ -386,8 +411,8 @@ void TestKeptCopies::earlierCopiesMoveToTheDataFolderOnce()
 void TestKeptCopies::descriptionSaysSourceAndLocalTime()
 {
     // One hour east of UTC, so that local time shows.
-    const QByteArray previousZone = qgetenv("TZ");
-    qputenv("TZ", "CET-1");
+    const QByteArray previousZone = qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ") : QByteArray();
+    setTimeZone("CET-1");
     const int year = QDate::currentDate().year();
     KeptCrosshair kept;
     kept.path = QStringLiteral("/kept/") + CrosshairBackupName(QDateTime(QDate(year, 12, 23), QTime(8, 5), Qt::UTC));
@@ -398,10 +423,7 @@ void TestKeptCopies::descriptionSaysSourceAndLocalTime()
     const QString known = DescribeKeptCrosshair(kept);
     kept.record.installedAt = QDateTime(QDate(2019, 12, 22), QTime(20, 40), Qt::UTC);
     const QString lastYear = DescribeKeptCrosshair(kept);
-    if (previousZone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", previousZone);
+    setTimeZone(previousZone);
 
     QCOMPARE(known, QStringLiteral("red-dot.bmp, installed 22 Dec 21:40"));
     QCOMPARE(unknown, QStringLiteral("h_reticle.bmp, kept 23 Dec 09:05"));
@@ -463,6 +485,7 @@ void TestKeptCopies::damagedRecordLosesNoCopy()
     QCOMPARE(tags(m_baseA), QStringLiteral("dcba"));
 }
 
+#ifdef Q_OS_UNIX
 void TestKeptCopies::keptCheaplyOnlyWhenSafe_data()
 {
     QTest::addColumn<QString>("setup");
@@ -487,7 +510,6 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe_data()
 // someone else's write permission would reach it.
 void TestKeptCopies::keptCheaplyOnlyWhenSafe()
 {
-#ifdef Q_OS_UNIX
     QFETCH(QString, setup);
     QFETCH(bool, linked);
     if (setup == QLatin1String("reflinks")) {
@@ -552,16 +574,13 @@ void TestKeptCopies::keptCheaplyOnlyWhenSafe()
         other.close();
         QCOMPARE(tagOf(kept), QStringLiteral("z"));
     }
-#else
-    QSKIP("hard links and owners are a Unix matter here");
-#endif
 }
+#endif
 
 // Someone rewrites the installed crosshair in place, after Vantori put it
 // there: its record no longer describes it, and is not trusted.
 void TestKeptCopies::crosshairEditedLaterIsToldApart()
 {
-#ifdef Q_OS_UNIX
     QVERIFY(run(QStringLiteral("A a")).ok);
     QVERIFY(run(QStringLiteral("A b")).ok);
     const QString crosshair = CrosshairFile(m_baseA);
@@ -572,10 +591,19 @@ void TestKeptCopies::crosshairEditedLaterIsToldApart()
         QVERIFY(file.write(content('a')) == content('a').size());
     }
     // Edited a second later than it was installed.
+#ifdef Q_OS_UNIX
     struct stat st = {};
     QCOMPARE(::stat(QFile::encodeName(crosshair).constData(), &st), 0);
     const struct timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(crosshair).constData(), times, 0), 0);
+#else
+    {
+        QFile file(crosshair);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime written = file.fileTime(QFileDevice::FileModificationTime);
+        QVERIFY(file.setFileTime(written.addSecs(1), QFileDevice::FileModificationTime));
+    }
+#endif
 
     // The crosshair now holds a's bytes, the newest copy's: not kept twice.
     QVERIFY(run(QStringLiteral("A c")).ok);
@@ -583,9 +611,6 @@ void TestKeptCopies::crosshairEditedLaterIsToldApart()
     // And b's record is not handed on to what replaced it.
     QVERIFY(run(QStringLiteral("A d")).ok);
     QCOMPARE(sources(m_baseA), QStringLiteral("c.bmp,a.bmp"));
-#else
-    QSKIP("file times are set through POSIX here");
-#endif
 }
 
 // Switching between two crosshairs compares the one replaced with the
@@ -823,23 +848,30 @@ void TestKeptCopies::copiesFollowTheFolderNotItsSpelling_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<bool>("shared"); // whether the second spelling sees the first's copies
+#ifdef Q_OS_UNIX
     // As Wine's dosdevices/c: and Steam's ~/.steam/steam lead to one folder.
     QTest::newRow("a linked alias of the same folder") << QStringLiteral("alias") << true;
     QTest::newRow("two folders whose paths are longer than PATH_MAX") << QStringLiteral("deep") << false;
+#else
+    // NTFS names ignore letter case, and Windows takes either separator.
+    QTest::newRow("the other letter case") << QStringLiteral("case") << true;
+    QTest::newRow("backslashes") << QStringLiteral("backslashes") << true;
+#endif
 }
 
 void TestKeptCopies::copiesFollowTheFolderNotItsSpelling()
 {
     QFETCH(QString, layout);
     QFETCH(bool, shared);
-#ifndef Q_OS_UNIX
-    QSKIP("links and paths past PATH_MAX are a Unix matter");
-#endif
     const QString origin = QDir::currentPath();
     const auto back = qScopeGuard([&origin] { QDir::setCurrent(origin); });
     QString first = m_baseA;
     QString second = m_dir->path() + QStringLiteral("/alias/base");
-    if (layout == QLatin1String("alias")) {
+    if (layout == QLatin1String("case")) {
+        second = m_dir->path() + QStringLiteral("/TRIBES/BASE");
+    } else if (layout == QLatin1String("backslashes")) {
+        second = QDir::toNativeSeparators(m_baseA);
+    } else if (layout == QLatin1String("alias")) {
         QVERIFY(QFile::link(m_dir->path() + QStringLiteral("/Tribes"), m_dir->path() + QStringLiteral("/alias")));
     } else {
         // The same relative path "base", in two folders.
@@ -847,9 +879,11 @@ void TestKeptCopies::copiesFollowTheFolderNotItsSpelling()
         QVERIFY(QDir::setCurrent(m_dir->path()));
         QVERIFY(enterDeepFolder("x"));
     }
-    const auto rm = qScopeGuard([this] {
-        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), m_dir->path() + QStringLiteral("/x"),
-                                                 m_dir->path() + QStringLiteral("/y")});
+    // Past PATH_MAX only rm removes them.
+    const auto rm = qScopeGuard([this, &layout] {
+        if (layout == QLatin1String("deep"))
+            QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), m_dir->path() + QStringLiteral("/x"),
+                                                     m_dir->path() + QStringLiteral("/y")});
     });
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("a.bmp"), first, m_folders).ok);
     QVERIFY(InstallThisCrosshair(m_source, QStringLiteral("b.bmp"), first, m_folders).ok);

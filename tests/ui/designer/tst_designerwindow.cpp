@@ -344,8 +344,9 @@ void TestDesignerWindow::saveWritesTheBitmapAndAsksBeforeReplacing()
     });
     designer()->setDesign(preset(QStringLiteral("gap")));
     designer()->save();
-    QCOMPARE(suggested, QDir::toNativeSeparators(m_saveFolder) + QDir::separator()
-                            + EncodeShareCode(preset(QStringLiteral("gap"))) + QStringLiteral(".bmp"));
+    // In Qt's form, which the file dialog takes; it shows the name alone.
+    QCOMPARE(suggested,
+             m_saveFolder + QLatin1Char('/') + EncodeShareCode(preset(QStringLiteral("gap"))) + QStringLiteral(".bmp"));
     QVERIFY(QFileInfo(m_saveFolder).isDir());
     QCOMPARE(readAll(path + QStringLiteral(".bmp")), DesignBitmap(preset(QStringLiteral("gap"))));
     QVERIFY(m_fixture->sink.questionsNoByDefault.isEmpty());

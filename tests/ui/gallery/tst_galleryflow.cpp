@@ -303,9 +303,10 @@ void TestGalleryFlow::doubleClickInstallsAsTheButtonDoes()
             WindowFixture::click(main(), "Command2");
         }
         m_fixture->waitForCrosshairChange();
-        // Messages name files in each program's own folder.
+        // Messages name files in each program's own folder, as the system
+        // writes paths.
         const auto inRoot = [&](QStringList texts) {
-            return texts.replaceInStrings(m_fixture->root, QStringLiteral("ROOT"));
+            return texts.replaceInStrings(QDir::toNativeSeparators(m_fixture->root), QStringLiteral("ROOT"));
         };
         outcomes.append({fixture::readFile(crosshair()), inRoot(m_fixture->sink.warnings),
                          inRoot(m_fixture->sink.questions + m_fixture->sink.questionsNoByDefault),
@@ -319,6 +320,8 @@ void TestGalleryFlow::doubleClickInstallsAsTheButtonDoes()
         QCOMPARE(outcomes.at(1).installed, content);
     // A file the game cannot read is asked about first, both ways.
     QCOMPARE(outcomes.at(1).questions.size(), content.startsWith("BM") ? 0 : 1);
+    for (const QString &question : std::as_const(outcomes.at(1).questions))
+        QVERIFY2(question.contains(QLatin1String("ROOT")), qPrintable(question));
 }
 
 void TestGalleryFlow::hiddenWithTheMainWindow()

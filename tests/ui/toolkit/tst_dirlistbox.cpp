@@ -16,6 +16,12 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <winioctl.h>
+
+#include <algorithm>
+#endif
 
 using namespace vantori;
 
@@ -68,6 +74,85 @@ int rowOf(const DirListBox &box, const QString &label)
     return -1;
 }
 
+#ifdef Q_OS_WIN
+
+std::wstring nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// A folder only the hidden attribute hides, as Windows hides one.
+bool markHidden(const QString &path)
+{
+    const std::wstring native = nativePath(path);
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && SetFileAttributesW(native.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+
+// The mount point reparse data, as winnt.h leaves it to the driver kit.
+struct MountPointReparseData
+{
+    DWORD tag;
+    WORD dataLength;
+    WORD reserved;
+    WORD substituteOffset;
+    WORD substituteLength;
+    WORD printOffset;
+    WORD printLength;
+    WCHAR paths[MAX_PATH * 2 + 8];
+};
+
+// Makes `link` a junction to the folder `target`, as mklink /J does: an
+// empty folder given a mount point. False with the system's error code.
+bool makeJunction(const QString &target, const QString &link, DWORD *error)
+{
+    const std::wstring linkPath = nativePath(link);
+    const std::wstring print = nativePath(target);
+    const std::wstring substitute = L"\\??\\" + print;
+    MountPointReparseData data = {};
+    const auto bytes = [](const std::wstring &text) { return WORD(text.size() * sizeof(WCHAR)); };
+    data.tag = IO_REPARSE_TAG_MOUNT_POINT;
+    data.substituteLength = bytes(substitute);
+    data.printOffset = WORD(data.substituteLength + sizeof(WCHAR));
+    data.printLength = bytes(print);
+    // Each name ends in a null, the print name right after the substitute's.
+    std::copy(substitute.begin(), substitute.end(), data.paths);
+    std::copy(print.begin(), print.end(), data.paths + substitute.size() + 1);
+    data.dataLength = WORD(4 * sizeof(WORD) + data.printOffset + data.printLength + sizeof(WCHAR));
+    if (!CreateDirectoryW(linkPath.c_str(), nullptr)) {
+        *error = GetLastError();
+        return false;
+    }
+    HANDLE handle = CreateFileW(linkPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *error = GetLastError();
+        return false;
+    }
+    DWORD returned = 0;
+    const BOOL made = DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, &data, DWORD(8 + data.dataLength), nullptr, 0,
+                                      &returned, nullptr);
+    *error = made ? 0 : GetLastError();
+    CloseHandle(handle);
+    if (!made)
+        RemoveDirectoryW(linkPath.c_str());
+    return made != 0;
+}
+
+// A drive letter this system does not have.
+QString missingDrive()
+{
+    const DWORD drives = GetLogicalDrives();
+    for (char letter = 'Z'; letter >= 'D'; --letter) {
+        if (!(drives & (1u << (letter - 'A'))))
+            return QStringLiteral("%1:").arg(QLatin1Char(letter));
+    }
+    return {};
+}
+
+#endif
+
 } // namespace
 
 // The folder list: the chain down to the current folder and its
@@ -91,8 +176,13 @@ private slots:
     void folderSetDrive();
     void folderLargeListedInTheBackground();
     void folderNewerPathVoidsOlderRead();
+#ifndef Q_OS_WIN
     void folderHidden_data();
     void folderHidden();
+#endif
+#ifdef Q_OS_WIN
+    void folderJunctionOpens();
+#endif
     void folderHiddenToggle();
     void folderReopened_data();
     void folderReopened();
@@ -108,28 +198,41 @@ void TestDirListBox::startAtCurrentFolder()
 
 void TestDirListBox::folderChainAndSubfolders()
 {
-    makeEntries(tempPath(),
-                {QStringLiteral("b/"), QStringLiteral("A/"), QStringLiteral("c/"), QStringLiteral("A/deep/"),
-                 QStringLiteral(".hidden/"), QStringLiteral("file.txt"), QStringLiteral("folderlink->A/")});
+#ifdef Q_OS_WIN
+    // A shortcut is a file, whatever it points at, as in Windows' own
+    // folder lists; a folder only the attribute hides is left out.
+    const QString link = QStringLiteral("folderlink.lnk->A/");
+    const QStringList linked;
+#else
+    const QString link = QStringLiteral("folderlink->A/");
+    const QStringList linked{QStringLiteral("folderlink")};
+#endif
+    makeEntries(tempPath(), {QStringLiteral("b/"), QStringLiteral("A/"), QStringLiteral("c/"),
+                             QStringLiteral("A/deep/"), QStringLiteral(".hidden/"), QStringLiteral("file.txt"), link});
+#ifdef Q_OS_WIN
+    QVERIFY(markHidden(tempPath(QStringLiteral(".hidden"))));
+#endif
     DirListBox box;
     QVERIFY(box.setPath(tempPath()));
 
-    const QString root = DriveOf(tempPath());
-    QStringList expected{QStringLiteral("%1|0|chain|%1").arg(root)};
+    // The rows name their folders as the system writes them ("C:\\").
+    const QString root = RootOfDrive(DriveOf(tempPath()));
+    QStringList expected{QStringLiteral("%1|0|chain|%1").arg(QDir::toNativeSeparators(root))};
     QString walked = root;
     const QStringList parts = tempPath().mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         walked = walked.endsWith(QLatin1Char('/')) ? walked + part : walked + QLatin1Char('/') + part;
-        expected.append(QStringLiteral("%1|%2|chain|%3").arg(part).arg(expected.size()).arg(walked));
+        expected.append(
+            QStringLiteral("%1|%2|chain|%3").arg(part).arg(expected.size()).arg(QDir::toNativeSeparators(walked)));
     }
     const int level = int(expected.size());
-    for (const QString &sub :
-         QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("folderlink")})
-        expected.append(QStringLiteral("%1|%2|sub|%3").arg(sub).arg(level).arg(tempPath(sub)));
+    const QStringList subfolders = QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")} + linked;
+    for (const QString &sub : subfolders)
+        expected.append(
+            QStringLiteral("%1|%2|sub|%3").arg(sub).arg(level).arg(QDir::toNativeSeparators(tempPath(sub))));
 
     QCOMPARE(rowsOf(box), expected);
-    QCOMPARE(box.subfolders(), (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c"),
-                                            QStringLiteral("folderlink")}));
+    QCOMPARE(box.subfolders(), subfolders);
     QCOMPARE(box.currentRow(), level - 1);
     QVERIFY(box.currentItem()->isSelected());
 
@@ -205,6 +308,10 @@ void TestDirListBox::folderRefused_data()
                                   << "it does not exist";
     QTest::newRow("vanished") << "gone"
                               << "it does not exist";
+#ifdef Q_OS_WIN
+    QTest::newRow("a shortcut to a folder") << "shortcut.lnk"
+                                            << "it is not a folder";
+#endif
 }
 
 void TestDirListBox::folderRefused()
@@ -212,6 +319,9 @@ void TestDirListBox::folderRefused()
     QFETCH(QString, target);
     QFETCH(QString, reason);
     makeEntries(tempPath(), {QStringLiteral("keep/"), QStringLiteral("gone/"), QStringLiteral("file.txt")});
+#ifdef Q_OS_WIN
+    makeEntries(tempPath(), {QStringLiteral("shortcut.lnk->keep/")});
+#endif
     DirListBox box;
     QVERIFY(box.setPath(tempPath()));
     box.setCurrentRow(box.count() - 1);
@@ -247,8 +357,11 @@ void TestDirListBox::folderOpens_data()
         {"Return on a sub-folder", "deep", "return", "A/deep"},
         {"double click on an ancestor", "parent", "dclick", ""},
         {"Return on an ancestor", "parent", "return", ""},
-        // "caf\xe9", Latin-1 from an old disk: no UTF-8.
+#ifdef Q_OS_UNIX
+        // "caf\xe9", Latin-1 from an old disk: no UTF-8. Names are bytes on
+        // Unix only.
         {"double click on a sub-folder whose name is not UTF-8", "latin1", "dclick", "latin1"},
+#endif
     };
     for (const auto &row : rows)
         QTest::newRow(row.row) << QString::fromLatin1(row.label) << QString::fromLatin1(row.how)
@@ -262,16 +375,14 @@ void TestDirListBox::folderOpens()
     QFETCH(QString, expected);
     makeEntries(tempPath(), {QStringLiteral("A/deep/"), QStringLiteral("A/other/")});
     QString name = label == QLatin1String("parent") ? QFileInfo(tempPath()).fileName() : label;
+#ifdef Q_OS_UNIX
     if (label == QLatin1String("latin1")) {
         const QByteArray raw = "caf\xe9";
-#ifndef Q_OS_UNIX
-        QSKIP("names are bytes on Unix only");
-#else
         QVERIFY(::mkdir((QFile::encodeName(tempPath(QStringLiteral("A"))) + '/' + raw).constData(), 0755) == 0);
-#endif
         name = DecodeFileName(raw);
         expected = QStringLiteral("A/") + name;
     }
+#endif
     DirListBox box;
     box.resize(400, 600);
     QVERIFY(box.setPath(tempPath(QStringLiteral("A"))));
@@ -360,15 +471,33 @@ void TestDirListBox::folderSetDrive()
     QVERIFY(box.setDrive(DriveOf(tempPath())));
     QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("here"))));
 
+#ifdef Q_OS_WIN
+    // A drive is a letter: any other opens at its root, whatever folder of
+    // it is given, and one the system lacks is refused.
+    QString other;
+    for (const QFileInfo &drive : QDir::drives()) {
+        if (DriveOf(drive.filePath()) != DriveOf(tempPath()))
+            other = drive.filePath();
+    }
+    if (other.isEmpty())
+        QSKIP("this system has one drive only");
+    QVERIFY(box.setDrive(other + QStringLiteral("Windows")));
+    const QString opened = QDir::toNativeSeparators(RootOfDrive(other));
+    const QString missing = missingDrive();
+    QVERIFY2(!missing.isEmpty(), "every drive letter is taken");
+#else
     // Any other drive opens at its root.
     QVERIFY(box.setDrive(tempPath(QStringLiteral("elsewhere"))));
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("elsewhere"))));
+    const QString opened = QDir::toNativeSeparators(tempPath(QStringLiteral("elsewhere")));
     QCOMPARE(box.subfolders(), QStringList{QStringLiteral("inner")});
+    const QString missing = tempPath(QStringLiteral("missing"));
+#endif
+    QCOMPARE(box.path(), opened);
 
     QString error;
-    QVERIFY(!box.setDrive(tempPath(QStringLiteral("missing")), &error));
-    QVERIFY(error.contains(QDir::toNativeSeparators(tempPath(QStringLiteral("missing")))));
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("elsewhere"))));
+    QVERIFY(!box.setDrive(missing, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(missing)), qPrintable(error));
+    QCOMPARE(box.path(), opened);
 }
 
 void TestDirListBox::folderLargeListedInTheBackground()
@@ -385,9 +514,16 @@ void TestDirListBox::folderLargeListedInTheBackground()
         QVERIFY(QDir(tempPath(QStringLiteral("big"))).mkdir(name));
         expected.append(name);
     }
+#ifdef Q_OS_WIN
+    // A shortcut is no folder here (see folderChainAndSubfolders).
+    makeEntries(tempPath(QStringLiteral("big")), {QStringLiteral("file.bmp"), QStringLiteral("link.lnk->sub0001/")});
+    const QString first = expected.first();
+#else
     makeEntries(tempPath(QStringLiteral("big")),
                 {QStringLiteral(".hidden/"), QStringLiteral("file.bmp"), QStringLiteral("link->sub0001/")});
     expected.prepend(QStringLiteral("link"));
+    const QString first = QStringLiteral("link");
+#endif
     DirListBox box;
     box.resize(300, 400);
     box.show();
@@ -420,7 +556,7 @@ void TestDirListBox::folderLargeListedInTheBackground()
 
     // Opened from the list, a sub-folder is the new current folder.
     box.openRow(chain);
-    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("big/link"))));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("big/") + first)));
     QCOMPARE(change.count(), 2);
 }
 
@@ -459,6 +595,9 @@ void TestDirListBox::folderNewerPathVoidsOlderRead()
                                            QStringLiteral("only-in-second")}));
 }
 
+#ifndef Q_OS_WIN
+// The home folder's hidden folders by name: dot folders are hidden on Unix
+// only.
 void TestDirListBox::folderHidden_data()
 {
     QTest::addColumn<QString>("folder");
@@ -482,9 +621,6 @@ void TestDirListBox::folderHidden_data()
 
 void TestDirListBox::folderHidden()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows hides a file by an attribute, not by a leading dot");
-#endif
     QFETCH(QString, folder);
     QFETCH(bool, showHidden);
     QFETCH(QStringList, expected);
@@ -510,12 +646,15 @@ void TestDirListBox::folderHidden()
         QCOMPARE(box.item(chain - int(parts.size()) + 1 + i)->text(), parts.at(i));
 }
 
+#endif
+
 void TestDirListBox::folderHiddenToggle()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows hides a file by an attribute, not by a leading dot");
-#endif
     makeEntries(tempPath(), {QStringLiteral(".hidden/"), QStringLiteral("shown/")});
+#ifdef Q_OS_WIN
+    // Windows hides a folder by its attribute, not by a leading dot.
+    QVERIFY(markHidden(tempPath(QStringLiteral(".hidden"))));
+#endif
     QWidget window;
     auto *box = new DirListBox(&window);
     auto *beside = new QLineEdit(QStringLiteral("text"), &window);
@@ -559,6 +698,28 @@ void TestDirListBox::folderHiddenToggle()
     QCOMPARE(box->subfolders(), (QStringList{QStringLiteral(".hidden"), QStringLiteral("shown")}));
     QCOMPARE(change.count(), 0);
 }
+
+#ifdef Q_OS_WIN
+void TestDirListBox::folderJunctionOpens()
+{
+    makeEntries(tempPath(), {QStringLiteral("target/inner/")});
+    DWORD error = 0;
+    if (!makeJunction(tempPath(QStringLiteral("target")), tempPath(QStringLiteral("junction")), &error)) {
+        // Wine 8 keeps no reparse points: it answers ERROR_NOT_SUPPORTED.
+        if (error == ERROR_NOT_SUPPORTED)
+            QSKIP("the file system keeps no junctions (FSCTL_SET_REPARSE_POINT is not supported; Wine 8 lacks it)");
+        QFAIL(qPrintable(QStringLiteral("no junction made: error %1").arg(error)));
+    }
+    // A junction is a folder to the player, listed and opened as one, by
+    // its own path.
+    DirListBox box;
+    QVERIFY(box.setPath(tempPath()));
+    QCOMPARE(box.subfolders(), (QStringList{QStringLiteral("junction"), QStringLiteral("target")}));
+    box.openRow(rowOf(box, QStringLiteral("junction")));
+    QCOMPARE(box.path(), QDir::toNativeSeparators(tempPath(QStringLiteral("junction"))));
+    QCOMPARE(box.subfolders(), QStringList{QStringLiteral("inner")});
+}
+#endif
 
 void TestDirListBox::folderReopened_data()
 {

@@ -1,6 +1,8 @@
 #include "framebox.h"
+#include "textfit.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -19,13 +21,17 @@ private slots:
     void cleanup();
 
     void splashWindow();
+    void textsFitAnyFont_data();
+    void textsFitAnyFont();
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
+    QFont m_font;
 };
 
 void TestSplashWindow::init()
 {
+    m_font = QApplication::font();
     m_fixture = std::make_unique<WindowFixture>();
     QVERIFY(m_fixture->isValid());
     m_fixture->writeStartupFile("\"/saved\"\r\n");
@@ -35,6 +41,7 @@ void TestSplashWindow::init()
 void TestSplashWindow::cleanup()
 {
     m_fixture.reset();
+    QApplication::setFont(m_font);
 }
 
 void TestSplashWindow::splashWindow()
@@ -66,6 +73,44 @@ void TestSplashWindow::splashWindow()
         QCOMPARE(label->size(), label->sizeHint());
         QCOMPARE(label->font().bold(), true);
     }
+}
+
+void TestSplashWindow::textsFitAnyFont_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("the system's font") << 1.0;
+    // A player's larger text, or a system whose font runs wider than the
+    // one the places were laid out for.
+    QTest::newRow("a font a fifth larger") << 1.2;
+}
+
+void TestSplashWindow::textsFitAnyFont()
+{
+    QFETCH(qreal, scale);
+    m_fixture.reset();
+    QFont font = m_font;
+    font.setPointSizeF(m_font.pointSizeF() * scale);
+    QApplication::setFont(font);
+    m_fixture = std::make_unique<WindowFixture>();
+    m_fixture->writeStartupFile("\"/saved\"\r\n");
+    m_fixture->start();
+    QWidget *splash = m_fixture->splash();
+
+    // Every text whole, each control inside the frame and clear of the
+    // logo, the contact lines still aligned.
+    auto *logo = WindowFixture::control<QLabel>(splash, "imgLogo");
+    for (const char *name : {"Label1", "Label2", "lblVersion", "lblPlatform", "Command1", "Command2"}) {
+        auto *control = WindowFixture::control<QWidget>(splash, name);
+        QString why;
+        QVERIFY2(TextFits(control, &why), qPrintable(QLatin1String(name) + QStringLiteral(": ") + why));
+        if (control->parentWidget() == logo->parentWidget()) {
+            QVERIFY2(!control->geometry().intersects(logo->geometry()), name);
+            const auto *frame = qobject_cast<vantori::FrameBox *>(control->parentWidget());
+            QVERIFY2(frame && frame->insideRect().contains(control->geometry()), name);
+        }
+    }
+    QCOMPARE(WindowFixture::control<QLabel>(splash, "Label1")->x(),
+             WindowFixture::control<QLabel>(splash, "Label2")->x());
 }
 
 QTEST_MAIN(TestSplashWindow)

@@ -75,7 +75,7 @@ run_part "translations" "$ROOT/scripts/check-translations.sh"
 run_ctest "ASan+UBSan build" asan "$ASAN_BUILD_DIR"
 run_part "fuzzing" "$ROOT/scripts/fuzz.sh" "${VANTORI_FUZZ_SECONDS:-20}"
 run_part "one definition of each type (Debug, -flto -Werror=odr, built only)" build_preset lto-odr "$LTO_BUILD_DIR"
-run_part "Windows build under Wine (tests not yet passing there: scripts/wine-not-yet-passing.txt)" \
+run_part "Windows build under Wine" \
     "$ROOT/scripts/test-windows.sh"
 run_part "Windows packages under Wine (zip, installer)" "$ROOT/scripts/check-windows-package.sh"
 

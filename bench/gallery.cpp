@@ -65,13 +65,16 @@ void benchGallery(const Bench &b)
         progress(QStringLiteral("Gallery: every tile of %1").arg(label));
         QVector<double> rise;
         QVector<double> closed;
+        QVector<double> closing;
         for (int run = 0; run < b.reps(3); ++run) {
             const ChildRun memory = b.measure(QStringLiteral("gallerymem"), {b.program, folder}, b.start);
             rise.append(memory.values.value(QStringLiteral("rise_kb")));
             closed.append(memory.values.value(QStringLiteral("closed_kb")));
+            closing.append(memory.values.value(QStringLiteral("close_ms")));
         }
         const double peak = median(rise);
-        progress(QStringLiteral("  (closed again: %1 above where it started)").arg(mib(median(closed))));
+        progress(QStringLiteral("  (closed again: %1 above where it started; closing took %2)")
+                     .arg(mib(median(closed)), ms(median(closing))));
         b.summary->add({QStringLiteral("Gallery, peak memory rise, %1").arg(label), mib(peak), mib(median(readRise)),
                         QStringLiteral("%1 of the bound").arg(peak / boundKb, 0, 'f', 2),
                         QStringLiteral("<= %1").arg(mib(boundKb)), peak <= boundKb});
@@ -214,8 +217,10 @@ int measureGalleryMemory(const QStringList &args)
         bar->setValue(bar->value() + bar->pageStep());
     }
     value(QStringLiteral("rise_kb"), double(memory::peakResidentKb() - before));
-    // Hidden, the gallery lets go of its tiles.
+    // Hidden, the gallery lets go of its tiles and gives the pages back.
+    const qint64 closing = nowNs();
     gallery.close();
+    value(QStringLiteral("close_ms"), msBetween(closing, nowNs()));
     settle(200);
     value(QStringLiteral("closed_kb"), double(memory::residentKb() - before));
     return 0;

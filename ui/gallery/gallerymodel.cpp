@@ -2,6 +2,10 @@
 
 #include <QDir>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace vantori {
 
 namespace {
@@ -9,6 +13,17 @@ namespace {
 int costOf(const GalleryTile &tile)
 {
     return int(tile.bytes() / 1024) + 1;
+}
+
+// Hands the pages freed since back to the system. glibc keeps what a
+// program frees for its next allocations; after the gallery has let go of
+// thousands of tiles that is tens of megabytes the desktop could use. It
+// takes a few milliseconds, once, as the window closes.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -61,13 +76,21 @@ void GalleryModel::releaseTiles()
     ++m_batch;
     m_maker.cancel();
     m_tiles.clear();
+    returnFreedMemory();
 }
 
 void GalleryModel::onMade(quint64 batch, int row, const GalleryTile &tile)
 {
     if (batch != m_batch || row >= m_names.size())
         return;
-    m_tiles.insert(row, new GalleryTile(tile), costOf(tile));
+    // The tile kept gets pixels of the window's thread's own. Made on
+    // whichever of the shared pool's threads was free, the pictures would
+    // stay spread over every one of those threads' heaps, and a heap keeps
+    // the pages of what is freed in it after the window closes; the copy
+    // costs a few microseconds a tile.
+    auto *kept = new GalleryTile(tile);
+    kept->picture = tile.picture.copy();
+    m_tiles.insert(row, kept, costOf(*kept));
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {TileRole, StateRole, Qt::ToolTipRole});
 }

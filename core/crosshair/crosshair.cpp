@@ -280,6 +280,7 @@ Change replaceKeepingCopies(const Replacement &replacement, const QString &baseF
     }
     CrosshairChange change = changeOf(keptFiles.value);
     change.held = held;
+    change.installedDigest = replaced.digest;
     const Result others = removeOtherNames(change, baseFolder, target);
     kept.index().setInstalled(installedRecord(replacement, replaced, target));
     saveRecord(kept, held.get());

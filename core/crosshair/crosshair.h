@@ -69,6 +69,11 @@ struct CrosshairChange
     // named "h_reticle.bmp" and removes those named so in other letter
     // cases; the default removes them all.
     QList<CrosshairFileChange> files;
+    // ContentDigest::text() of the bytes it wrote to the crosshair file,
+    // when they passed through the program; empty otherwise (a reflink, a
+    // link, the default). Tells the window whether the picture it shows
+    // already is the one now installed.
+    QString installedDigest;
     // The crosshair file it replaced or removed, held open: its blocks are
     // freed when the last copy of this change goes, which the window lets
     // happen off its own thread once it has shown the result.

@@ -20,6 +20,9 @@ struct PreviewImage
     // What DescribeBitmap says of the file, from the header read for the
     // preview: "64 x 64 pixels, 8-bit colour, 4.2 KB". Set when it loaded.
     QString description;
+    // ContentDigest::text() of the bytes the picture was decoded from, when
+    // LoadPreviewImage read the file whole; empty otherwise.
+    QString digest;
 
     bool ok() const { return error.isEmpty(); }
 };

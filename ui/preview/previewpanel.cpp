@@ -63,6 +63,17 @@ void PreviewPanel::show(const QString &path, bool installed, bool named)
     start(request);
 }
 
+void PreviewPanel::showKnown(const QString &path, const QString &digest, bool installed, bool named)
+{
+    AssertWindowThread("PreviewPanel::showKnown");
+    if (digest.isEmpty() || digest != m_shownDigest || isLoading() || m_box->isHidden()) {
+        show(path, installed, named);
+        return;
+    }
+    m_frame->setTitle(installed ? tr("Preview - installed") : tr("Preview"));
+    emit shown(path);
+}
+
 void PreviewPanel::start(const Request &request)
 {
     m_decoding = request.path;
@@ -94,6 +105,7 @@ void PreviewPanel::present(const Request &request, PreviewImage preview)
         return;
     }
     m_stage->setNote(QString());
+    m_shownDigest = preview.digest;
     // Moved in, so that the pixmap takes the decoded pixels without a copy.
     m_box->setPicture(std::move(preview.image));
     m_box->setToolTip(preview.description);
@@ -109,6 +121,7 @@ void PreviewPanel::clear()
     m_wanted = false;
     m_next = {};
     hideLoadingNote();
+    m_shownDigest.clear();
     m_box->clearPicture();
     m_box->setToolTip(QString());
     m_box->hide();

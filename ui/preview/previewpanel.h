@@ -53,6 +53,11 @@ public:
     // picture is shown. `named`: the file was asked for by name rather
     // than reached by browsing (see failed()).
     void show(const QString &path, bool installed = false, bool named = true);
+    // As show(), but when `digest` (ContentDigest::text() of what `path`
+    // holds now) is that of the bytes the picture on screen was decoded
+    // from, and no other picture is coming, that picture is kept, under
+    // the caption for `path`, and not decoded again.
+    void showKnown(const QString &path, const QString &digest, bool installed = false, bool named = true);
     // Shows nothing, and forgets any picture still coming.
     void clear();
     // Shows no picture but `note` in the middle of the frame.
@@ -101,6 +106,7 @@ private:
     Request m_running;     // what the decode under way was asked for
     Request m_next;        // asked for while it runs; path empty for none
     bool m_wanted = false; // whether the decode under way is still wanted
+    QString m_shownDigest; // of the bytes of the picture on screen; empty for none or unknown
 };
 
 } // namespace vantori

@@ -232,10 +232,14 @@ void Form1::changed(const QString &baseFolder, bool leavesCrosshair, const Resul
     // What the game now draws, without a message: an install or a restore
     // leaves its one crosshair file under the usual name, the default none.
     // Not named: a file the game cannot read was asked about before.
-    if (leavesCrosshair)
-        showPreview(CrosshairFile(baseFolder), true, false);
-    else
+    // The picture on screen stays when it was decoded from the very bytes
+    // the change wrote: the selected file's, installed as they were.
+    if (leavesCrosshair) {
+        ++m_previewRequests;
+        m_preview->showKnown(CrosshairFile(baseFolder), result.value.installedDigest, true, false);
+    } else {
         showNote(tr("The game's own crosshair is in use."));
+    }
     tellIfAny(CrosshairChangeNote(result.value));
 }
 

@@ -611,6 +611,8 @@ void TestCrosshair::largeFileIsCopiedWhole()
     const KeptCopyIndex index = KeptCopyIndex::load(CrosshairBackupFolder(m_base, m_folders));
     QCOMPARE(index.installed().size, size);
     QCOMPARE(index.installed().digest, DigestOf(big));
+    // The window is told it too, to keep a picture decoded from these bytes.
+    QCOMPARE(result.value.installedDigest, DigestOf(big));
     verifyNoStagingLeft();
 }
 

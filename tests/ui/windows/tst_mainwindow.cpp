@@ -5,6 +5,8 @@
 #include "fixture.h"
 #include "form1.h"
 #include "framebox.h"
+#include "previewloader.h"
+#include "previewpanel.h"
 #include "systemreason.h"
 #include "textfit.h"
 #include "twips.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <atomic>
 
 using vantori::DirListBox;
 using vantori::FileListBox;
@@ -40,6 +44,8 @@ private slots:
     void installAsksBeforeWhatTheGameCannotRead_data();
     void installAsksBeforeWhatTheGameCannotRead();
     void previewFollowsTheInstalledCrosshair();
+    void previewShowsTheBytesInstalled_data();
+    void previewShowsTheBytesInstalled();
     void unreadableFolderKeepsTheLists();
     void unreadableDriveKeepsTheLists();
     void fileListReadAgain_data();
@@ -404,6 +410,52 @@ void TestMainWindow::previewFollowsTheInstalledCrosshair()
     QVERIFY(!picture1()->isVisible());
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("The game's own crosshair is in use."));
+    QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
+}
+
+// The picture already on screen stands for the new crosshair only when it
+// was decoded from the bytes the install wrote; a file changed on disk
+// after it was previewed is installed as it is now, and shown so.
+void TestMainWindow::previewShowsTheBytesInstalled_data()
+{
+    QTest::addColumn<QSize>("rewrittenSize");
+    QTest::addColumn<bool>("decodedAgain");
+
+    QTest::newRow("unchanged since previewed") << QSize() << false;
+    QTest::newRow("rewritten, same size") << QSize(8, 8) << true;
+    QTest::newRow("rewritten, other size") << QSize(6, 5) << true;
+}
+
+void TestMainWindow::previewShowsTheBytesInstalled()
+{
+    QFETCH(QSize, rewrittenSize);
+    QFETCH(bool, decodedAgain);
+    m_fixture->saveBitmap(QStringLiteral("pick.bmp"), 8, 8, Qt::green);
+    m_fixture->startAtMainWindow();
+    auto *panel = main()->findChild<vantori::PreviewPanel *>(QStringLiteral("previewPanel"));
+    QVERIFY(panel);
+    auto decodes = std::make_shared<std::atomic<int>>(0);
+    panel->setDecoder([decodes](const QString &path) {
+        ++*decodes;
+        return vantori::LoadPreviewImage(path);
+    });
+    QVERIFY(selectFile(QStringLiteral("pick.bmp")));
+    QCOMPARE(picture1()->pixmap().toImage().pixelColor(0, 0), QColor(Qt::green));
+    if (rewrittenSize.isValid())
+        m_fixture->saveBitmap(QStringLiteral("pick.bmp"), rewrittenSize.width(), rewrittenSize.height(), Qt::red);
+    const int decodesBefore = *decodes;
+
+    WindowFixture::click(main(), "Command2");
+    m_fixture->waitForCrosshairChange();
+
+    const QImage installed(m_fixture->base + QStringLiteral("/h_reticle.bmp"));
+    QVERIFY2(!installed.isNull(), "the crosshair was not installed");
+    const QImage shown = picture1()->pixmap().toImage();
+    QCOMPARE(shown.size(), installed.size());
+    QCOMPARE(shown.pixelColor(0, 0), installed.pixelColor(0, 0));
+    QCOMPARE(WindowFixture::control<vantori::FrameBox>(main(), "Frame2")->title(),
+             QStringLiteral("Preview - installed"));
+    QCOMPARE(*decodes > decodesBefore, decodedAgain);
     QVERIFY2(m_fixture->sink.warnings.isEmpty(), qPrintable(m_fixture->sink.warnings.join(u'\n')));
 }
 

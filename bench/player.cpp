@@ -77,42 +77,48 @@ private:
     pid_t m_pid = 0;
 };
 
-} // namespace
-
-// The player's steps, in both programs in turn, `runs` times after one run
-// each to warm the caches: the samples of each of `keys`.
-QMap<QString, Samples> inTurn(const Programs &p, const QStringList &options, const QString &folder, int runs,
-                              const QStringList &keys)
+// Runs the probe over both programs in turn, `runs` times after one run
+// each to warm the caches, and hands each pair of runs to `take`.
+template<typename Take>
+QMap<QString, Samples> runInTurn(const Programs &p, const QStringList &options, const QString &folder, int runs,
+                                 Take take)
 {
     QMap<QString, Samples> samples;
     for (int run = -1; run < runs; ++run) {
         const ChildRun vantori = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.vantori}, folder);
         const ChildRun minimal = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.minimal}, folder);
-        if (run < 0)
-            continue;
-        for (const QString &key : keys) {
-            samples[key].vantori.append(vantori.keys.value(key).toDouble());
-            samples[key].minimal.append(minimal.keys.value(key).toDouble());
-        }
+        if (run >= 0)
+            take(samples, vantori, minimal);
     }
     return samples;
 }
 
+} // namespace
+
+// The player's steps, in both programs in turn: the value of each of `keys`.
+QMap<QString, Samples> inTurn(const Programs &p, const QStringList &options, const QString &folder, int runs,
+                              const QStringList &keys)
+{
+    return runInTurn(p, options, folder, runs,
+                     [&keys](auto &samples, const ChildRun &vantori, const ChildRun &minimal) {
+                         for (const QString &key : keys) {
+                             samples[key].vantori.append(vantori.keys.value(key).toDouble());
+                             samples[key].minimal.append(minimal.keys.value(key).toDouble());
+                         }
+                     });
+}
+
+// The same for steps that print several samples each.
 QMap<QString, Samples> stepsInTurn(const Programs &p, const QStringList &options, const QString &folder, int runs,
                                    const QStringList &keys)
 {
-    QMap<QString, Samples> samples;
-    for (int run = -1; run < runs; ++run) {
-        const ChildRun vantori = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.vantori}, folder);
-        const ChildRun minimal = runChild(p.probe, options + QStringList{QStringLiteral("--"), p.minimal}, folder);
-        if (run < 0)
-            continue;
-        for (const QString &key : keys) {
-            samples[key].vantori += vantori.samples.value(key);
-            samples[key].minimal += minimal.samples.value(key);
-        }
-    }
-    return samples;
+    return runInTurn(p, options, folder, runs,
+                     [&keys](auto &samples, const ChildRun &vantori, const ChildRun &minimal) {
+                         for (const QString &key : keys) {
+                             samples[key].vantori += vantori.samples.value(key);
+                             samples[key].minimal += minimal.samples.value(key);
+                         }
+                     });
 }
 
 void addLongestWait(const Bench &b, const QString &figure, const Samples &waits, double goalMs)

@@ -69,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (read.status != StartupRead::Status::NotSavedYet)
             fail("an empty file reads as something saved", content, field);
     } else if (field.contains(QChar(0))) {
-        // No folder name holds a NUL: such a file is damaged.
-        if (read.status != StartupRead::Status::Failed)
+        // No folder name holds a NUL: such a file is damaged, and says
+        // what it holds.
+        if (read.status != StartupRead::Status::Damaged || !read.failed() || read.record != field)
             fail("a field with a NUL reads as a setting", content, field);
     } else if (read.status != StartupRead::Status::Saved || read.baseFolder != field) {
         fail("reading the file differs from parsing its content", content, field);

@@ -194,6 +194,7 @@ void TestCli::cleanup()
 #endif
     m_lock.reset();
     m_process.reset();
+    fixture::removeTree(m_root);
     m_dir.reset();
 }
 

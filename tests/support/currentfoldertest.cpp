@@ -17,6 +17,8 @@ void CurrentFolderTest::init()
 void CurrentFolderTest::cleanup()
 {
     QDir::setCurrent(m_previousFolder);
+    if (m_temp)
+        fixture::removeTree(m_temp->path());
     m_temp.reset();
 }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -64,6 +66,17 @@ bool isRoot()
 #else
     return false;
 #endif
+}
+
+void removeTree(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const std::filesystem::path tree(path.toStdWString());
+#else
+    const std::filesystem::path tree(QFile::encodeName(path).toStdString());
+#endif
+    std::error_code ignored;
+    std::filesystem::remove_all(tree, ignored);
 }
 
 } // namespace fixture

@@ -18,5 +18,9 @@ QStringList entries(const QString &folder);
 // `path` (absolute) and has lost its last name; 0 where /proc is missing.
 int heldDeletedFiles(const QString &path);
 bool isRoot();
+// Removes `path` and all it holds, each entry by its name's own bytes:
+// QTemporaryDir removes by decoded names and leaves behind those that are
+// not in the file name encoding (a Latin-1 "caf\xe9" on a UTF-8 system).
+void removeTree(const QString &path);
 
 } // namespace fixture

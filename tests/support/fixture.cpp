@@ -4,8 +4,11 @@
 #include <QFile>
 
 #include <array>
+
+#ifndef Q_OS_WIN
 #include <filesystem>
 #include <system_error>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -71,12 +74,12 @@ bool isRoot()
 void removeTree(const QString &path)
 {
 #ifdef Q_OS_WIN
-    const std::filesystem::path tree(path.toStdWString());
+    // Windows names are UTF-16, which Qt decodes whole.
+    QDir(path).removeRecursively();
 #else
-    const std::filesystem::path tree(QFile::encodeName(path).toStdString());
-#endif
     std::error_code ignored;
-    std::filesystem::remove_all(tree, ignored);
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(path).toStdString()), ignored);
+#endif
 }
 
 } // namespace fixture

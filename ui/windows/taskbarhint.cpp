@@ -1,5 +1,7 @@
 #include "taskbarhint.h"
 
+#include "xcbatom.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -17,15 +19,6 @@ namespace vantori {
 namespace {
 
 #if VANTORI_HAVE_XCB && QT_CONFIG(xcb)
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, qstrlen(name), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc'd
-    return atom;
-}
-
 // Before the window is mapped: Qt merges its own states into what the
 // property already holds, so the hint stays.
 void MarkSkipTaskBar(QWidget *window)
@@ -34,8 +27,8 @@ void MarkSkipTaskBar(QWidget *window)
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,

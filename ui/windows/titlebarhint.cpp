@@ -1,5 +1,7 @@
 #include "titlebarhint.h"
 
+#include "xcbatom.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -28,22 +30,13 @@ constexpr std::uint32_t kDecorationBorder = 1U << 1U;
 constexpr std::uint32_t kDecorationTitle = 1U << 3U;
 
 #if VANTORI_HAVE_XCB && QT_CONFIG(xcb)
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, qstrlen(name), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc'd
-    return atom;
-}
-
 void WriteMotifHints(QWidget *window, TitleBarBoxes boxes)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
-    const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t hints = InternAtom(connection, "_MOTIF_WM_HINTS");
     if (hints == XCB_ATOM_NONE)
         return;
     // flags, functions, decorations, input mode, status
